@@ -1,0 +1,64 @@
+// The game's folders and whole-file access to them. Every write that the game makes goes through here.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Service.h"
+
+namespace solvanta::platform {
+
+using Path = std::filesystem::path;
+
+struct FileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Folders {
+    Path shipped;     // Read-only files that came with the game.
+    Path persistent;  // Saves.
+    Path temporary;   // Caches and logs.
+
+    // The XDG folders, or everything below dataDir when one is given.
+    static Folders Locate(const std::optional<Path>& dataDir);
+};
+
+// Operations that change something throw FileError. They are virtual so that tests can fail them.
+class Files : public Service {
+public:
+    explicit Files(Folders folders) : folders(std::move(folders)) {}
+
+    const Path& Shipped() const { return folders.shipped; }
+    const Path& Persistent() const { return folders.persistent; }
+    const Path& Temporary() const { return folders.temporary; }
+
+    // Nothing when the file is missing or cannot be read.
+    std::optional<std::string> Read(const Path& path) const;
+    bool Exists(const Path& path) const;
+    uintmax_t Size(const Path& path) const;
+
+    // The entries of a folder, sorted; none for a missing folder.
+    std::vector<Path> List(const Path& folder) const;
+    std::vector<Path> ListFilesBelow(const Path& folder) const;
+
+    // Leaves either the old content or the new one, whatever happens. Creates missing folders.
+    virtual void Write(const Path& path, std::string_view bytes);
+    virtual void Append(const Path& path, std::string_view bytes);
+    virtual void Move(const Path& from, const Path& to);
+    virtual void CreateFolder(const Path& folder);
+
+    // Removes a file or a folder with its content; a missing one is no error.
+    virtual void Remove(const Path& path);
+
+private:
+    Folders folders;
+};
+
+// Whether a name from outside can be joined to a folder without leading out of it.
+bool IsPlainFileName(std::string_view name);
+
+}  // namespace solvanta::platform
