@@ -1,0 +1,61 @@
+#include "platform/Preferences.h"
+
+#include <fmt/format.h>
+
+namespace solvanta::platform {
+
+Preferences::Preferences(Files& files) : files(files), path(files.Persistent() / "preferences.json") {
+    const std::optional<std::string> text = files.Read(path);
+    if (!text) return;
+    if (std::optional<Json> stored = Json::Parse(*text); stored && stored->IsObject()) {
+        values = std::move(*stored);
+    } else {
+        fmt::print(stderr, "{} is unreadable and starts afresh\n", path.string());
+    }
+}
+
+Preferences::~Preferences() {
+    if (changed) Save();
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    return static_cast<float>(values[key].AsDouble(fallback));
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const Json& value = values[key];
+    return value.IsString() ? value.AsString() : std::string(fallback);
+}
+
+void Preferences::Set(std::string_view key, Json value) {
+    if (values[key] == value) return;
+    values.Set(key, std::move(value));
+    changed = true;
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+    changed |= values.Has(key);
+    values.Remove(key);
+}
+
+void Preferences::DeleteAll() {
+    values = Json::Object();
+    changed = true;
+}
+
+bool Preferences::Save() {
+    changed = false;
+    try {
+        files.Write(path, values.Dump(1));
+        return true;
+    } catch (const FileError& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return false;
+    }
+}
+
+void Preferences::Poll() {
+    if (changed) Save();
+}
+
+}  // namespace solvanta::platform

@@ -1,0 +1,43 @@
+// Small values by key that outlast a run, kept in one file of the persistent folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Files.h"
+#include "platform/Json.h"
+#include "platform/Service.h"
+
+namespace solvanta::platform {
+
+// Changes reach the disk at the next poll, on Save and on destruction.
+class Preferences final : public Service {
+public:
+    explicit Preferences(Files& files);
+    ~Preferences() override;
+
+    bool HasKey(std::string_view key) const { return values.Has(key); }
+    int GetInt(std::string_view key, int fallback = 0) const { return values[key].AsInt(fallback); }
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // False when the file cannot be written; the values then go out with the next change.
+    bool Save();
+    void Poll() override;
+
+private:
+    void Set(std::string_view key, Json value);
+
+    Files& files;
+    Path path;
+    Json values = Json::Object();
+    bool changed = false;
+};
+
+}  // namespace solvanta::platform

@@ -1,0 +1,42 @@
+// What differs between deployments: hosts, keys and switches.
+//
+// The file is one JSON object of strings, numbers and booleans, such as {"server_url": "https://..."}. The
+// environment variable SOLVANTA_SERVER_URL overrides that key, and so on for every other.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/Service.h"
+
+namespace solvanta::platform {
+
+struct SettingsError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Settings final : public Service {
+public:
+    // Throws SettingsError, with a message fit for the user, when the file is missing or malformed.
+    void LoadFile(const std::filesystem::path& file);
+    void LoadEnvironment();
+
+    bool Has(std::string_view key) const { return !Get(key).empty(); }
+    std::string Get(std::string_view key, std::string_view fallback = {}) const;
+
+    // These throw SettingsError for a value of another kind. An empty value counts as absent.
+    bool GetBool(std::string_view key, bool fallback = false) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+
+    void Set(std::string key, std::string value) { values[std::move(key)] = std::move(value); }
+    void SetIfAbsent(std::string key, std::string value);
+
+private:
+    std::map<std::string, std::string, std::less<>> values;
+};
+
+}  // namespace solvanta::platform

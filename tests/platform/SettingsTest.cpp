@@ -1,0 +1,51 @@
+#include "platform/Settings.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/Preferences.h"
+#include "support/Folders.h"
+
+namespace solvanta::platform {
+namespace {
+
+struct StoredValues : testing::Test {
+    test::TempFolder folder;
+    Files files{{{}, folder.Path(), folder.Path()}};
+    Path file = folder.Path() / "settings.json";
+    Settings settings;
+};
+
+TEST_F(StoredValues, TheEnvironmentOverridesTheSettingsFile) {
+    files.Write(file, R"({"test_host":"file","test_port":25,"test_flag":true})");
+    setenv("SOLVANTA_TEST_HOST", "environment", 1);
+    settings.LoadFile(file);
+    settings.LoadEnvironment();
+    unsetenv("SOLVANTA_TEST_HOST");
+
+    EXPECT_EQ(settings.Get("test_host"), "environment");
+    EXPECT_EQ(settings.GetInt("test_port"), 25);
+    EXPECT_TRUE(settings.GetBool("test_flag"));
+    EXPECT_THROW(settings.GetInt("test_host"), SettingsError);
+}
+
+TEST_F(StoredValues, ABrokenSettingsFileIsNamedButNotQuoted) {
+    files.Write(file, "{\"password\":\"hunter2\n}");
+    using namespace testing;
+    EXPECT_THAT([&] { settings.LoadFile(file); },
+                ThrowsMessage<SettingsError>(AllOf(HasSubstr("settings.json"), Not(HasSubstr("hunter2")))));
+}
+
+TEST_F(StoredValues, PreferencesOutlastTheRun) {
+    {
+        Preferences preferences(files);
+        preferences.SetInt("count", 3);
+        preferences.SetString("gone", "soon");
+        preferences.DeleteKey("gone");
+    }
+    const Preferences preferences(files);
+    EXPECT_EQ(preferences.GetInt("count"), 3);
+    EXPECT_EQ(preferences.GetString("gone", "fallback"), "fallback");
+}
+
+}  // namespace
+}  // namespace solvanta::platform
