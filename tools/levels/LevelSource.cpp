@@ -134,8 +134,10 @@ private:
     static std::string RefillTable(const std::string& value) {
         std::string table;
         for (const Words& entry : SplitList(value)) {
-            if (entry.empty() || entry.size() > 2) throw std::runtime_error("a refill is a code and a weight");
-            table += fmt::format("{}_{}/", Code(entry[0]), entry.size() == 2 ? Number(entry[1]) : DEFAULT_WEIGHT);
+            if (entry.empty() || entry.size() > 2)
+                throw std::runtime_error("a refill is a code and a weight");
+            table +=
+                fmt::format("{}_{}/", Code(entry[0]), entry.size() == 2 ? Number(entry[1]) : DEFAULT_WEIGHT);
         }
         return table;
     }
@@ -149,8 +151,10 @@ private:
     }
 
     void ReadRow(const Words& symbols) {
-        if (symbols.size() > SIZE || rows.size() == SIZE) throw std::runtime_error("the board is 9 x 9 at most");
-        if (!rows.empty() && symbols.size() != rows[0].size()) throw std::runtime_error("the rows differ in length");
+        if (symbols.size() > SIZE || rows.size() == SIZE)
+            throw std::runtime_error("the board is 9 x 9 at most");
+        if (!rows.empty() && symbols.size() != rows[0].size())
+            throw std::runtime_error("the rows differ in length");
         std::vector<Cell> row;
         for (const std::string& symbol : symbols) {
             const bool bubble = symbol.starts_with('(') && symbol.ends_with(')');

@@ -16,7 +16,9 @@ struct IngameMapCode {
     int level = 0;  // Each piece reads its own meaning into it: layers, direction, part of a 2 x 2.
 
     bool IsCover() const { return name == "Bubble" || name == "IceCube"; }
-    bool Is2x2() const { return name == "BringDownBlock2x2" || name == "CanBlock" || name == "Pumpkin2x2Block"; }
+    bool Is2x2() const {
+        return name == "BringDownBlock2x2" || name == "CanBlock" || name == "Pumpkin2x2Block";
+    }
     bool Is2x2Base() const { return Is2x2() && level == 0; }
 };
 
