@@ -1,0 +1,42 @@
+// What a Graphic draws with: appends textured quads to the frame's draw list, batching as it goes.
+#pragma once
+
+#include <array>
+
+#include "engine/render/Sprite.h"
+#include "platform/Display.h"
+
+namespace solvanta {
+
+using platform::Blend;
+
+class Painter {
+public:
+    Painter(platform::DrawList& list, float pixelScale) : list(list), pixelScale(pixelScale) {}
+
+    // The space, opacity and clip of what is drawn next.
+    void Place(const Transform& newTransform, float newAlpha, const std::optional<Rect>& newClip);
+    const Transform& CurrentTransform() const { return transform; }
+
+    // Device pixels to one unit of the current space.
+    float PixelsPerUnit() const;
+
+    // The part of the sprite, from (0, 0) at its bottom left to (1, 1), stretched over the area.
+    void DrawSprite(const Sprite& sprite, const Rect& area, Color color, Blend blend = Blend::Normal,
+                    const Rect& part = {{0, 0}, {1, 1}});
+
+    // Corners run bottom left, bottom right, top right, top left.
+    void DrawQuad(const Sprite& sprite, const std::array<Vec2, 4>& corners, Color color,
+                  Blend blend = Blend::Normal, const Rect& part = {{0, 0}, {1, 1}});
+
+private:
+    platform::DrawList::Batch& BatchFor(const std::shared_ptr<platform::Texture>& texture, Blend blend);
+
+    platform::DrawList& list;
+    float pixelScale;
+    Transform transform;
+    float alpha = 1;
+    std::optional<platform::DrawList::Clip> clip;
+};
+
+}  // namespace solvanta

@@ -1,0 +1,13 @@
+// Conversion between UTF-8 and characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace solvanta {
+
+// A malformed byte becomes the replacement character.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view characters);
+
+}  // namespace solvanta

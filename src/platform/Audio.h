@@ -1,0 +1,24 @@
+// The sound device: one streamed piece of music and any number of short effects.
+#pragma once
+
+#include "platform/Files.h"
+
+namespace solvanta::platform {
+
+// The base class is the silent device, for machines without sound. Volumes run from 0 to 1.
+class Audio : public Service {
+public:
+    virtual void PlayEffect(const Path& /*file*/, float /*volume*/, bool /*loop*/) {}
+    virtual void SetEffectVolume(const Path& /*file*/, float /*volume*/) {}
+    virtual void StopEffect(const Path& /*file*/) {}
+    virtual bool IsEffectPlaying(const Path& /*file*/) const { return false; }
+
+    virtual void PlayMusic(const Path& /*file*/, float /*volume*/, bool /*loop*/, double /*startSeconds*/) {}
+    virtual void SetMusicVolume(float /*volume*/) {}
+    virtual void StopMusic() {}
+    virtual bool IsMusicPlaying() const { return false; }
+
+    virtual void SetPaused(bool /*paused*/) {}
+};
+
+}  // namespace solvanta::platform

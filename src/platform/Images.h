@@ -1,0 +1,40 @@
+// Pictures in memory, and their conversion from and to file formats.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Service.h"
+
+namespace solvanta::platform {
+
+struct Pixel {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+// Rows run from the top; alpha is straight.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {})
+        : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
+
+    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+class Images : public Service {
+public:
+    // Nothing unless the bytes are a PNG or JPEG picture.
+    virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
+    virtual std::string EncodePng(const Bitmap& bitmap) = 0;
+    virtual std::string EncodeJpeg(const Bitmap& bitmap) = 0;
+};
+
+}  // namespace solvanta::platform

@@ -1,0 +1,36 @@
+// An XML document as a plain tree of values.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solvanta::platform {
+
+struct XmlError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct XmlAttribute {
+    std::string name;
+    std::string value;
+};
+
+struct XmlNode {
+    std::string name;
+    std::vector<XmlAttribute> attributes;
+    std::vector<XmlNode> children;
+    std::string text;
+
+    const std::string* Find(std::string_view attribute) const;
+    std::string Get(std::string_view attribute, std::string_view fallback = "") const;
+    void Set(std::string_view attribute, std::string value);
+    void Erase(std::string_view attribute);
+    const XmlNode* Child(std::string_view element) const;
+};
+
+// The document's root element. Throws XmlError, naming the line, for malformed text.
+XmlNode ParseXml(std::string_view text);
+
+}  // namespace solvanta::platform

@@ -1,0 +1,26 @@
+// The display, pictures, fonts and sound of a desktop machine.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Audio.h"
+#include "platform/Display.h"
+#include "platform/Fonts.h"
+#include "platform/Images.h"
+
+namespace solvanta::platform {
+
+// A resizable window. Closing it, SIGINT and SIGTERM arrive as Quit. Throws DisplayError without a screen.
+std::shared_ptr<Display> OpenWindow(const std::string& title, int width, int height, const Bitmap& icon = {});
+
+// A display that nobody sees. It draws only for Capture, with the same code as the window.
+std::shared_ptr<Display> OpenOffscreenDisplay(int width, int height);
+
+// The sound device, or the silent one when the machine has none.
+std::shared_ptr<Audio> OpenAudio();
+
+std::shared_ptr<Fonts> MakeFonts();
+std::shared_ptr<Images> MakeImages();
+
+}  // namespace solvanta::platform
