@@ -1,0 +1,93 @@
+#include "standin/server/Router.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace solvanta::standin {
+namespace {
+
+using platform::Json;
+
+// Removes and returns the text before the first separator, and drops that too.
+std::string_view TakeUntil(std::string_view& text, char separator) {
+    const std::string_view head = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(head.size() + 1, text.size()));
+    return head;
+}
+
+Request Split(const platform::HttpRequest& http) {
+    std::string_view url = http.url;
+    const size_t scheme = url.find("://");
+    const size_t originSize = std::min(url.find('/', scheme == url.npos ? 0 : scheme + 3), url.size());
+    const std::string origin(url.substr(0, originSize));
+    url.remove_prefix(originSize);
+    const std::string path = Unescape(TakeUntil(url, '?'), false);
+    return {http, origin, path, std::string(url)};
+}
+
+}  // namespace
+
+std::string Request::Header(std::string_view name) const {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    for (const auto& [key, value] : http.headers) {
+        if (std::ranges::equal(key, name, {}, lower, lower)) return value;
+    }
+    return {};
+}
+
+void Router::Add(std::string method, std::string path, Handler handler) {
+    routes.push_back({std::move(method), std::move(path), std::move(handler)});
+}
+
+platform::HttpResponse Router::Dispatch(const platform::HttpRequest& http) const {
+    const Request request = Split(http);
+    for (const Route& route : routes) {
+        const bool fits = route.path.ends_with('/') ? request.path.starts_with(route.path) : request.path == route.path;
+        if (fits && route.method == http.method) return route.handler(request);
+    }
+    return ErrorReply(Status::NotFound, "NotFound");
+}
+
+platform::HttpResponse Reply(std::string body, std::string contentType, int status) {
+    return {.status = status, .headers = {{"Content-Type", std::move(contentType)}}, .body = std::move(body)};
+}
+
+platform::HttpResponse JsonReply(const Json& body, int status) {
+    return Reply(body.Dump(), "application/json", status);
+}
+
+// The game keeps a request for later only while `result` is true, and drops a kept one quietly only on 444.
+platform::HttpResponse ErrorReply(int status, std::string_view name) {
+    const bool temporary = status >= 500;
+    const int code = temporary || status == Status::Unauthorized ? status : Status::Hopeless;
+    return JsonReply(Json::Object({{"result", temporary}, {"error", code}, {"error_name", name}, {"error_message", name}}),
+                     status);
+}
+
+std::string Unescape(std::string_view text, bool plusIsSpace) {
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char byte = 0;
+        const char* digits = text.data() + i + 1;
+        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+            plain += static_cast<char>(byte);
+            i += 2;
+        } else {
+            plain += plusIsSpace && text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return plain;
+}
+
+std::map<std::string, std::string> ParseForm(std::string_view text) {
+    std::map<std::string, std::string> fields;
+    while (!text.empty()) {
+        std::string_view field = TakeUntil(text, '&');
+        const std::string name = Unescape(TakeUntil(field, '='));
+        fields[name] = Unescape(field);
+    }
+    return fields;
+}
+
+}  // namespace solvanta::standin

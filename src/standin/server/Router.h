@@ -1,0 +1,68 @@
+// Finds the handler of a request by its method and path, and the few shapes that replies come in.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Http.h"
+#include "platform/Json.h"
+
+namespace solvanta::standin {
+
+struct Status {
+    static constexpr int Ok = 200;
+    static constexpr int BadRequest = 400;
+    static constexpr int Unauthorized = 401;
+    static constexpr int Forbidden = 403;
+    static constexpr int NotFound = 404;
+    static constexpr int TooLarge = 413;
+    static constexpr int Hopeless = 444;  // The game's own: sending this again will never help.
+    static constexpr int Unavailable = 503;
+};
+
+// Thrown by a handler to answer with an error status. Whatever it had changed is undone.
+struct Refusal : std::runtime_error {
+    Refusal(int status, const std::string& name) : std::runtime_error(name), status(status) {}
+    int status;
+};
+
+struct Request {
+    const platform::HttpRequest& http;
+    std::string origin;  // Scheme, host and port.
+    std::string path;    // Unescaped.
+    std::string query;
+
+    // Whatever the name's case; empty when absent.
+    std::string Header(std::string_view name) const;
+};
+
+class Router {
+public:
+    using Handler = std::function<platform::HttpResponse(const Request&)>;
+
+    // A path that ends in a slash takes everything below it.
+    void Add(std::string method, std::string path, Handler handler);
+    platform::HttpResponse Dispatch(const platform::HttpRequest& request) const;
+
+private:
+    struct Route {
+        std::string method;
+        std::string path;
+        Handler handler;
+    };
+    std::vector<Route> routes;
+};
+
+platform::HttpResponse Reply(std::string body, std::string contentType, int status = Status::Ok);
+platform::HttpResponse JsonReply(const platform::Json& body, int status = Status::Ok);
+platform::HttpResponse ErrorReply(int status, std::string_view name);
+
+// Undoes percent-encoding. In a query or form, a plus is a space.
+std::string Unescape(std::string_view text, bool plusIsSpace = true);
+std::map<std::string, std::string> ParseForm(std::string_view text);
+
+}  // namespace solvanta::standin

@@ -1,0 +1,95 @@
+#include "standin/server/Server.h"
+
+#include <fmt/format.h>
+
+#include "platform/Settings.h"
+#include "standin/server/Backend.h"
+
+namespace solvanta::standin {
+
+Server::Server(const platform::Clock& clock, const platform::Path& dataFolder, const platform::Path& shareFolder)
+    : backend(new Backend{.clock = clock,
+                          .content = shareFolder / "content",
+                          .tables = Tables::Load(shareFolder / "content"),
+                          .keys = Keys::LoadOrCreate(dataFolder),
+                          .database = Database(dataFolder / "server.sqlite")}) {
+    Database::Transaction transaction(backend->database);
+    backend->accounts.CreateTables();
+    for (auto add : {AddGameApi, AddStaticFiles, AddCommonApi, AddAnalytics}) add(router, *backend);
+    transaction.Commit();
+}
+
+Server::~Server() = default;
+
+platform::HttpResponse Server::Handle(const platform::HttpRequest& request) {
+    if (request.body.size() > MaxBodyBytes) return ErrorReply(Status::TooLarge, "TooLarge");
+    try {
+        const std::lock_guard lock(mutex);
+        Database::Transaction transaction(backend->database);
+        platform::HttpResponse response = router.Dispatch(request);
+        if (response.Succeeded()) transaction.Commit();
+        return response;
+    } catch (const Refusal& refusal) {
+        return ErrorReply(refusal.status, refusal.what());
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Stand-in server: {}\n", error.what());
+        return ErrorReply(Status::Unavailable, "Unavailable");
+    }
+}
+
+const Keys& Server::GetKeys() const {
+    return backend->keys;
+}
+
+std::map<std::string, std::string> Server::SettingsFor(std::string_view address) const {
+    const std::string root(address);
+    return {
+        {"server_url", root},
+        {"content_url", root + "/cdn"},
+        {"analytics_url", root + "/analytics/events"},
+        {"analytics_api_key", backend->keys.analyticsApiKey},
+        {"common_api_url", root + "/common/api.php"},
+        {"privacy_url", root + "/web/privacy.html"},
+        {"terms_url", root + "/web/terms.html"},
+        {"faq_url", root + "/web/faq.html"},
+        {"store_page_url", root + "/web/store.html"},
+    };
+}
+
+void Server::Configure(platform::Settings& settings, std::string_view address) const {
+    for (const auto& [key, value] : SettingsFor(address)) settings.SetIfAbsent(key, value);
+}
+
+Account Server::GetAccount(std::string_view id) {
+    const std::lock_guard lock(mutex);
+    auto account = id.empty() ? backend->accounts.Latest() : backend->accounts.Find(id);
+    if (!account) throw std::runtime_error("The server has no such account");
+    return *account;
+}
+
+void Server::EditAccount(const std::function<void(Account&)>& edit, std::string_view id) {
+    const std::lock_guard lock(mutex);
+    Database::Transaction transaction(backend->database);
+    auto account = id.empty() ? backend->accounts.Latest() : backend->accounts.Find(id);
+    if (!account && !id.empty()) throw std::runtime_error("The server has no such account");
+    if (!account) account = backend->accounts.Create(Account::New(backend->tables, backend->clock.UnixSeconds()));
+    edit(*account);
+    backend->accounts.Save(*account);
+    transaction.Commit();
+}
+
+void Server::SetOption(Option option, int value) {
+    EditTables([&](Tables& tables) { tables.SetOption(option, value); });
+}
+
+void Server::EditTables(const std::function<void(Tables&)>& edit) {
+    const std::lock_guard lock(mutex);
+    edit(backend->tables);
+}
+
+std::vector<platform::Json> Server::AnalyticsEvents() {
+    const std::lock_guard lock(mutex);
+    return ReceivedAnalyticsEvents(backend->database);
+}
+
+}  // namespace solvanta::standin
