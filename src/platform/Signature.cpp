@@ -90,10 +90,12 @@ bool VerifySignature(std::string_view publicKey, std::string_view message, std::
     const auto rawSignature = Decode(signature, SignatureSize);
     if (!rawKey || !rawSignature) return false;
 
-    const Key key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, rawKey->data(), KeySize), EVP_PKEY_free);
+    const Key key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, rawKey->data(), KeySize),
+                  EVP_PKEY_free);
     const Context context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     return key && context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
-           EVP_DigestVerify(context.get(), rawSignature->data(), SignatureSize, Data(message), message.size()) == 1;
+           EVP_DigestVerify(context.get(), rawSignature->data(), SignatureSize, Data(message),
+                            message.size()) == 1;
 }
 
 std::string RandomToken(size_t bytes) {

@@ -1,4 +1,5 @@
-// solvanta-defaults CONTENT OUT: writes the cache files that ship with the game, from the server's own tables.
+// solvanta-defaults CONTENT OUT: writes the cache files that ship with the game, from the server's own
+// tables.
 #include <fmt/format.h>
 
 #include "standin/server/api/Records.h"

@@ -29,8 +29,8 @@ public:
         static constexpr int Always = -1;
 
         std::string match;
-        int skip = 0;   // Lets this many through first.
-        int times = 1;  // Or Always.
+        int skip = 0;             // Lets this many through first.
+        int times = 1;            // Or Always.
         double delaySeconds = 0;  // Holds the reply back, up to the request's time-out.
         Loss loss = Loss::None;
         bool garble = false;  // The server acts, and only the first half of its reply arrives.

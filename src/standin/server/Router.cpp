@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+
+#include "platform/Url.h"
 
 namespace solvanta::standin {
 namespace {
@@ -22,7 +23,7 @@ Request Split(const platform::HttpRequest& http) {
     const size_t originSize = std::min(url.find('/', scheme == url.npos ? 0 : scheme + 3), url.size());
     const std::string origin(url.substr(0, originSize));
     url.remove_prefix(originSize);
-    const std::string path = Unescape(TakeUntil(url, '?'), false);
+    const std::string path = platform::UnescapeUrl(TakeUntil(url, '?'));
     return {http, origin, path, std::string(url)};
 }
 
@@ -43,7 +44,8 @@ void Router::Add(std::string method, std::string path, Handler handler) {
 platform::HttpResponse Router::Dispatch(const platform::HttpRequest& http) const {
     const Request request = Split(http);
     for (const Route& route : routes) {
-        const bool fits = route.path.ends_with('/') ? request.path.starts_with(route.path) : request.path == route.path;
+        const bool fits =
+            route.path.ends_with('/') ? request.path.starts_with(route.path) : request.path == route.path;
         if (fits && route.method == http.method) return route.handler(request);
     }
     return ErrorReply(Status::NotFound, "NotFound");
@@ -61,33 +63,9 @@ platform::HttpResponse JsonReply(const Json& body, int status) {
 platform::HttpResponse ErrorReply(int status, std::string_view name) {
     const bool temporary = status >= 500;
     const int code = temporary || status == Status::Unauthorized ? status : Status::Hopeless;
-    return JsonReply(Json::Object({{"result", temporary}, {"error", code}, {"error_name", name}, {"error_message", name}}),
-                     status);
-}
-
-std::string Unescape(std::string_view text, bool plusIsSpace) {
-    std::string plain;
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char byte = 0;
-        const char* digits = text.data() + i + 1;
-        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            plain += static_cast<char>(byte);
-            i += 2;
-        } else {
-            plain += plusIsSpace && text[i] == '+' ? ' ' : text[i];
-        }
-    }
-    return plain;
-}
-
-std::map<std::string, std::string> ParseForm(std::string_view text) {
-    std::map<std::string, std::string> fields;
-    while (!text.empty()) {
-        std::string_view field = TakeUntil(text, '&');
-        const std::string name = Unescape(TakeUntil(field, '='));
-        fields[name] = Unescape(field);
-    }
-    return fields;
+    return JsonReply(
+        Json::Object({{"result", temporary}, {"error", code}, {"error_name", name}, {"error_message", name}}),
+        status);
 }
 
 }  // namespace solvanta::standin

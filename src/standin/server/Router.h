@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,9 +59,5 @@ private:
 platform::HttpResponse Reply(std::string body, std::string contentType, int status = Status::Ok);
 platform::HttpResponse JsonReply(const platform::Json& body, int status = Status::Ok);
 platform::HttpResponse ErrorReply(int status, std::string_view name);
-
-// Undoes percent-encoding. In a query or form, a plus is a space.
-std::string Unescape(std::string_view text, bool plusIsSpace = true);
-std::map<std::string, std::string> ParseForm(std::string_view text);
 
 }  // namespace solvanta::standin

@@ -7,7 +7,8 @@
 
 namespace solvanta::standin {
 
-Server::Server(const platform::Clock& clock, const platform::Path& dataFolder, const platform::Path& shareFolder)
+Server::Server(const platform::Clock& clock, const platform::Path& dataFolder,
+               const platform::Path& shareFolder)
     : backend(new Backend{.clock = clock,
                           .content = shareFolder / "content",
                           .tables = Tables::Load(shareFolder / "content"),
@@ -72,7 +73,8 @@ void Server::EditAccount(const std::function<void(Account&)>& edit, std::string_
     Database::Transaction transaction(backend->database);
     auto account = id.empty() ? backend->accounts.Latest() : backend->accounts.Find(id);
     if (!account && !id.empty()) throw std::runtime_error("The server has no such account");
-    if (!account) account = backend->accounts.Create(Account::New(backend->tables, backend->clock.UnixSeconds()));
+    if (!account)
+        account = backend->accounts.Create(Account::New(backend->tables, backend->clock.UnixSeconds()));
     edit(*account);
     backend->accounts.Save(*account);
     transaction.Commit();

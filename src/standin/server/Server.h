@@ -31,7 +31,9 @@ public:
     static constexpr size_t MaxBodyBytes = 8 << 20;
 
     // Where the server keeps its data, inside the game's process and by itself alike.
-    static platform::Path DataFolder(const platform::Folders& folders) { return folders.persistent / "standin"; }
+    static platform::Path DataFolder(const platform::Folders& folders) {
+        return folders.persistent / "standin";
+    }
 
     // Throws std::runtime_error when the data folder or the tables cannot be used.
     Server(const platform::Clock& clock, const platform::Path& dataFolder, const platform::Path& shareFolder);

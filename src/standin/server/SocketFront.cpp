@@ -59,7 +59,9 @@ SocketFront::SocketFront(Server& server, int wantedPort) : listener(std::make_un
         if (response.body.empty()) CopyReply(ErrorReply(response.status, "Refused"), response);
     });
 
-    port = wantedPort == 0 ? http.bind_to_any_port(Loopback) : http.bind_to_port(Loopback, wantedPort) ? wantedPort : -1;
+    port = wantedPort == 0                           ? http.bind_to_any_port(Loopback)
+           : http.bind_to_port(Loopback, wantedPort) ? wantedPort
+                                                     : -1;
     if (port < 0) throw std::runtime_error(fmt::format("Cannot listen on port {}", wantedPort));
 
     listener->thread = std::thread([this] {

@@ -59,7 +59,8 @@ void SaveSlot(Call& call) {
 
 void Clear(Call& call) {
     EpisodeProgress& progress = call.account.Progress(EpisodeNamedBy(call, "episodeCode").code);
-    if (progress.cleared || !call.Allow(std::ranges::count(progress.slots, EpisodeProgress::Unbuilt) == 0)) return;
+    if (progress.cleared || !call.Allow(std::ranges::count(progress.slots, EpisodeProgress::Unbuilt) == 0))
+        return;
     progress.cleared = true;
     call.Grant(Good::Coins, ClearCoins);
     call.Grant(Good::UnlimitedLives, ClearLivesSeconds);

@@ -36,12 +36,14 @@ void RenewMission(Call& call) {
     if (!Renew(mission, rules, call.now, call.account.level < startLevel)) return;
 
     int goal = std::max(call.account.level, startLevel) - 1;
-    for (const Json& step : rules["steps"].Items()) mission.goalLevels.push_back(goal += step["level_term"].AsInt());
+    for (const Json& step : rules["steps"].Items())
+        mission.goalLevels.push_back(goal += step["level_term"].AsInt());
     if (goal > call.tables.GetOption(Option::MaxLevel)) mission = {};
 }
 
 bool HasPiggyBank(const Call& call) {
-    return call.tables.GetOption(Option::PiggyOn) != 0 && call.account.level >= call.tables.GetOption(Option::PiggyStartLevel);
+    return call.tables.GetOption(Option::PiggyOn) != 0 &&
+           call.account.level >= call.tables.GetOption(Option::PiggyStartLevel);
 }
 
 // Each bank that is bought makes way for the next size, up to the largest.
@@ -77,7 +79,8 @@ void ReportMissionReward(Call& call) {
     const int step = std::exchange(call.account.mission.unreportedStep, 0);
     Json data = Json::Object({{"code", EventCode(step > 0)}});
     if (call.Allow(step > 0)) {
-        data.Set("rewardInfo", MissionStepRecord(FindRow(call.tables.events["mission"]["steps"], "step", step)));
+        data.Set("rewardInfo",
+                 MissionStepRecord(FindRow(call.tables.events["mission"]["steps"], "step", step)));
     }
     call.Answer(data);
 }
@@ -92,7 +95,8 @@ void TakeSaleGift(Call& call) {
     Sale& sale = call.account.sale;
     const Json& rules = call.tables.events["sale"];
     const Json& gift = rules["steps"].At(0);
-    const bool available = sale.SecondsLeft(call.now) > 0 && call.account.level >= rules["unlock_level"].AsInt() &&
+    const bool available = sale.SecondsLeft(call.now) > 0 &&
+                           call.account.level >= rules["unlock_level"].AsInt() &&
                            std::ranges::count(sale.taken, gift["pid"].AsInt()) == 0;
     if (call.Allow(available)) {
         sale.taken.push_back(gift["pid"].AsInt());
@@ -130,7 +134,8 @@ void RenewEvents(Call& call) {
     Renew(account.dailyAds, events["dailyAds"], call.now);
     Renew(account.streak, events["streak"], call.now, account.level < StreakStartLevel);
     Renew(account.sale, events["sale"], call.now, isBelow(events["sale"]));
-    Renew(account.specialOffer, events["specialOffer"], call.now, isBelow(call.tables.shop["specialOffers"].At(0)));
+    Renew(account.specialOffer, events["specialOffer"], call.now,
+          isBelow(call.tables.shop["specialOffers"].At(0)));
     RenewMission(call);
 }
 
@@ -155,14 +160,16 @@ Json DailyAdsRecord(const Call& call) {
     for (Good good : GoodsOf(call.tables.events["dailyAds"])) {
         rewards.Push(Json::Object({{"step", rewards.Size() + 1}, {"iid", good.code}, {"cnt", good.count}}));
     }
-    const Json info = Json::Object({{"nowStep", day.step}, {"rewardInfo", rewards}, {"remainTime", day.SecondsLeft(call.now)}});
+    const Json info = Json::Object(
+        {{"nowStep", day.step}, {"rewardInfo", rewards}, {"remainTime", day.SecondsLeft(call.now)}});
     return Json::Object({{"code", EventCode(true)}, {"ADInfo", info}});
 }
 
 void FillPiggyBank(Call& call) {
     if (!HasPiggyBank(call)) return;
     const Json& bank = CurrentBank(call);
-    call.account.piggyJewels = std::min(call.account.piggyJewels + bank["perWin"].AsInt(), bank["cash"].AsInt());
+    call.account.piggyJewels =
+        std::min(call.account.piggyJewels + bank["perWin"].AsInt(), bank["cash"].AsInt());
 }
 
 // Offline, the game pays from its own table whether or not the time is up.
@@ -183,8 +190,10 @@ Json MoveStreak(Call& call, bool won) {
     const bool running = secondsLeft > 0 && call.account.level >= StreakStartLevel;
     if (running) streak.step = won ? std::min(streak.step + 1, MaxStreak) : 0;
 
-    const Json data = Json::Object(
-        {{"code", EventCode(running)}, {"available", running}, {"step", streak.step}, {"oneClearReainTime", secondsLeft}});
+    const Json data = Json::Object({{"code", EventCode(running)},
+                                    {"available", running},
+                                    {"step", streak.step},
+                                    {"oneClearReainTime", secondsLeft}});
     return Json::Object({{"result", true}, {"code", EventCode(running)}, {"error", 0}, {"data", data}});
 }
 

@@ -14,9 +14,12 @@ constexpr size_t MaxIdLength = 128;
 Json ReadEnvelope(const std::string& text) {
     if (text.size() > MaxMessageBytes) throw Refusal(Status::TooLarge, "TooLarge");
     Json body = Json::Parse(text).value_or(Json());
-    const auto isId = [&](const char* key) { return body[key].IsString() && body[key].AsString().size() <= MaxIdLength; };
-    if (!body["messageIdx"].IsInteger() || !body["isFromFailedCache"].IsBool() || !isId("ca_uid") || !isId("device_id") ||
-        body["device_id"].AsString().empty() || (!body["fb_uid"].IsNull() && !isId("fb_uid"))) {
+    const auto isId = [&](const char* key) {
+        return body[key].IsString() && body[key].AsString().size() <= MaxIdLength;
+    };
+    if (!body["messageIdx"].IsInteger() || !body["isFromFailedCache"].IsBool() || !isId("ca_uid") ||
+        !isId("device_id") || body["device_id"].AsString().empty() ||
+        (!body["fb_uid"].IsNull() && !isId("fb_uid"))) {
         throw Refusal(Status::Hopeless, "BadEnvelope");
     }
     return body;
@@ -33,7 +36,8 @@ Account Identify(Backend& backend, const Json& body) {
     Account account = !socialUser.empty() ? accounts.OfSocialUser(socialUser, device, fresh)
                       : !claimed.empty()  ? accounts.Find(claimed).value_or(fresh)
                                           : accounts.OfDevice(device, fresh);
-    if (!claimed.empty() && !accounts.MayUse(device, claimed)) throw Refusal(Status::Unauthorized, "UnauthorizedError");
+    if (!claimed.empty() && !accounts.MayUse(device, claimed))
+        throw Refusal(Status::Unauthorized, "UnauthorizedError");
 
     // Until then the reply that carried the id may have been lost, and the device must be able to ask again.
     if (claimed == account.id) account.inUse = true;
@@ -74,8 +78,9 @@ void AddGameApi(Router& router, Backend& backend) {
 
     for (auto list : {LoginMessages, LevelMessages, EpisodeMessages, ShopMessages, EventMessages}) {
         for (const Message& message : list()) {
-            router.Add("POST", "/api" + message.path,
-                       [message, &backend](const Request& request) { return JsonReply(Serve(message, request, backend)); });
+            router.Add("POST", "/api" + message.path, [message, &backend](const Request& request) {
+                return JsonReply(Serve(message, request, backend));
+            });
         }
     }
 }

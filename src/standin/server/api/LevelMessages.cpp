@@ -41,7 +41,8 @@ void StartLevel(Call& call) {
 
 bool WinsCurrentLevel(const Call& call) {
     const int level = call.Int("gid", 1);
-    return call.Flag("game_result") && level == call.account.level && level <= call.tables.GetOption(Option::MaxLevel);
+    return call.Flag("game_result") && level == call.account.level &&
+           level <= call.tables.GetOption(Option::MaxLevel);
 }
 
 // The items used in the level are not taken here: each had a message of its own.
@@ -70,7 +71,8 @@ void GrantExtraCoins(Call& call) {
     int extra = 0;
     if (call.Flag("view_ad")) {
         // Halves go to the even neighbour, as in the game.
-        extra = static_cast<int>(std::nearbyint((call.tables.clearCoins["adClearCoin"].AsDouble(1) - 1) * earned));
+        extra = static_cast<int>(
+            std::nearbyint((call.tables.clearCoins["adClearCoin"].AsDouble(1) - 1) * earned));
     } else if (forJewels && call.Charge(call.account.jewels, DoubleCoinsPrice)) {
         extra = earned;
     }

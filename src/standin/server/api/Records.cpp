@@ -82,7 +82,8 @@ bool IsOpen(const Account& account, const Episode& episode) {
 
 Json PlayerRecord(const Account& account, int64_t now) {
     Json items = Json::Array();
-    for (int code = Good::FirstItem; code <= Good::LastItem; ++code) items.Push(OwnedRecord(code, account.items.at(code), 0));
+    for (int code = Good::FirstItem; code <= Good::LastItem; ++code)
+        items.Push(OwnedRecord(code, account.items.at(code), 0));
     Json lives = Json::Array();
     lives.Push(OwnedRecord(Good::UnlimitedLives, 0, std::max<int64_t>(account.unlimitedLivesUntil - now, 0)));
     const double averagePayment = account.paidCents / 100.0 / std::max(account.payCount, 1);
@@ -98,10 +99,12 @@ Json PlayerRecord(const Account& account, int64_t now) {
         {"pay_count", account.payCount},
         {"myLifeList", lives},
         {"mySTMData", MissionRecord(account, now)},
-        {"reg_date", fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(account.createdAt)))},
+        {"reg_date",
+         fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(static_cast<std::time_t>(account.createdAt)))},
     });
-    return Json::Object(
-        {{"is_new", account.logins <= 1}, {"myInfo", info}, {"tutorialProgressList", ToJson(account.pendingTutorials)}});
+    return Json::Object({{"is_new", account.logins <= 1},
+                         {"myInfo", info},
+                         {"tutorialProgressList", ToJson(account.pendingTutorials)}});
 }
 
 Json MissionRecord(const Account& account, int64_t now) {
@@ -176,13 +179,15 @@ std::map<std::string, Json> DefaultCacheFiles(const Tables& tables) {
                                          {"unlimitedLifeEndDate", -1},
                                          {"lastUpdatedDate", -1}}));
     Json game = GameTablesRecord(tables);
-    game.Set("localOption", Json::Object({{"server_version", 0}, {"Option_BGM", true}, {"Option_SFX", true}}));
+    game.Set("localOption",
+             Json::Object({{"server_version", 0}, {"Option_BGM", true}, {"Option_SFX", true}}));
 
     return {
         {"cacheUserInfo.dat", player},
         {"cacheGameInfo.dat", game},
-        {"cacheLevelData.dat", Json::Object({{"currentLevelDataVersion", tables.GetOption(Option::GameLevelVersion)},
-                                             {"levelDataList", LevelRecords(tables, 1, LevelWindow)}})},
+        {"cacheLevelData.dat",
+         Json::Object({{"currentLevelDataVersion", tables.GetOption(Option::GameLevelVersion)},
+                       {"levelDataList", LevelRecords(tables, 1, LevelWindow)}})},
         {"cacheEpisodeProgress.dat", EpisodesRecord(account, tables, false)},
         {"cacheSpecialEpisodeProgress.dat", EpisodesRecord(account, tables, true)},
         {"cacheAlteredDecorationSlotInfo.dat", Json::Object({{"listAlteredSlots", tables.slotOverrides}})},

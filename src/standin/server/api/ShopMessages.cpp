@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/Signature.h"
-#include "standin/server/Router.h"
+#include "platform/Url.h"
 #include "standin/server/api/Call.h"
 
 namespace solvanta::standin {
@@ -25,7 +25,8 @@ void BuyItem(Call& call) {
     if (call.Charge(call.account.jewels, row[fmt::format("bundle_{}_price", bundle)].AsInt())) {
         call.Grant(item, row[fmt::format("bundle_{}_cnt", bundle)].AsInt());
     }
-    call.Answer(Json::Object({{"remain_cash", call.account.jewels}, {"remain_item", call.account.items.at(item)}}));
+    call.Answer(
+        Json::Object({{"remain_cash", call.account.jewels}, {"remain_item", call.account.items.at(item)}}));
 }
 
 void UseItem(Call& call) {
@@ -84,12 +85,14 @@ bool Deliver(Call& call, std::string_view product) {
 
 bool Redeem(Call& call) {
     const std::string& product = call.Text("productID");
-    const std::string signedText = Unescape(call.Text("purchase_data"));
-    if (!platform::VerifySignature(call.backend.keys.storePublicKey, signedText, call.Text("data_signature"))) return false;
+    const std::string signedText = platform::UnescapeUrl(call.Text("purchase_data"));
+    if (!platform::VerifySignature(call.backend.keys.storePublicKey, signedText, call.Text("data_signature")))
+        return false;
 
     const Json purchase = Json::Parse(signedText).value_or(Json());
     const std::string& token = purchase["purchaseToken"].AsString();
-    if (token.empty() || purchase["productId"].AsString() != product || purchase["purchaseState"].AsInt(-1) != 0) {
+    if (token.empty() || purchase["productId"].AsString() != product ||
+        purchase["purchaseState"].AsInt(-1) != 0) {
         return false;
     }
 

@@ -16,16 +16,19 @@ void Add(int& balance, int count) {
 Account Account::New(const Tables& tables, int64_t now) {
     Account account{.createdAt = now};
     account.Grant(GoodsOf(tables.newPlayer), now);
-    for (const auto& code : tables.newPlayer["tutorials"].Items()) account.pendingTutorials.push_back(code.AsInt());
+    for (const auto& code : tables.newPlayer["tutorials"].Items())
+        account.pendingTutorials.push_back(code.AsInt());
     account.currentCareer = account.lastCareer = tables.EpisodeCodes(false).front();
-    if (const auto special = tables.EpisodeCodes(true); !special.empty()) account.currentSpecial = special.front();
+    if (const auto special = tables.EpisodeCodes(true); !special.empty())
+        account.currentSpecial = special.front();
     account.CatchUp(tables);
     return account;
 }
 
 void Account::CatchUp(const Tables& tables) {
     for (const Episode& episode : tables.episodes) {
-        if (std::ranges::count(episodes, episode.code, &EpisodeProgress::code) == 0) episodes.push_back({episode.code});
+        if (std::ranges::count(episodes, episode.code, &EpisodeProgress::code) == 0)
+            episodes.push_back({episode.code});
         Progress(episode.code).slots.resize(episode.slotPrices.size(), EpisodeProgress::Unbuilt);
     }
     for (int code : tables.EpisodeCodes(false)) {
@@ -41,7 +44,9 @@ void Account::Grant(Good good, int64_t now) {
     switch (good.code) {
         case Good::Coins: Add(coins, good.count); break;
         case Good::Jewels: Add(jewels, good.count); break;
-        case Good::UnlimitedLives: unlimitedLivesUntil = std::max(unlimitedLivesUntil, now) + good.count; break;
+        case Good::UnlimitedLives:
+            unlimitedLivesUntil = std::max(unlimitedLivesUntil, now) + good.count;
+            break;
         default: Add(items.at(good.code), good.count);
     }
 }

@@ -70,9 +70,9 @@ struct Account {
     Mission mission;
     Sale sale;
 
-    RECORD_FIELDS(id, createdAt, inUse, logins, level, coins, jewels, items, unlimitedLivesUntil, payCount, paidCents,
-                  pendingTutorials, currentCareer, lastCareer, currentSpecial, episodes, piggyBanksBought, piggyJewels,
-                  streak, dailyAds, specialOffer, mission, sale)
+    RECORD_FIELDS(id, createdAt, inUse, logins, level, coins, jewels, items, unlimitedLivesUntil, payCount,
+                  paidCents, pendingTutorials, currentCareer, lastCareer, currentSpecial, episodes,
+                  piggyBanksBought, piggyJewels, streak, dailyAds, specialOffer, mission, sale)
 
     static Account New(const Tables& tables, int64_t now);
 

@@ -22,7 +22,8 @@ void AccountStore::CreateTables() {
     database.Run("CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, state TEXT)");
     database.Run("CREATE TABLE IF NOT EXISTS devices (device TEXT PRIMARY KEY, account TEXT)");
     database.Run("CREATE TABLE IF NOT EXISTS social_users (user TEXT PRIMARY KEY, account TEXT)");
-    database.Run("CREATE TABLE IF NOT EXISTS guests (device TEXT, account TEXT, PRIMARY KEY (device, account))");
+    database.Run(
+        "CREATE TABLE IF NOT EXISTS guests (device TEXT, account TEXT, PRIMARY KEY (device, account))");
 }
 
 Account AccountStore::Create(Account account) {
@@ -45,10 +46,12 @@ std::optional<Account> AccountStore::Latest() {
 }
 
 Account AccountStore::OfDevice(std::string_view device, const Account& fresh) {
-    if (auto id = database.First("SELECT account FROM devices WHERE device = ?", {device})) return Find(*id).value();
+    if (auto id = database.First("SELECT account FROM devices WHERE device = ?", {device}))
+        return Find(*id).value();
 
-    auto account = Read(database.First(
-        "SELECT state FROM accounts WHERE id NOT IN (SELECT account FROM devices UNION SELECT account FROM guests)"));
+    auto account =
+        Read(database.First("SELECT state FROM accounts WHERE id NOT IN (SELECT account FROM devices UNION "
+                            "SELECT account FROM guests)"));
     if (!account) account = Create(fresh);
     database.Run("INSERT INTO devices VALUES (?, ?)", {device, account->id});
     return *account;
@@ -67,8 +70,10 @@ Account AccountStore::OfSocialUser(std::string_view user, std::string_view devic
 
 bool AccountStore::MayUse(std::string_view device, std::string_view id) {
     return database
-        .First("SELECT 1 FROM (SELECT * FROM devices UNION ALL SELECT * FROM guests) WHERE device = ? AND account = ?",
-               {device, id})
+        .First(
+            "SELECT 1 FROM (SELECT * FROM devices UNION ALL SELECT * FROM guests) WHERE device = ? AND "
+            "account = ?",
+            {device, id})
         .has_value();
 }
 

@@ -17,7 +17,8 @@ bool IsSameKey(const std::string& given, const std::string& key) {
 }
 
 platform::HttpResponse Receive(const Request& request, Backend& backend) {
-    if (!IsSameKey(request.Header("x-api-key"), backend.keys.analyticsApiKey)) throw Refusal(Status::Forbidden, "BadApiKey");
+    if (!IsSameKey(request.Header("x-api-key"), backend.keys.analyticsApiKey))
+        throw Refusal(Status::Forbidden, "BadApiKey");
     if (request.http.body.size() > MaxEventBytes) throw Refusal(Status::TooLarge, "TooLarge");
     const Json event = Json::Parse(request.http.body).value_or(Json());
     if (event["ev_name"].AsString().empty()) throw Refusal(Status::BadRequest, "BadEvent");
@@ -31,7 +32,8 @@ platform::HttpResponse Receive(const Request& request, Backend& backend) {
 
 void AddAnalytics(Router& router, Backend& backend) {
     backend.database.Run("CREATE TABLE IF NOT EXISTS analytics (number INTEGER PRIMARY KEY, body TEXT)");
-    router.Add("PUT", "/analytics/events", [&backend](const Request& request) { return Receive(request, backend); });
+    router.Add("PUT", "/analytics/events",
+               [&backend](const Request& request) { return Receive(request, backend); });
 }
 
 std::vector<Json> ReceivedAnalyticsEvents(Database& database) {

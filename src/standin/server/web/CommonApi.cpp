@@ -1,4 +1,5 @@
 // The API that all of the maker's games share. This game asks it which other game to promote.
+#include "platform/Url.h"
 #include "standin/server/Backend.h"
 #include "standin/server/Router.h"
 
@@ -8,7 +9,8 @@ namespace {
 using platform::Json;
 
 Json Answer(const Request& request, Json promotion) {
-    auto form = ParseForm(request.http.body);
+    const platform::FormFields fields = platform::DecodeForm(request.http.body);
+    std::map<std::string, std::string> form(fields.begin(), fields.end());
     if (form["cmd"] != "get_xpm_info" || form["app_key"] != promotion["app_nick"].AsString()) {
         return Json::Object({{"success", false}});
     }
@@ -21,8 +23,9 @@ Json Answer(const Request& request, Json promotion) {
 }  // namespace
 
 void AddCommonApi(Router& router, Backend& backend) {
-    router.Add("POST", "/common/api.php",
-               [&backend](const Request& request) { return JsonReply(Answer(request, backend.tables.promotion)); });
+    router.Add("POST", "/common/api.php", [&backend](const Request& request) {
+        return JsonReply(Answer(request, backend.tables.promotion));
+    });
 }
 
 }  // namespace solvanta::standin

@@ -9,8 +9,11 @@ using platform::Path;
 
 std::string ContentType(const Path& file) {
     static const std::map<std::string, std::string> types = {
-        {".html", "text/html; charset=utf-8"}, {".css", "text/css"},  {".png", "image/png"},
-        {".jpg", "image/jpeg"},                {".json", "application/json"},
+        {".html", "text/html; charset=utf-8"},
+        {".css", "text/css"},
+        {".png", "image/png"},
+        {".jpg", "image/jpeg"},
+        {".json", "application/json"},
     };
     const auto found = types.find(file.extension().string());
     return found == types.end() ? "application/octet-stream" : found->second;
@@ -23,7 +26,8 @@ platform::HttpResponse ServeFile(const Path& folder, std::string_view below) {
         file /= name;
     }
     std::error_code ignored;
-    auto bytes = std::filesystem::is_regular_file(file, ignored) ? platform::Files({}).Read(file) : std::nullopt;
+    auto bytes =
+        std::filesystem::is_regular_file(file, ignored) ? platform::Files({}).Read(file) : std::nullopt;
     if (!bytes) throw Refusal(Status::NotFound, "NotFound");
     return Reply(std::move(*bytes), ContentType(file));
 }

@@ -1,0 +1,36 @@
+# What the stand-in server reads and serves, and the default cache files that are made from its tables.
+
+set(served ${SOLVANTA_SHARE}/content)
+solvanta_copy_assets(copy_tables ${PROJECT_SOURCE_DIR}/content/tables content/tables)
+
+# WAITING: until the episodes are baked.
+if(NOT EXISTS ${PROJECT_SOURCE_DIR}/cmake/bake/Episodes.cmake AND NOT EXISTS ${served}/episodes.json)
+    file(WRITE ${served}/episodes.json [=[[{"code":10011,"prices":[100,150,200]},{"code":10012,"prices":[200,250]},
+        {"code":10021,"prices":[300,350]},{"code":20011,"prices":[300,350]}]]=])
+endif()
+
+file(GLOB tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/tables/*.json)
+set(defaults UserInfo LevelData GameInfo EpisodeProgress SpecialEpisodeProgress AlteredDecorationSlotInfo)
+list(TRANSFORM defaults REPLACE ".+" "${SOLVANTA_SHARE}/SolvantaLife/cache\\0.dat")
+add_custom_command(OUTPUT ${defaults} COMMENT "Writing the default cache files"
+    DEPENDS solvanta-defaults copy_tables ${tables} ${served}/levels.json ${served}/episodes.json
+    COMMAND solvanta-defaults ${served} ${SOLVANTA_SHARE}/SolvantaLife)
+
+# Drawings are served as pictures, everything else as it is written.
+file(GLOB web_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/web/*)
+set(web_files)
+foreach(source IN LISTS web_sources)
+    cmake_path(GET source FILENAME name)
+    string(REGEX REPLACE "\\.svg$" ".png" file ${served}/web/${name})
+    if(name MATCHES "\\.svg$")
+        add_custom_command(OUTPUT ${file} DEPENDS solvanta-bake ${SOLVANTA_PALETTE} ${source}
+            COMMAND solvanta-bake image ${source} ${file} COMMENT "Drawing ${name}")
+    else()
+        configure_file(${source} ${file} COPYONLY)
+    endif()
+    list(APPEND web_files ${file})
+endforeach()
+
+add_custom_target(bake_server DEPENDS ${defaults} ${web_files})
+add_dependencies(bake_server levels)
+add_dependencies(assets bake_server)
