@@ -17,12 +17,14 @@ class BakeTest : public testing::Test {
 protected:
     void Draw(const std::string& file, std::string_view body, std::string_view attributes = "") {
         std::filesystem::create_directories(source);
-        std::ofstream(source / file) << fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, body);
+        std::ofstream(source / file) << fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)",
+                                                    attributes, body);
     }
 
     bool Bake() {
         const auto tool = ShareFolder() / "../../bin/solvanta-bake";
-        const auto command = fmt::format("'{}' atlas '{}' '{}' 2>'{}'", tool.string(), source.string(), out.string(), (out / "errors").string());
+        const auto command = fmt::format("'{}' atlas '{}' '{}' 2>'{}'", tool.string(), source.string(),
+                                         out.string(), (out / "errors").string());
         return std::system(command.c_str()) == 0 && listing.load_file((out / "toys.xml").c_str());
     }
 
@@ -41,9 +43,11 @@ protected:
         int left = 0, top = 0;
         std::istringstream(Sprite(name).attribute("rect").value()) >> left >> top;
         const auto file = out / Sprite(name).parent().attribute("file").value();
-        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> page(IMG_Load(file.c_str()), SDL_FreeSurface);
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> page(IMG_Load(file.c_str()),
+                                                                            SDL_FreeSurface);
         if (!page) throw std::runtime_error(IMG_GetError());
-        const auto* pixel = static_cast<const Uint8*>(page->pixels) + (top + y) * page->pitch + (left + x) * 4;
+        const auto* pixel =
+            static_cast<const Uint8*>(page->pixels) + (top + y) * page->pitch + (left + x) * 4;
         return {pixel[0], pixel[1], pixel[2], pixel[3]};
     }
 
@@ -54,7 +58,8 @@ protected:
 };
 
 TEST_F(BakeTest, PacksFilesAndFamiliesSafelyForFiltering) {
-    Draw("tile.svg", R"(<rect width="40" height="20" fill="#00f"/>)", R"(viewBox="0 0 40 20" data-scale="0.5" data-slice="1 2 3 4")");
+    Draw("tile.svg", R"(<rect width="40" height="20" fill="#00f"/>)",
+         R"(viewBox="0 0 40 20" data-scale="0.5" data-slice="1 2 3 4")");
     Draw("family.svg", R"svg(
         <symbol id="dot" viewBox="-4 -4 8 8"><rect width="2" height="2" fill="#f00" opacity=".5"/></symbol>
         <symbol id="apple" viewBox="0 0 8 8"><rect width="8" height="8" fill="url(#red)"/></symbol>)svg");
