@@ -1,0 +1,42 @@
+// Writes the error file and other logs, and whole text files in the persistent folder.
+// Whatever writes throws platform::FileError when it cannot.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Files.h"
+
+namespace solvanta::TWGFramework::Filelogger {
+
+inline constexpr std::string_view LogFileName = "error.txt";
+
+// A log that has outgrown this is moved aside, to NAME.max0, NAME.max1 and so on.
+inline constexpr uintmax_t MaxFileSize = 20'480'000;
+
+// Each appends one entry, stamped with the local time.
+void ErrorLog(std::string_view logmsg);
+void FileLog(std::string_view logmsg, std::string_view fileName);
+void FileLogToDocument(std::string_view logmsg, std::string_view fileName);
+
+platform::Path PathForTempLogFile(std::string_view fileName);
+
+void SaveFileToDocument(std::string_view txt, std::string_view fileName);
+
+// Empty when there is no such file.
+std::string LoadFileFromDocument(std::string_view fileName);
+
+// Prunes the older debug logs and returns the name of a new, dated one, for FileLog.
+std::string InitFileLog();
+
+// The debug logs, newest first.
+std::vector<platform::Path> GetLogFiles();
+
+std::string FileID();
+
+}  // namespace solvanta::TWGFramework::Filelogger
+
+namespace solvanta {
+namespace Filelogger = TWGFramework::Filelogger;
+}
