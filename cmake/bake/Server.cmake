@@ -31,6 +31,21 @@ foreach(source IN LISTS web_sources)
     list(APPEND web_files ${file})
 endforeach()
 
+# Serves a sprite from a folder of drawings as a picture.
+function(solvanta_serve_sprite name drawn_in sprite)
+    set(folder ${PROJECT_SOURCE_DIR}/${drawn_in})
+    set(file ${served}/web/${name}.png)
+    file(GLOB drawings CONFIGURE_DEPENDS ${folder}/*.svg)
+    add_custom_command(OUTPUT ${file} DEPENDS solvanta-bake ${SOLVANTA_PALETTE} ${drawings}
+        COMMAND solvanta-bake sprite ${folder} ${file} ${sprite} COMMENT "Drawing ${name}")
+    set(web_files ${web_files} ${file} PARENT_SCOPE)
+endfunction()
+solvanta_serve_sprite(sale-scene assets/art/shop hero-sale)
+solvanta_serve_sprite(sale-icon assets/art/shop lobby-sale)
+solvanta_serve_sprite(sale-tag assets/art/ui sale-tag)
+solvanta_serve_sprite(pufflewick-banner content/promotion banner)
+solvanta_serve_sprite(pufflewick-icon content/promotion icon)
+
 add_custom_target(bake_server DEPENDS ${defaults} ${web_files})
 add_dependencies(bake_server levels)
 add_dependencies(assets bake_server)

@@ -1,6 +1,7 @@
 // solvanta-bake turns the game's SVG sources into the pictures that it ships.
+#include <algorithm>
 #include <cstdio>
-#include <exception>
+#include <stdexcept>
 
 #include "Atlas.h"
 #include "ContactSheet.h"
@@ -12,6 +13,7 @@ constexpr const char* Usage = R"(Usage:
   solvanta-bake atlas FOLDER OUT_FOLDER            pack a folder of drawings into an atlas of its name
   solvanta-bake sheet FOLDER|FILE OUT.png          draw a labelled contact sheet
   solvanta-bake image FILE OUT.png|OUT.jpg [WIDTH] draw one picture
+  solvanta-bake sprite FOLDER|FILE OUT.png NAME    draw one sprite of an atlas by itself
 )";
 
 // False when the arguments are no command.
@@ -29,6 +31,11 @@ bool Run(const std::vector<std::string>& arguments) {
         const Drawing picture = ReadPicture(source, SOLVANTA_PALETTE);
         picture.Render(arguments.size() == 4 ? std::stod(arguments[3]) / picture.width : picture.density)
             .Save(out);
+    } else if (command == "sprite" && arguments.size() == 4) {
+        const std::vector<Drawing> drawings = ReadDrawings(source, SOLVANTA_PALETTE);
+        const auto sprite = std::ranges::find(drawings, arguments[3], &Drawing::name);
+        if (sprite == drawings.end()) throw std::runtime_error("There is no sprite " + arguments[3]);
+        sprite->Render(sprite->density).Save(out);
     } else {
         return false;
     }
