@@ -42,7 +42,6 @@ function(solvanta_serve_sprite name drawn_in sprite)
 endfunction()
 solvanta_serve_sprite(sale-scene assets/art/shop hero-sale)
 solvanta_serve_sprite(sale-icon assets/art/shop lobby-sale)
-solvanta_serve_sprite(sale-tag assets/art/ui sale-tag)
 solvanta_serve_sprite(pufflewick-banner content/promotion banner)
 solvanta_serve_sprite(pufflewick-icon content/promotion icon)
 

@@ -31,6 +31,7 @@ void CopyReply(platform::HttpResponse from, httplib::Response& to) {
 
 struct SocketFront::Listener {
     httplib::Server http;
+    socket_t socket = INVALID_SOCKET;
     std::atomic<bool> ended = false;
     std::thread thread;
 };
@@ -38,7 +39,10 @@ struct SocketFront::Listener {
 SocketFront::SocketFront(Server& server, int wantedPort) : listener(std::make_unique<Listener>()) {
     httplib::Server& http = listener->http;
     http.new_task_queue = [] { return new httplib::ThreadPool(WorkerCount); };
-    http.set_socket_options(AllowQuickRebind);
+    http.set_socket_options([this](socket_t socket) {
+        AllowQuickRebind(socket);
+        listener->socket = socket;
+    });
     http.set_tcp_nodelay(true);
     http.set_keep_alive_max_count(1);
     http.set_keep_alive_timeout(SilenceSeconds);
@@ -59,10 +63,12 @@ SocketFront::SocketFront(Server& server, int wantedPort) : listener(std::make_un
         if (response.body.empty()) CopyReply(ErrorReply(response.status, "Refused"), response);
     });
 
-    port = wantedPort == 0                           ? http.bind_to_any_port(Loopback)
-           : http.bind_to_port(Loopback, wantedPort) ? wantedPort
-                                                     : -1;
-    if (port < 0) throw std::runtime_error(fmt::format("Cannot listen on port {}", wantedPort));
+    port = wantedPort == 0 ? http.bind_to_any_port(Loopback) : wantedPort;
+    const bool bound = wantedPort == 0 ? port > 0 : http.bind_to_port(Loopback, port);
+    if (!bound) throw std::runtime_error(fmt::format("Cannot listen on port {}", wantedPort));
+
+    // The library queues five connections. A login opens more at once, and the rest would wait a second.
+    listen(listener->socket, SOMAXCONN);
 
     listener->thread = std::thread([this] {
         listener->http.listen_after_bind();
