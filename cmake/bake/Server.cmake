@@ -3,17 +3,12 @@
 set(served ${SOLVANTA_SHARE}/content)
 solvanta_copy_assets(copy_tables ${PROJECT_SOURCE_DIR}/content/tables content/tables)
 
-# WAITING: until the episodes are baked.
-if(NOT EXISTS ${PROJECT_SOURCE_DIR}/cmake/bake/Episodes.cmake AND NOT EXISTS ${served}/episodes.json)
-    file(WRITE ${served}/episodes.json [=[[{"code":10011,"prices":[100,150,200]},{"code":10012,"prices":[200,250]},
-        {"code":10021,"prices":[300,350]},{"code":20011,"prices":[300,350]}]]=])
-endif()
-
 file(GLOB tables CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/tables/*.json)
 set(defaults UserInfo LevelData GameInfo EpisodeProgress SpecialEpisodeProgress AlteredDecorationSlotInfo)
 list(TRANSFORM defaults REPLACE ".+" "${SOLVANTA_SHARE}/SolvantaLife/cache\\0.dat")
 add_custom_command(OUTPUT ${defaults} COMMENT "Writing the default cache files"
-    DEPENDS solvanta-defaults copy_tables ${tables} ${served}/levels.json ${served}/episodes.json
+    DEPENDS solvanta-defaults copy_tables ${tables} ${served}/levels.json
+        ${PROJECT_BINARY_DIR}/episodes-manifests.stamp
     COMMAND solvanta-defaults ${served} ${SOLVANTA_SHARE}/SolvantaLife)
 
 # Drawings are served as pictures, everything else as it is written.
@@ -46,5 +41,5 @@ solvanta_serve_sprite(pufflewick-banner content/promotion banner)
 solvanta_serve_sprite(pufflewick-icon content/promotion icon)
 
 add_custom_target(bake_server DEPENDS ${defaults} ${web_files})
-add_dependencies(bake_server levels)
+add_dependencies(bake_server levels bake_episodes)
 add_dependencies(assets bake_server)

@@ -24,8 +24,8 @@ std::vector<Episode> ReadEpisodes(const platform::Path& file) {
     const Json rows = ReadTable(file);
     std::vector<Episode> episodes;
     for (const Json& row : rows.Items()) {
-        Episode& episode = episodes.emplace_back(Episode{row["code"].AsInt()});
-        for (const Json& price : row["prices"].Items()) episode.slotPrices.push_back(price.AsInt());
+        Episode& episode = episodes.emplace_back(Episode{row["episodeCode"].AsInt()});
+        for (const Json& slot : row["slots"].Items()) episode.slotPrices.push_back(slot["price"].AsInt());
     }
     return episodes;
 }

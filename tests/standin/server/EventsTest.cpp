@@ -110,7 +110,8 @@ TEST_F(ServerEvents, DailyAdsPayThreeRowsADay) {
     Preset(10, 0, 0);
     Login();
     Call("/ad/view", R"({"aid":2})");
-    for (int view = 0; view < 4; ++view) EXPECT_EQ(Call("/ad/view", R"({"aid":10})")["result"].AsBool(), view < 3);
+    for (int view = 0; view < 4; ++view)
+        EXPECT_EQ(Call("/ad/view", R"({"aid":10})")["result"].AsBool(), view < 3);
     EXPECT_EQ(Stored().coins, 50);
     EXPECT_EQ(Stored().jewels, 10);
 

@@ -91,7 +91,8 @@ TEST_F(GameApi, AWinOfTheCurrentLevelIsNeverADuplicate) {
 
 TEST_F(GameApi, OnlyALiveRequestIsDeclinedForFunds) {
     Preset(1, 10, 10);
-    for (const Json& request : {Request("/item/buy", R"({"iid":8,"bundle_id":3})"), Request("/episode/save", R"({"itemID":10011011})")}) {
+    for (const Json& request : {Request("/item/buy", R"({"iid":8,"bundle_id":3})"),
+                                Request("/episode/save", R"({"itemID":10011011})")}) {
         const std::string before = platform::ToJsonText(Stored());
         const Json declined = Post(request);
         EXPECT_FALSE(declined["result"].AsBool(true));
@@ -135,7 +136,8 @@ TEST_F(GameApi, MalformedRequestsAreHopelessAndChangeNothing) {
         SCOPED_TRACE(path + fields.substr(0, 80));
         expectHopeless(Send(Request(path, fields)));
     }
-    for (const std::string& body : {std::string(), std::string("[]"), std::string("{\"a\":"), std::string(50'000, '[')}) {
+    for (const std::string& body :
+         {std::string(), std::string("[]"), std::string("{\"a\":"), std::string(50'000, '[')}) {
         expectHopeless(server->Handle({.method = "POST", .url = "/api/game/end", .body = body}));
     }
 }
@@ -143,7 +145,8 @@ TEST_F(GameApi, MalformedRequestsAreHopelessAndChangeNothing) {
 TEST_F(GameApi, TroubleInsideIsTemporaryAndUndone) {
     Preset(1, 0, 0);
     const Json purchase = Purchase("zq_starter_pack", "t");
-    server->EditTables([](Tables& tables) { tables.shop.Find("packs")->Items()[0].Find("goods")->Set("pony", 1); });
+    server->EditTables(
+        [](Tables& tables) { tables.shop.Find("packs")->Items()[0].Find("goods")->Set("pony", 1); });
     const platform::HttpResponse response = Send(purchase);
     EXPECT_EQ(response.status, 503);
     EXPECT_TRUE(Json::Parse(response.body).value()["result"].AsBool());
@@ -156,8 +159,10 @@ TEST_F(GameApi, TroubleInsideIsTemporaryAndUndone) {
 TEST_F(GameApi, PlayingALevelCostsBoostersAndPaysCoins) {
     Preset(LastLevel, 0, 15);
     server->EditAccount([](Account& account) { account.items = {0, 0, 1, 2, 3, 4, 5, 6, 0}; });
-    EXPECT_EQ(Call("/game/start", R"({"gid":1,"special_ball_1":1,"special_ball_2":0,"special_ball_3":1})")["data"].Dump(),
-              R"({"remainItems":[4,6,0]})");
+    EXPECT_EQ(
+        Call("/game/start", R"({"gid":1,"special_ball_1":1,"special_ball_2":0,"special_ball_3":1})")["data"]
+            .Dump(),
+        R"({"remainItems":[4,6,0]})");
     Call("/item/use", R"({"iid":3})");
     Call("/ad/get_reward", R"({"reward_id":5,"reward_num":1})");
     EXPECT_EQ(Post(LevelEnd(LastLevel, false))["data"]["remainItems"].Dump(), "[1,1,3,5]");
@@ -167,7 +172,9 @@ TEST_F(GameApi, PlayingALevelCostsBoostersAndPaysCoins) {
     Post(LevelEnd(LastLevel + 1, true));
     EXPECT_EQ(Stored().level, LastLevel + 1);
 
-    const auto extra = [&](const char* fields) { return Call("/game/end_extra_coins", fields)["data"]["user_earn_coins"].AsInt(); };
+    const auto extra = [&](const char* fields) {
+        return Call("/game/end_extra_coins", fields)["data"]["user_earn_coins"].AsInt();
+    };
     EXPECT_EQ(extra(R"({"earn_coins":25,"view_ad":true,"use_cash":false})"), 12);
     EXPECT_EQ(extra(R"({"earn_coins":25,"view_ad":false,"use_cash":true})"), 25);
     EXPECT_EQ(Stored().coins, 237);
@@ -184,7 +191,9 @@ TEST_F(GameApi, LevelsComeSinglyAndInRangesWithBothEnds) {
 
 TEST_F(GameApi, SlotsAndEpisodeRewardsPayOnce) {
     Preset(1, 1000, 0);
-    server->EditTables([](Tables& tables) { tables.slotOverrides = *Json::Parse(R"([{"slotID":1001102,"price":70,"version":2}])"); });
+    server->EditTables([](Tables& tables) {
+        tables.slotOverrides = *Json::Parse(R"([{"slotID":1001102,"price":70,"version":2}])");
+    });
     const auto save = [&](int item) {
         return Call("/episode/save", Json::Object({{"itemID", item}}).Dump())["data"]["remain_coin"].AsInt();
     };
@@ -194,7 +203,8 @@ TEST_F(GameApi, SlotsAndEpisodeRewardsPayOnce) {
     EXPECT_FALSE(Call("/episode/clear", R"({"episodeCode":10011})")["result"].AsBool(true));
     EXPECT_EQ(save(10011021), 830);
 
-    for (int i = 0; i < 2; ++i) EXPECT_TRUE(Call("/episode/clear", R"({"episodeCode":10011})")["result"].AsBool());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(Call("/episode/clear", R"({"episodeCode":10011})")["result"].AsBool());
     clock.Advance(600);
     const Json player = Login()["myInfo"];
     EXPECT_EQ(player["coin"].AsInt(), 930);
@@ -205,11 +215,13 @@ TEST_F(GameApi, SlotsAndEpisodeRewardsPayOnce) {
     const Json career = Call("/episode/info", R"({"slot_version":1})");
     EXPECT_EQ(career["data"]["currentEpisodeCode"].AsInt(), 10012);
     EXPECT_EQ(career["data"]["lastEpisodeCode"].AsInt(), 10012);
-    EXPECT_EQ(career["data"]["episodeProgressInfo"].At(0).Dump(),
-              R"({"episodeCode":10011,"isProloguePlayed":false,"isEpiloguePlayed":true,"isOpened":true,"selectedSlotItems":[3,1]})");
+    EXPECT_EQ(
+        career["data"]["episodeProgressInfo"].At(0).Dump(),
+        R"({"episodeCode":10011,"isProloguePlayed":false,"isEpiloguePlayed":true,"isOpened":true,"selectedSlotItems":[3,1]})");
     EXPECT_EQ(career["renewedSlotInfo"].Size(), 1u);
     EXPECT_EQ(Call("/episode/info", R"({"slot_version":2})")["renewedSlotInfo"].Size(), 0u);
-    EXPECT_EQ(Call("/episode_special/info")["data"]["episodeProgressInfo"].At(0)["selectedSlotItems"].Dump(), "[2]");
+    EXPECT_EQ(Call("/episode_special/info")["data"]["episodeProgressInfo"].At(0)["selectedSlotItems"].Dump(),
+              "[2]");
 }
 
 TEST_F(GameApi, AReceiptMustBeSignedForItsProductAndPaysOnce) {
@@ -222,7 +234,8 @@ TEST_F(GameApi, AReceiptMustBeSignedForItsProductAndPaysOnce) {
     swapped.Set("productID", "zq_jewel_4500");
     Json unsignedOne = Purchase("zq_jewel_700", "a");
     unsignedOne.Set("data_signature", "");
-    for (const Json& bad : {forged, swapped, unsignedOne, Purchase("zq_pony", "a")}) EXPECT_FALSE(accepted(bad));
+    for (const Json& bad : {forged, swapped, unsignedOne, Purchase("zq_pony", "a")})
+        EXPECT_FALSE(accepted(bad));
     EXPECT_EQ(Stored().jewels, 0);
 
     const int punchGuns = Stored().items[Good::PunchGun];
@@ -237,12 +250,29 @@ TEST_F(GameApi, AReceiptMustBeSignedForItsProductAndPaysOnce) {
 }
 
 TEST_F(GameApi, EveryProductThatTheGameOffersIsSold) {
-    for (const char* name :
-         {"jewel_110_new", "jewel_300_new", "jewel_700", "jewel_1500", "jewel_3000", "jewel_4500", "starter_pack",
-          "special_499", "piggy_bank_400", "piggy_bank_500", "piggy_bank_800", "package_jewel_110", "package_jewel_300",
-          "package_jewel_700", "package_jewel_1500", "package_jewel_3000", "package_jewel_4500", "specialoffer_price_199",
-          "specialoffer_price_499", "specialoffer_price_999", "specialoffer_price_1999", "specialoffer_price_3499",
-          "specialoffer_price_4999"}) {
+    for (const char* name : {"jewel_110_new",
+                             "jewel_300_new",
+                             "jewel_700",
+                             "jewel_1500",
+                             "jewel_3000",
+                             "jewel_4500",
+                             "starter_pack",
+                             "special_499",
+                             "piggy_bank_400",
+                             "piggy_bank_500",
+                             "piggy_bank_800",
+                             "package_jewel_110",
+                             "package_jewel_300",
+                             "package_jewel_700",
+                             "package_jewel_1500",
+                             "package_jewel_3000",
+                             "package_jewel_4500",
+                             "specialoffer_price_199",
+                             "specialoffer_price_499",
+                             "specialoffer_price_999",
+                             "specialoffer_price_1999",
+                             "specialoffer_price_3499",
+                             "specialoffer_price_4999"}) {
         Preset(1, 0, 0);
         Post(Purchase(std::string("zq_") + name, name));
         EXPECT_GT(Stored().jewels, 0) << name;
@@ -252,7 +282,8 @@ TEST_F(GameApi, EveryProductThatTheGameOffersIsSold) {
 TEST_F(GameApi, TheShippedDefaultsAreWhatAFirstLoginBrings) {
     server.emplace(clock, folder.Path(), test::ShareFolder());
     const auto shipped = [](const char* name) {
-        return Json::Parse(platform::Files({}).Read(test::ShareFolder() / "SolvantaLife" / name).value()).value();
+        return Json::Parse(platform::Files({}).Read(test::ShareFolder() / "SolvantaLife" / name).value())
+            .value();
     };
     const Json login = Call("/auth/login");
     const Json player = shipped("cacheUserInfo.dat");

@@ -27,8 +27,9 @@ Json ServerFixture::Request(const std::string& path, std::string_view fields) {
 }
 
 platform::HttpResponse ServerFixture::Send(const Json& request) {
-    return server->Handle(
-        {.method = "POST", .url = fmt::format("{}/api{}", Origin, request["uri"].AsString()), .body = request.Dump()});
+    return server->Handle({.method = "POST",
+                           .url = fmt::format("{}/api{}", Origin, request["uri"].AsString()),
+                           .body = request.Dump()});
 }
 
 Json ServerFixture::Post(const Json& request) {
@@ -49,14 +50,18 @@ Json ServerFixture::Login(const std::string& socialUser) {
 }
 
 Json ServerFixture::LevelEnd(int level, bool won, int coins) {
-    return Request("/game/end", fmt::format(R"({{"gid":{},"game_result":{},"earn_coins":{},"ingameItem1":1}})", level, won, coins));
+    return Request(
+        "/game/end",
+        fmt::format(R"({{"gid":{},"game_result":{},"earn_coins":{},"ingameItem1":1}})", level, won, coins));
 }
 
 Json ServerFixture::Purchase(const std::string& product, const std::string& token) {
-    const std::string data = Json::Object({{"productId", product}, {"purchaseState", 0}, {"purchaseToken", token}}).Dump();
-    const Json fields = Json::Object({{"productID", product},
-                                      {"purchase_data", platform::EscapeUrl(data)},
-                                      {"data_signature", platform::Sign(server->GetKeys().storeSigningKey, data)}});
+    const std::string data =
+        Json::Object({{"productId", product}, {"purchaseState", 0}, {"purchaseToken", token}}).Dump();
+    const Json fields =
+        Json::Object({{"productID", product},
+                      {"purchase_data", platform::EscapeUrl(data)},
+                      {"data_signature", platform::Sign(server->GetKeys().storeSigningKey, data)}});
     return Request("/shop/buy/cash", fields.Dump());
 }
 

@@ -22,7 +22,8 @@ protected:
                 .timeoutSeconds = 5};
     }
 
-    static HttpResponse Await(platform::Http& http, platform::HttpRequest request, const std::function<void()>& pass) {
+    static HttpResponse Await(platform::Http& http, platform::HttpRequest request,
+                              const std::function<void()>& pass) {
         std::optional<HttpResponse> response;
         http.Send(std::move(request), [&](const HttpResponse& arrived) { response = arrived; });
         EXPECT_FALSE(response);
@@ -66,7 +67,9 @@ TEST_F(ServerTransport, ScriptedFaultsStrikeOnceAndInVirtualTime) {
 TEST_F(ServerTransport, NothingArrivesWithoutNetworkOrServerOrAfterACancel) {
     Preset(1, 0, 0);
     MemoryHttp http(*server, clock);
-    const auto failure = [&](std::string_view address) { return Await(http, EarnCoin(address), [] {}).failure; };
+    const auto failure = [&](std::string_view address) {
+        return Await(http, EarnCoin(address), [] {}).failure;
+    };
 
     http.Cancel(http.Send(EarnCoin(MemoryHttp::Address), [](const HttpResponse&) { ADD_FAILURE(); }));
     EXPECT_EQ(failure("https://elsewhere.example"), HttpFailure::Unreachable);
@@ -88,7 +91,8 @@ TEST_F(ServerTransport, TheSocketServesManyAtOnceAndFreesItsPort) {
 
     platform::CurlHttp http;
     int answered = 0;
-    for (int i = 0; i < Count; ++i) http.Send(EarnCoin(front->Address()), [&](const HttpResponse&) { ++answered; });
+    for (int i = 0; i < Count; ++i)
+        http.Send(EarnCoin(front->Address()), [&](const HttpResponse&) { ++answered; });
     for (; answered < Count; nap()) http.Poll();
     EXPECT_EQ(Stored().coins, Count);
 

@@ -9,19 +9,33 @@ using ServerWeb = ServerFixture;
 TEST_F(ServerWeb, NoPathLeadsOutOfAServedFolder) {
     ASSERT_EQ(Get("/web/style.css?v=2").status, 200);
     const std::string levels = (test::ShareFolder() / "content/levels.json").string();
-    for (const std::string& path : std::vector<std::string>{"/web/../levels.json", "/web/%2e%2e/levels.json", "/web/..%2Flevels.json",
-                                    "/web/" + levels, "/web/style.css%00.png", "/web/", "/cdn/../levels.json", "/levels.json",
-                                    "/cdn/" + std::string(5000, 'a')}) {
+    for (const std::string& path :
+         std::vector<std::string>{"/web/../levels.json", "/web/%2e%2e/levels.json", "/web/..%2Flevels.json",
+                                  "/web/" + levels, "/web/style.css%00.png", "/web/", "/cdn/../levels.json",
+                                  "/levels.json", "/cdn/" + std::string(5000, 'a')}) {
         const platform::HttpResponse response = Get(Origin + path);
         EXPECT_EQ(response.status, 404) << path;
         EXPECT_FALSE(response.body.empty());
     }
 }
 
+TEST_F(ServerWeb, TheContentHostServesItsWholeTree) {
+    const platform::Files files({});
+    const platform::Path root = test::ShareFolder() / "content/cdn";
+    const std::vector<platform::Path> tree = files.ListFilesBelow(root);
+    ASSERT_FALSE(tree.empty());
+    for (const platform::Path& file : tree) {
+        const std::string below = file.lexically_relative(root).string();
+        EXPECT_TRUE(Get(server->SettingsFor(Origin)["content_url"] + "/" + below).body == files.Read(file))
+            << below;
+    }
+}
+
 TEST_F(ServerWeb, EveryLinkThatIsHandedOutLeadsSomewhere) {
     auto settings = server->SettingsFor(Origin);
     const auto ask = [&](const char* command) {
-        const auto request = platform::FormPost(settings["common_api_url"], {{"app_key", "zq"}, {"cmd", command}});
+        const auto request =
+            platform::FormPost(settings["common_api_url"], {{"app_key", "zq"}, {"cmd", command}});
         return Json::Parse(server->Handle(request).body).value();
     };
     EXPECT_FALSE(ask("other")["success"].AsBool(true));
@@ -34,8 +48,8 @@ TEST_F(ServerWeb, EveryLinkThatIsHandedOutLeadsSomewhere) {
         EXPECT_TRUE(Get(page).body.starts_with("<!doctype html>")) << page;
     }
     const Json sale = Login()["ev_saleInfo"];
-    for (const Json& picture : {promotion["banner_image"], promotion["icon_image"], sale["title_url"], sale["bg_url"],
-                                sale["icon_url"], sale["illust_url"], sale["tag_url"]}) {
+    for (const Json& picture : {promotion["banner_image"], promotion["icon_image"], sale["title_url"],
+                                sale["bg_url"], sale["icon_url"], sale["illust_url"], sale["tag_url"]}) {
         EXPECT_TRUE(picture.AsString().starts_with(Origin));
         EXPECT_TRUE(Get(picture.AsString()).body.starts_with("\x89PNG")) << picture.AsString();
     }
