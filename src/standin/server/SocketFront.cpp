@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/Url.h"
 #include "standin/server/Server.h"
 
 namespace solvanta::standin {
@@ -19,6 +20,27 @@ constexpr time_t SilenceSeconds = 1;  // A silent peer holds a worker, and so th
 void AllowQuickRebind(socket_t socket) {
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+platform::HttpRequest CopyRequest(const httplib::Request& from, const std::string& address) {
+    platform::HttpRequest to{.body = from.body};
+    if (from.is_multipart_form_data()) {
+        // The library has taken the body apart. Routes get it whole, as they do in memory.
+        platform::FormFields fields;
+        std::vector<platform::FormFile> files;
+        for (const auto& [name, part] : from.files) {
+            if (part.filename.empty()) {
+                fields.emplace_back(name, part.content);
+            } else {
+                files.push_back({name, part.filename, part.content_type, part.content});
+            }
+        }
+        to = platform::MultipartPost({}, fields, files);
+    }
+    to.method = from.method;
+    to.url = address + from.target;
+    for (const auto& [name, value] : from.headers) to.headers.emplace(name, value);
+    return to;
 }
 
 void CopyReply(platform::HttpResponse from, httplib::Response& to) {
@@ -50,11 +72,7 @@ SocketFront::SocketFront(Server& server, int wantedPort) : listener(std::make_un
     http.set_payload_max_length(Server::MaxBodyBytes);
 
     const auto forward = [this, &server](const httplib::Request& request, httplib::Response& response) {
-        CopyReply(server.Handle({.method = request.method,
-                                 .url = Address() + request.target,
-                                 .headers = {request.headers.begin(), request.headers.end()},
-                                 .body = request.body}),
-                  response);
+        CopyReply(server.Handle(CopyRequest(request, Address())), response);
     };
     http.Get(".*", forward).Post(".*", forward).Put(".*", forward);
 
