@@ -41,6 +41,7 @@ protected:
 private:
     void Animate() override;
     const Clip* Find(std::string_view clipOrFlag) const;
+    const Clip* Require(std::string_view clipOrFlag) const;
     void Begin(const Clip& clip);
     void Pose();
     bool FireEvents(float from, float to);

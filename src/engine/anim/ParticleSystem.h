@@ -67,7 +67,6 @@ private:
     std::vector<Color> colors;
 
     std::vector<Particle> particles;
-    uint64_t emitted = 0;
     float clock = 0;
     float owed = 0;
     bool emitting = false;

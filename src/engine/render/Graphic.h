@@ -19,9 +19,13 @@ public:
     // In the object's own space.
     virtual void Draw(Painter&) {}
     virtual bool Covers(Vec2 localPoint) const { return Self().LocalRect().Contains(localPoint); }
+    virtual bool ClipsChildren() const { return false; }
 };
 
 // Shows its object's descendants only inside its own rectangle.
-class Mask : public Graphic {};
+class Mask : public Graphic {
+public:
+    bool ClipsChildren() const override { return true; }
+};
 
 }  // namespace solvanta

@@ -1,0 +1,72 @@
+#include "engine/text/Localization.h"
+
+#include <map>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/RunState.h"
+#include "engine/text/Csv.h"
+
+namespace solvanta {
+namespace {
+
+std::string WithLineBreaks(std::string text) {
+    for (size_t at = text.find("\\n"); at != text.npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
+    return text;
+}
+
+struct Tables {
+    using Terms = std::map<std::string, std::string, std::less<>>;
+
+    Tables() {
+        for (const std::string& name : Assets::Names("text")) Import(Assets::Read("text/" + name + ".csv"));
+    }
+
+    int Import(std::string_view csv) {
+        const std::vector<CsvRow> rows = ParseCsv(csv);
+        int taken = 0;
+        for (size_t index = 1; index < rows.size(); ++index) {
+            const CsvRow& row = rows[index];
+            const size_t columns = std::min(row.size(), rows[0].size());
+            for (size_t column = 1; column < columns; ++column) {
+                byLanguage[rows[0][column]][row[0]] = WithLineBreaks(row[column]);
+            }
+            if (columns > 1) ++taken;
+        }
+        return taken;
+    }
+
+    std::map<std::string, Terms, std::less<>> byLanguage;
+    std::string language = "English";
+};
+
+}  // namespace
+
+int Localization::Import(std::string_view csv) {
+    return RunState<Tables>().Import(csv);
+}
+
+void Localization::SetLanguage(std::string language) {
+    RunState<Tables>().language = std::move(language);
+}
+
+const std::string& Localization::Language() {
+    return RunState<Tables>().language;
+}
+
+bool Localization::HasLanguage(std::string_view language) {
+    return RunState<Tables>().byLanguage.contains(language);
+}
+
+std::optional<std::string> Localization::Find(std::string_view key) {
+    const auto& byLanguage = RunState<Tables>().byLanguage;
+    const auto terms = byLanguage.find(Language());
+    if (terms == byLanguage.end()) return std::nullopt;
+    const auto term = terms->second.find(key);
+    return term == terms->second.end() ? std::nullopt : std::optional(term->second);
+}
+
+std::string Localization::Get(std::string_view key) {
+    return Find(key).value_or(std::string(key));
+}
+
+}  // namespace solvanta

@@ -1,0 +1,114 @@
+#include <SDL_mixer.h>
+
+#include <map>
+
+#include "platform/desktop/Sdl.h"
+#include "platform/desktop/SdlServices.h"
+
+namespace solvanta::platform {
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int BufferSamples = 1024;
+constexpr int Channels = 32;
+constexpr int MusicFadeMilliseconds = 300;
+
+// A blast starts one effect many times over; stacked without limit it would only clip.
+constexpr size_t MaxVoicesPerEffect = 3;
+constexpr uint64_t RetriggerMilliseconds = 40;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(volume * MIX_MAX_VOLUME);
+}
+
+class SdlAudio final : public Audio {
+public:
+    SdlAudio() { Mix_AllocateChannels(Channels); }
+
+    ~SdlAudio() override {
+        music.reset();
+        effects.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void PlayEffect(const Path& file, float volume, bool loop) override {
+        const auto [entry, isNew] = effects.try_emplace(file);
+        Effect& effect = entry->second;
+        if (isNew) effect.samples.reset(Mix_LoadWAV(file.c_str()));
+        if (!effect.samples) return;
+        if (!loop && (paused || SDL_GetTicks64() < effect.startedAt + RetriggerMilliseconds)) return;
+
+        const std::vector<int> voices = VoicesOf(file);
+        const int channel = voices.size() < MaxVoicesPerEffect ? -1 : voices[effect.plays % voices.size()];
+        Mix_VolumeChunk(effect.samples.get(), MixerVolume(volume));
+        Mix_PlayChannel(channel, effect.samples.get(), loop ? -1 : 0);
+        effect.startedAt = SDL_GetTicks64();
+        ++effect.plays;
+        if (paused) Mix_Pause(-1);
+    }
+
+    void SetEffectVolume(const Path& file, float volume) override {
+        if (Mix_Chunk* samples = SamplesOf(file)) Mix_VolumeChunk(samples, MixerVolume(volume));
+    }
+
+    void StopEffect(const Path& file) override {
+        for (int channel : VoicesOf(file)) Mix_HaltChannel(channel);
+    }
+
+    bool IsEffectPlaying(const Path& file) const override { return !VoicesOf(file).empty(); }
+
+    void PlayMusic(const Path& file, float volume, bool loop, double startSeconds) override {
+        StopMusic();
+        music.reset(Mix_LoadMUS(file.c_str()));
+        SetMusicVolume(volume);
+        if (music) Mix_FadeInMusicPos(music.get(), loop ? -1 : 1, loop ? MusicFadeMilliseconds : 0, startSeconds);
+        if (paused) Mix_PauseMusic();
+    }
+
+    void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
+    void StopMusic() override { Mix_HaltMusic(); }
+    bool IsMusicPlaying() const override { return Mix_PlayingMusic() != 0; }
+
+    void SetPaused(bool pause) override {
+        paused = pause;
+        paused ? Mix_Pause(-1) : Mix_Resume(-1);
+        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    }
+
+private:
+    struct Effect {
+        SdlPointer<Mix_Chunk, Mix_FreeChunk> samples;
+        uint64_t startedAt = 0;
+        size_t plays = 0;
+    };
+
+    Mix_Chunk* SamplesOf(const Path& file) const {
+        const auto effect = effects.find(file);
+        return effect == effects.end() ? nullptr : effect->second.samples.get();
+    }
+
+    std::vector<int> VoicesOf(const Path& file) const {
+        std::vector<int> voices;
+        const Mix_Chunk* samples = SamplesOf(file);
+        for (int channel = 0; samples && channel < Channels; ++channel) {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == samples) voices.push_back(channel);
+        }
+        return voices;
+    }
+
+    std::map<Path, Effect> effects;
+    SdlPointer<Mix_Music, Mix_FreeMusic> music;
+    bool paused = false;
+};
+
+}  // namespace
+
+std::shared_ptr<Audio> OpenAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_shared<Audio>();
+    if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0) return std::make_shared<SdlAudio>();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return std::make_shared<Audio>();
+}
+
+}  // namespace solvanta::platform

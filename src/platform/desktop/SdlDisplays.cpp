@@ -1,0 +1,107 @@
+#include <algorithm>
+
+#include "platform/desktop/SdlCanvas.h"
+#include "platform/desktop/SdlServices.h"
+
+namespace solvanta::platform {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr int SmallestWindowShare = 4;
+
+class Window final : public Display {
+public:
+    Window(const std::string& title, int width, int height, const Bitmap& icon)
+        : canvas(SdlCanvas::Kind::Window, title, width, height) {
+        SDL_SetWindowMinimumSize(canvas.Window(), LogicalWidth / SmallestWindowShare, LogicalHeight / SmallestWindowShare);
+        if (!icon.pixels.empty()) SDL_SetWindowIcon(canvas.Window(), ViewOf(icon).get());
+    }
+
+    std::vector<InputEvent> TakeEvents() override {
+        std::vector<InputEvent> events;
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_RENDER_DEVICE_RESET) canvas.ForgetTextures();
+            if (std::optional<InputEvent> known = Translate(event)) events.push_back(std::move(*known));
+        }
+        return events;
+    }
+
+    DisplayInfo Info() const override { return canvas.Info(); }
+    float PixelScale() const override { return canvas.PixelScale(); }
+
+    bool IsVisible() const override {
+        return (SDL_GetWindowFlags(canvas.Window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+    }
+
+    void Present(const DrawList& list) override { canvas.Present(list); }
+    Bitmap Capture(const DrawList& list) override { return canvas.Capture(list); }
+    void WaitForEvents(double seconds) override { SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)); }
+
+private:
+    std::optional<InputEvent> Translate(const SDL_Event& event) const {
+        switch (event.type) {
+            case SDL_QUIT: return InputEvent{Kind::Quit};
+            case SDL_TEXTINPUT: return InputEvent{Kind::Text, {}, event.text.text};
+            case SDL_MOUSEMOTION: return InputEvent{Kind::Move, canvas.ToLogical(event.motion.x, event.motion.y)};
+            case SDL_MOUSEWHEEL: return InputEvent{Kind::Scroll, {event.wheel.preciseX, event.wheel.preciseY}};
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT) break;
+                return InputEvent{event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release,
+                                  canvas.ToLogical(event.button.x, event.button.y)};
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_BACKSPACE) return InputEvent{Kind::Erase};
+                if (event.key.keysym.sym == SDLK_RETURN) return InputEvent{Kind::Submit};
+                break;
+            case SDL_KEYUP:
+                if (event.key.keysym.sym == SDLK_ESCAPE) return InputEvent{Kind::Back};
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return InputEvent{Kind::FocusGained};
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return InputEvent{Kind::FocusLost};
+                break;
+        }
+        return std::nullopt;
+    }
+
+    SdlCanvas canvas;
+};
+
+class OffscreenDisplay final : public Display {
+public:
+    OffscreenDisplay(int width, int height) : width(width), height(height) {}
+
+    std::vector<InputEvent> TakeEvents() override { return {}; }
+    DisplayInfo Info() const override { return {.width = width, .height = height, .renderer = "offscreen"}; }
+
+    float PixelScale() const override {
+        return std::min(static_cast<float>(width) / LogicalWidth, static_cast<float>(height) / LogicalHeight);
+    }
+
+    bool IsVisible() const override { return false; }
+    void Present(const DrawList&) override {}
+    void WaitForEvents(double) override {}
+
+    Bitmap Capture(const DrawList& list) override {
+        if (!canvas) canvas.emplace(SdlCanvas::Kind::Offscreen, "", width, height);
+        return canvas->Capture(list);
+    }
+
+private:
+    int width;
+    int height;
+    std::optional<SdlCanvas> canvas;
+};
+
+}  // namespace
+
+std::shared_ptr<Display> OpenWindow(const std::string& title, int width, int height, const Bitmap& icon) {
+    return std::make_shared<Window>(title, width, height, icon);
+}
+
+std::shared_ptr<Display> OpenOffscreenDisplay(int width, int height) {
+    return std::make_shared<OffscreenDisplay>(width, height);
+}
+
+}  // namespace solvanta::platform
