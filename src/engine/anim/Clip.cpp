@@ -25,9 +25,11 @@ std::optional<size_t> IndexIn(std::vector<std::string>& names, const std::string
     return name ? std::optional(IndexIn(names, *name)) : std::nullopt;
 }
 
-void Expect(const XmlNode& element, std::string_view name, std::initializer_list<std::string_view> attributes) {
+void Expect(const XmlNode& element, std::string_view name,
+            std::initializer_list<std::string_view> attributes) {
     ParseChoice(element.name, {name});
-    for (const platform::XmlAttribute& attribute : element.attributes) ParseChoice(attribute.name, attributes);
+    for (const platform::XmlAttribute& attribute : element.attributes)
+        ParseChoice(attribute.name, attributes);
 }
 
 Track::Key ReadKey(std::string_view text, Property property, const Binder& bind) {
@@ -43,7 +45,9 @@ Track::Key ReadKey(std::string_view text, Property property, const Binder& bind)
     switch (property) {
         case Property::Color: key.color = Parse<Color>(words[1]); break;
         case Property::Sprite: key.sprite = bind.ResolveSprite(words[1]); break;
-        case Property::Active: key.numbers.x = words[1] == "1" || (words[1] != "0" && Parse<bool>(words[1])); break;
+        case Property::Active:
+            key.numbers.x = words[1] == "1" || (words[1] != "0" && Parse<bool>(words[1]));
+            break;
         default: key.numbers = {Parse<float>(words[1]), Parse<float>(words.back())};
     }
     return key;
@@ -51,9 +55,9 @@ Track::Key ReadKey(std::string_view text, Property property, const Binder& bind)
 
 Track ReadTrack(const XmlNode& element, ClipSet& set, const Binder& bind) {
     Expect(element, "Track", {"target", "property", "keys"});
-    const auto property = static_cast<Property>(
-        ParseChoice(element.Get("property"), {"x", "y", "pos", "scale", "scaleX", "scaleY", "rotation", "alpha", "width",
-                                              "height", "size", "color", "fill", "active", "sprite"}));
+    const auto property = static_cast<Property>(ParseChoice(
+        element.Get("property"), {"x", "y", "pos", "scale", "scaleX", "scaleY", "rotation", "alpha", "width",
+                                  "height", "size", "color", "fill", "active", "sprite"}));
     Track track{IndexIn(set.targets, element.Get("target", ".")), property, {}};
     const std::string keys = element.Get("keys");
     for (std::string_view key : Split(keys, "|")) track.keys.push_back(ReadKey(key, property, bind));
@@ -77,8 +81,9 @@ Clip ReadClip(const XmlNode& element, ClipSet& set, const Binder& bind) {
     clip.loop = Parse<bool>(element.Get("loop", "false"));
     clip.onEnd = IndexIn(set.calls, element.Find("onEnd"));
     for (const XmlNode& child : element.children) {
-        const float end = child.name == "Event" ? clip.events.emplace_back(ReadEvent(child, set)).time
-                                                : clip.tracks.emplace_back(ReadTrack(child, set, bind)).keys.back().time;
+        const float end = child.name == "Event"
+                              ? clip.events.emplace_back(ReadEvent(child, set)).time
+                              : clip.tracks.emplace_back(ReadTrack(child, set, bind)).keys.back().time;
         clip.length = std::max(clip.length, end);
     }
     if (const std::string* length = element.Find("length")) clip.length = Parse<float>(*length);

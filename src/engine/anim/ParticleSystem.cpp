@@ -57,7 +57,8 @@ void ParticleSystem::Bind(Binder& bind) {
 
 void ParticleSystem::Play(bool withChildren) {
     if (withChildren) {
-        for (const Ref<ParticleSystem>& system : Self().GetAllInChildren<ParticleSystem>()) system->Play(false);
+        for (const Ref<ParticleSystem>& system : Self().GetAllInChildren<ParticleSystem>())
+            system->Play(false);
         return;
     }
     emitting = burstDue = true;
@@ -122,7 +123,8 @@ void ParticleSystem::Draw(Painter& painter) {
     for (const Particle& particle : particles) DrawParticle(painter, particle, toLocal);
 }
 
-void ParticleSystem::DrawParticle(Painter& painter, const Particle& particle, const Transform& toLocal) const {
+void ParticleSystem::DrawParticle(Painter& painter, const Particle& particle,
+                                  const Transform& toLocal) const {
     Random chance(particle.seed);
     const auto age = static_cast<float>(Time::Now() - particle.born);
     const float progress = age / Within(life, chance);
@@ -147,8 +149,9 @@ void ParticleSystem::DrawParticle(Painter& painter, const Particle& particle, co
 
     Color tint = colors.empty() ? color : color * OneOf(colors, chance);
     if (fadeTime > 0) tint.a *= std::min(1.f, (1 - progress) / fadeTime);
-    painter.DrawQuad(sprite, {pose.Apply({-1, -1}), pose.Apply({1, -1}), pose.Apply({1, 1}), pose.Apply({-1, 1})}, tint,
-                     additive ? Blend::Additive : Blend::Normal);
+    painter.DrawQuad(sprite,
+                     {pose.Apply({-1, -1}), pose.Apply({1, -1}), pose.Apply({1, 1}), pose.Apply({-1, 1})},
+                     tint, additive ? Blend::Additive : Blend::Normal);
 }
 
 SOLVANTA_COMPONENT(ParticleSystem);

@@ -26,7 +26,8 @@ Binder::Call FindHandlerOn(const Object& object, std::string_view name) {
 
 template <class T>
 void Connect(Signal<T>& signal, const std::vector<Binder::Call>& calls) {
-    for (const Binder::Call& call : calls) signal.Add(Always([call](T value) { call(fmt::format("{}", value)); }));
+    for (const Binder::Call& call : calls)
+        signal.Add(Always([call](T value) { call(fmt::format("{}", value)); }));
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ struct ShippedBlueprints {
 
 Vec2 ParsePoint(std::string_view text) {
     if (!std::isalpha(static_cast<unsigned char>(text.front()))) return Parse<Vec2>(text);
-    const size_t index = ParseChoice(
-        text, {"bottom-left", "bottom", "bottom-right", "left", "centre", "right", "top-left", "top", "top-right"});
+    const size_t index = ParseChoice(text, {"bottom-left", "bottom", "bottom-right", "left", "centre",
+                                            "right", "top-left", "top", "top-right"});
     return Vec2(index % 3, index / 3) / 2.f;
 }
 
@@ -135,12 +135,14 @@ void Blueprint::Bind(Component& component, const Part& part, const Object& scope
             throw AssetError(fmt::format("unknown field \"{}\"", part.element.attributes[index].name));
         }
     } catch (const AssetError& error) {
-        throw AssetError(fmt::format("{}: {} <{}>: {}", name, component.Self().Path(), part.element.name, error.what()));
+        throw AssetError(
+            fmt::format("{}: {} <{}>: {}", name, component.Self().Path(), part.element.name, error.what()));
     }
 }
 
 // Every object exists before any field is set, and every field is set before any hook runs.
-void Blueprint::BringToLife(const std::vector<Ref<Object>>& roots, const Unbound& unbound, const Object& scope) const {
+void Blueprint::BringToLife(const std::vector<Ref<Object>>& roots, const Unbound& unbound,
+                            const Object& scope) const {
     try {
         for (const auto& [component, part] : unbound) Bind(*component, *part, scope);
     } catch (...) {

@@ -57,7 +57,8 @@ private:
     static Part ReadPart(platform::XmlNode element);
     static Object& Create(const Node& node, Object& parent, Unbound& unbound);
     void Bind(Component& component, const Part& part, const Object& scope) const;
-    void BringToLife(const std::vector<Ref<Object>>& roots, const Unbound& unbound, const Object& scope) const;
+    void BringToLife(const std::vector<Ref<Object>>& roots, const Unbound& unbound,
+                     const Object& scope) const;
 
     std::string name;
     Atlas atlas;

@@ -29,7 +29,8 @@ struct ParsedTemplates {
 const XmlNode& ReadTemplate(const std::string& name) {
     auto& parsed = RunState<ParsedTemplates>().byName;
     const auto known = parsed.find(name);
-    return known != parsed.end() ? known->second : parsed[name] = Assets::ReadXml("templates/" + name + ".xml");
+    return known != parsed.end() ? known->second
+                                 : parsed[name] = Assets::ReadXml("templates/" + name + ".xml");
 }
 
 std::string Substituted(std::string_view text, const Arguments& arguments) {
@@ -40,7 +41,8 @@ std::string Substituted(std::string_view text, const Arguments& arguments) {
         text.remove_prefix(dollar + 1);
         const size_t brace = text.starts_with('{') ? 1 : 0;
         const std::string_view rest = text.substr(brace);
-        const std::string_view name = rest.substr(0, std::ranges::find_if_not(rest, isNamePart) - rest.begin());
+        const std::string_view name =
+            rest.substr(0, std::ranges::find_if_not(rest, isNamePart) - rest.begin());
         if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) {
             result += '$';  // A price.
             continue;
@@ -143,7 +145,8 @@ void ApplyEdit(XmlNode& base, XmlNode edit) {
 void MergeComponent(XmlNode& base, XmlNode component) {
     const auto same = std::ranges::find(base.children, component.name, &XmlNode::name);
     if (same == base.children.end()) return base.children.push_back(std::move(component));
-    for (XmlAttribute& attribute : component.attributes) same->Set(attribute.name, std::move(attribute.value));
+    for (XmlAttribute& attribute : component.attributes)
+        same->Set(attribute.name, std::move(attribute.value));
     std::ranges::move(component.children, std::back_inserter(same->children));
 }
 

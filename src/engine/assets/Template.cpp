@@ -9,7 +9,8 @@ Template::Template(std::string templateName, const platform::XmlNode& root, cons
     : name(std::move(templateName)), bundled(std::make_shared<Blueprint>(name, root, atlas)) {}
 
 bool Template::Exists() const {
-    return bundled || Blueprint::IsLoaded("templates/" + name) || Assets::Exists("templates/" + name + ".xml");
+    return bundled || Blueprint::IsLoaded("templates/" + name) ||
+           Assets::Exists("templates/" + name + ".xml");
 }
 
 const Blueprint& Template::Load() const {

@@ -20,7 +20,8 @@ constexpr std::string_view Blanks = " \t\r\n";
 
 std::string_view Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(Blanks);
-    return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+    return first == text.npos ? std::string_view()
+                              : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
 template <class Number, class... Base>
@@ -84,16 +85,17 @@ void ParseValue(std::string_view text, Color& value) {
 
 void ParseValue(std::string_view text, Ease& value) {
     value = static_cast<Ease>(ParseChoice(
-        text, {"Linear",    "InSine",     "OutSine",      "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
-               "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
-               "OutQuint",  "InOutQuint", "InExpo",       "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
-               "InOutCirc", "InBack",     "OutBack",      "InOutBack", "InElastic", "OutElastic", "InOutElastic",
-               "InBounce",  "OutBounce",  "InOutBounce"}));
+        text,
+        {"Linear",    "InSine",     "OutSine",    "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
+         "InCubic",   "OutCubic",   "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
+         "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
+         "InOutCirc", "InBack",     "OutBack",    "InOutBack", "InElastic", "OutElastic", "InOutElastic",
+         "InBounce",  "OutBounce",  "InOutBounce"}));
 }
 
 void ParseValue(std::string_view text, Layer& value) {
-    value = static_cast<Layer>(
-        ParseChoice(text, {"Background", "World", "Effects", "Hud", "Window", "Popup", "Overlay", "Blocker", "System"}));
+    value = static_cast<Layer>(ParseChoice(
+        text, {"Background", "World", "Effects", "Hud", "Window", "Popup", "Overlay", "Blocker", "System"}));
 }
 
 }  // namespace solvanta

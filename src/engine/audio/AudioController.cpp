@@ -31,7 +31,8 @@ struct Mixer {
         const platform::Path folder = Service<platform::Files>().Shipped() / "sound";
         for (const platform::XmlNode& entry : Assets::ReadXml("sound/sounds.xml").children) {
             sounds[entry.Get("id")] = {folder / entry.Get("file"), entry.Get("category"),
-                                       Parse<bool>(entry.Get("loop", "false")), Parse<float>(entry.Get("volume", "1"))};
+                                       Parse<bool>(entry.Get("loop", "false")),
+                                       Parse<float>(entry.Get("volume", "1"))};
         }
     }
 

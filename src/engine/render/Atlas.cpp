@@ -47,13 +47,15 @@ Atlas::Atlas(const platform::XmlNode& index, const PageReader& readPage) {
         if (!fits(pageSize.x) || !fits(pageSize.y)) throw AssetError("An atlas page has an impossible size");
 
         const auto texture = std::make_shared<platform::Texture>(
-            pageSize.x, pageSize.y, [readPage, file = page.Get("file")] { return DecodePage(readPage, file); });
+            pageSize.x, pageSize.y,
+            [readPage, file = page.Get("file")] { return DecodePage(readPage, file); });
         for (const platform::XmlNode& sprite : page.children) {
             const auto [x, y, width, height] = ParseFour(sprite.Get("rect"));
             const auto [left, top, right, bottom] = ParseFour(sprite.Get("slice", "0 0 0 0"));
             const Rect uv{Vec2(x, y) / pageSize, Vec2(x + width, y + height) / pageSize};
             const std::string name = sprite.Get("name");
-            sprites[name] = Sprite({name, texture, uv, Parse<Vec2>(sprite.Get("size")), {left, top, right, bottom}});
+            sprites[name] =
+                Sprite({name, texture, uv, Parse<Vec2>(sprite.Get("size")), {left, top, right, bottom}});
         }
     }
 }
@@ -69,7 +71,8 @@ const Atlas& Atlas::Shipped(std::string_view name) {
 }
 
 void Atlas::UnloadUnused() {
-    std::erase_if(RunState<ShippedAtlases>().byName, [](const auto& entry) { return !entry.second.IsInUse(); });
+    std::erase_if(RunState<ShippedAtlases>().byName,
+                  [](const auto& entry) { return !entry.second.IsInUse(); });
 }
 
 bool Atlas::IsInUse() const {

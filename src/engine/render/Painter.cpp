@@ -24,7 +24,8 @@ float Painter::PixelsPerUnit() const {
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& area, Color color, Blend blend, const Rect& part) {
-    DrawQuad(sprite, {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}}, color, blend, part);
+    DrawQuad(sprite, {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}}, color, blend,
+             part);
 }
 
 void Painter::DrawQuad(const Sprite& sprite, const std::array<Vec2, 4>& corners, Color color, Blend blend,

@@ -49,7 +49,8 @@ void Scheduler::Wake(Routine::Wait wait) {
     std::vector<RunningRoutine*> due;
     for (const auto& routine : routines) {
         if (routine->wait != wait) continue;
-        if (!timed || (routine->dueTick <= now && routine->waitingSinceFrame < frame)) due.push_back(routine.get());
+        if (!timed || (routine->dueTick <= now && routine->waitingSinceFrame < frame))
+            due.push_back(routine.get());
     }
     if (timed && due.size() > 1) std::ranges::stable_sort(due, {}, &RunningRoutine::dueTick);
     for (RunningRoutine* routine : due) {

@@ -70,7 +70,8 @@ void Object::Stretch(std::optional<float> marginX, std::optional<float> marginY)
 
 void Object::FitToParent() {
     if (!parent || (!stretchX && !stretchY)) return;
-    SetSize({stretchX ? parent->size.x - 2 * *stretchX : size.x, stretchY ? parent->size.y - 2 * *stretchY : size.y});
+    SetSize({stretchX ? parent->size.x - 2 * *stretchX : size.x,
+             stretchY ? parent->size.y - 2 * *stretchY : size.y});
 }
 
 Transform Object::LocalTransform() const {
@@ -178,14 +179,16 @@ void Object::SetParentKeepingPlace(Ref<Object> newParent) {
 int Object::SiblingIndex() const {
     if (!parent) return 0;
     const auto& siblings = parent->children;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) -
+                            siblings.begin());
 }
 
 void Object::SetSiblingIndex(int index) {
     if (dying) return;
     Object* owner = parent;
     std::unique_ptr<Object> self = Detach();
-    owner->children.insert(owner->children.begin() + std::clamp(index, 0, owner->ChildCount()), std::move(self));
+    owner->children.insert(owner->children.begin() + std::clamp(index, 0, owner->ChildCount()),
+                           std::move(self));
     parent = owner;
 }
 

@@ -27,7 +27,7 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 scale{1, 1};
     float rotation = 0;  // Degrees, counter-clockwise.
-    float squash = 1;  // A second scale, for press feedback, so that it never fights an animation.
+    float squash = 1;    // A second scale, for press feedback, so that it never fights an animation.
 
     // These reach all descendants. A layer or an order that is not set is the parent's; setting a layer
     // starts again at order 0.

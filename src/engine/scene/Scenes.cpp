@@ -26,7 +26,8 @@ void Scenes::Load(const std::string& name) {
 }
 
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string name, bool allowActivation) {
-    return RunState<SceneState>().pending = std::make_shared<SceneLoad>(SceneLoad{std::move(name), allowActivation});
+    return RunState<SceneState>().pending =
+               std::make_shared<SceneLoad>(SceneLoad{std::move(name), allowActivation});
 }
 
 const std::string& Scenes::ActiveName() {

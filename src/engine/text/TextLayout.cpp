@@ -78,10 +78,12 @@ TextLayout::TextLayout(Request wanted) : request(std::move(wanted)), fontSize(re
     const float top = request.boxMax.y - (box.y - extent.y) * static_cast<float>(request.verticalAlign) / 2;
     float baseline = top - (1 + font.CapHeight()) / 2 * fontSize;
     for (const Line& line : lines) {
-        const float left = request.boxMin.x + (box.x - line.width * fontSize) * static_cast<float>(request.align) / 2;
+        const float left =
+            request.boxMin.x + (box.x - line.width * fontSize) * static_cast<float>(request.align) / 2;
         for (size_t index = line.first; index < line.end; ++index) {
             const Vec2 pen(left + paragraphs.Width(line.first, index) * fontSize, baseline);
-            if (paragraphs.At(index) > ' ') characters.push_back({paragraphs.At(index), static_cast<int>(index), pen});
+            if (paragraphs.At(index) > ' ')
+                characters.push_back({paragraphs.At(index), static_cast<int>(index), pen});
         }
         baseline -= request.lineSpacing * fontSize;
     }

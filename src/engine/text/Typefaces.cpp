@@ -25,9 +25,11 @@ platform::Font& Typefaces::Font(Text::Weight weight) {
     return *font;
 }
 
-const Typefaces::Glyph& Typefaces::Find(Text::Weight weight, char32_t character, float pixels, float outline) {
+const Typefaces::Glyph& Typefaces::Find(Text::Weight weight, char32_t character, float pixels,
+                                        float outline) {
     const int pixelSize = *std::lower_bound(PixelSizes.begin(), PixelSizes.end() - 1, pixels);
-    const int outlinePixels = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * pixelSize))) : 0;
+    const int outlinePixels =
+        outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * pixelSize))) : 0;
     const std::tuple key{weight, character, pixelSize, outlinePixels};
     if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
 

@@ -25,7 +25,8 @@ std::u32string DecodeUtf8(std::string_view text) {
         for (; read < length && at < text.size() && IsContinuation(text[at]); ++read) {
             character = character << BitsPerContinuation | (text[at++] & 0x3f);
         }
-        const bool sound = length == 0 || (length >= 2 && length <= 4 && read == length && character <= LastCharacter);
+        const bool sound =
+            length == 0 || (length >= 2 && length <= 4 && read == length && character <= LastCharacter);
         characters += sound ? character : Replacement;
     }
     return characters;

@@ -50,7 +50,8 @@ void TweenState::Show(double timeInRound) {
     const double time = ease == Ease::Linear && !backwards ? timeInRound : eased * duration;
     if (backwards) {
         for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
-            if (time - part->at <= part->tween->Length() || time == 0) part->tween->ShowSilently(time - part->at);
+            if (time - part->at <= part->tween->Length() || time == 0)
+                part->tween->ShowSilently(time - part->at);
         }
         return;
     }

@@ -47,8 +47,9 @@ void Button::OnTap(const Pointer&) {
 void Button::SquashTo(float factor, float seconds, Ease ease) {
     squashing.Kill();
     if (Self().squash == factor) return;
-    squashing = tween::Value(this, Self().squash, factor, seconds, {this, [this](float now) { Self().squash = now; }})
-                    .SetEase(ease);
+    squashing =
+        tween::Value(this, Self().squash, factor, seconds, {this, [this](float now) { Self().squash = now; }})
+            .SetEase(ease);
 }
 
 SOLVANTA_COMPONENT(Button);

@@ -24,7 +24,8 @@ Rect Filled(Rect rect, float fill, Image::FillFrom from) {
     return rect;
 }
 
-void DrawSliced(Painter& painter, const Sprite& sprite, const Rect& area, Vec2 mirror, Color color, Blend blend) {
+void DrawSliced(Painter& painter, const Sprite& sprite, const Rect& area, Vec2 mirror, Color color,
+                Blend blend) {
     const Vec2 low(sprite->slice.left, sprite->slice.bottom);
     const Vec2 high(sprite->slice.right, sprite->slice.top);
 
@@ -39,7 +40,8 @@ void DrawSliced(Painter& painter, const Sprite& sprite, const Rect& area, Vec2 m
         for (size_t x = 0; x < 3; ++x) {
             const Rect cell{{places[x].x, places[y].y}, {places[x + 1].x, places[y + 1].y}};
             if (cell.Size().x == 0 || cell.Size().y == 0) continue;
-            painter.DrawSprite(sprite, cell, color, blend, {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}});
+            painter.DrawSprite(sprite, cell, color, blend,
+                               {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}});
         }
     }
 }
@@ -66,7 +68,8 @@ Rect Image::Area() const {
     const Object& object = Self();
     Vec2 size = object.Size();
     if (sprite && size == Vec2()) size = sprite.Size();
-    if (sprite && keepAspect) size = sprite.Size() * std::min(size.x / sprite.Size().x, size.y / sprite.Size().y);
+    if (sprite && keepAspect)
+        size = sprite.Size() * std::min(size.x / sprite.Size().x, size.y / sprite.Size().y);
     return {-object.pivot * size, (1.f - object.pivot) * size};
 }
 
@@ -74,7 +77,8 @@ void Image::Draw(Painter& painter) {
     if (!sprite || fill <= 0) return;
     const Blend blend = additive ? Blend::Additive : Blend::Normal;
     const Rect area = Filled(Area(), fill, fillFrom);
-    if (IsSliced(sprite)) return DrawSliced(painter, sprite, area, {flipX ? -1 : 1, flipY ? -1 : 1}, color, blend);
+    if (IsSliced(sprite))
+        return DrawSliced(painter, sprite, area, {flipX ? -1 : 1, flipY ? -1 : 1}, color, blend);
 
     Rect part = Filled({{0, 0}, {1, 1}}, fill, fillFrom);
     if (flipX) part = {{1 - part.min.x, part.min.y}, {1 - part.max.x, part.max.y}};
@@ -91,7 +95,8 @@ bool Image::Covers(Vec2 localPoint) const {
     part = {flipX ? 1 - part.x : part.x, flipY ? part.y : 1 - part.y};
     const platform::Bitmap& pixels = sprite->texture->Pixels();
     const Vec2 pageSize(pixels.width, pixels.height);
-    const Vec2 texel = glm::clamp((sprite->uv.min + part * sprite->uv.Size()) * pageSize, Vec2(0), pageSize - 1.f);
+    const Vec2 texel =
+        glm::clamp((sprite->uv.min + part * sprite->uv.Size()) * pageSize, Vec2(0), pageSize - 1.f);
     return pixels.At(static_cast<int>(texel.x), static_cast<int>(texel.y)).a >= alphaThreshold * 255;
 }
 

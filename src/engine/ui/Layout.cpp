@@ -32,7 +32,8 @@ void Layout::Bind(Binder& bind) {
 
 void Layout::Arrange() {
     std::vector<Ref<Object>> shown = Self().Children();
-    std::erase_if(shown, [](const Ref<Object>& child) { return !child->IsActiveSelf() || child->IsDoomed(); });
+    std::erase_if(shown,
+                  [](const Ref<Object>& child) { return !child->IsActiveSelf() || child->IsDoomed(); });
     if (shown.empty()) return;
 
     const int along = direction == Direction::Row ? 0 : 1;

@@ -50,7 +50,8 @@ void Text::Draw(Painter& painter) {
             if (visibleCharacters >= 0 && character.index >= visibleCharacters) break;
             const auto& glyph = RunState<Typefaces>().Find(weight, character.character, pixels, grown);
             const Vec2 pen = character.pen - Vec2(0, lowered * size);
-            painter.DrawSprite(glyph.sprite, {pen + glyph.area.min * size, pen + glyph.area.max * size}, tint);
+            painter.DrawSprite(glyph.sprite, {pen + glyph.area.min * size, pen + glyph.area.max * size},
+                               tint);
         }
     };
     if (outline.a > 0) {

@@ -62,7 +62,8 @@ public:
         StopMusic();
         music.reset(Mix_LoadMUS(file.c_str()));
         SetMusicVolume(volume);
-        if (music) Mix_FadeInMusicPos(music.get(), loop ? -1 : 1, loop ? MusicFadeMilliseconds : 0, startSeconds);
+        if (music)
+            Mix_FadeInMusicPos(music.get(), loop ? -1 : 1, loop ? MusicFadeMilliseconds : 0, startSeconds);
         if (paused) Mix_PauseMusic();
     }
 
@@ -106,7 +107,8 @@ private:
 
 std::shared_ptr<Audio> OpenAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_shared<Audio>();
-    if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0) return std::make_shared<SdlAudio>();
+    if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0)
+        return std::make_shared<SdlAudio>();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_shared<Audio>();
 }

@@ -42,7 +42,8 @@ SdlCanvas::Video::Video(Kind kind) {
 
     // Without a screen SDL falls back to drawing nowhere, which would leave the player with nothing at all.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (kind == Kind::Window && (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+    if (kind == Kind::Window && (driver == "offscreen" || driver == "dummy") &&
+        !std::getenv("SDL_VIDEODRIVER")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         Fail("no screen is available");
     }
@@ -51,7 +52,8 @@ SdlCanvas::Video::Video(Kind kind) {
 SdlCanvas::SdlCanvas(Kind kind, const std::string& title, int width, int height) : video(kind) {
     const bool shown = kind == Kind::Window;
     const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, flags));
     if (!window) Fail(SDL_GetError());
     renderer.reset(SDL_CreateRenderer(window.get(), -1, shown ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer) Fail(SDL_GetError());
@@ -91,13 +93,14 @@ SDL_Texture* SdlCanvas::Uploaded(const std::shared_ptr<Texture>& texture) {
     auto& copy = textures[texture];
     Texture::Rows rows = texture->TakeChangedRows();
     if (!copy) {
-        copy.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
-                                     texture->Height()));
+        copy.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     texture->Width(), texture->Height()));
         rows = {0, texture->Height()};
     }
     if (copy && rows.count > 0) {
         const SDL_Rect area{0, rows.first, texture->Width(), rows.count};
-        SDL_UpdateTexture(copy.get(), &area, &texture->Pixels().At(0, rows.first), area.w * int{sizeof(Pixel)});
+        SDL_UpdateTexture(copy.get(), &area, &texture->Pixels().At(0, rows.first),
+                          area.w * int{sizeof(Pixel)});
         texture->ReleasePixels();
     }
     return copy.get();
@@ -121,7 +124,8 @@ void SdlCanvas::Draw(const DrawList& list) {
         SDL_Texture* texture = Uploaded(batch.texture);
         if (!texture || SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(renderer.get(), &clip);
-        SDL_SetTextureBlendMode(texture, batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture,
+                                batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
                            &list.indices[batch.firstIndex], batch.indexCount);
     }
@@ -136,7 +140,8 @@ Bitmap SdlCanvas::Capture(const DrawList& list) {
     Draw(list);
     const SDL_Rect view = Viewport();
     Bitmap picture(view.w, view.h);
-    SDL_RenderReadPixels(renderer.get(), &view, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), view.w * int{sizeof(Pixel)});
+    SDL_RenderReadPixels(renderer.get(), &view, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                         view.w * int{sizeof(Pixel)});
     for (Pixel& pixel : picture.pixels) pixel.a = 255;
     return picture;
 }

@@ -14,7 +14,8 @@ class Window final : public Display {
 public:
     Window(const std::string& title, int width, int height, const Bitmap& icon)
         : canvas(SdlCanvas::Kind::Window, title, width, height) {
-        SDL_SetWindowMinimumSize(canvas.Window(), LogicalWidth / SmallestWindowShare, LogicalHeight / SmallestWindowShare);
+        SDL_SetWindowMinimumSize(canvas.Window(), LogicalWidth / SmallestWindowShare,
+                                 LogicalHeight / SmallestWindowShare);
         if (!icon.pixels.empty()) SDL_SetWindowIcon(canvas.Window(), ViewOf(icon).get());
     }
 
@@ -36,15 +37,19 @@ public:
 
     void Present(const DrawList& list) override { canvas.Present(list); }
     Bitmap Capture(const DrawList& list) override { return canvas.Capture(list); }
-    void WaitForEvents(double seconds) override { SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)); }
+    void WaitForEvents(double seconds) override {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+    }
 
 private:
     std::optional<InputEvent> Translate(const SDL_Event& event) const {
         switch (event.type) {
             case SDL_QUIT: return InputEvent{Kind::Quit};
             case SDL_TEXTINPUT: return InputEvent{Kind::Text, {}, event.text.text};
-            case SDL_MOUSEMOTION: return InputEvent{Kind::Move, canvas.ToLogical(event.motion.x, event.motion.y)};
-            case SDL_MOUSEWHEEL: return InputEvent{Kind::Scroll, {event.wheel.preciseX, event.wheel.preciseY}};
+            case SDL_MOUSEMOTION:
+                return InputEvent{Kind::Move, canvas.ToLogical(event.motion.x, event.motion.y)};
+            case SDL_MOUSEWHEEL:
+                return InputEvent{Kind::Scroll, {event.wheel.preciseX, event.wheel.preciseY}};
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button != SDL_BUTTON_LEFT) break;

@@ -31,7 +31,8 @@ GlyphPicture Trimmed(const GlyphPicture& picture, int margin) {
 
     Bitmap trimmed(right - left + 1 + 2 * margin, bottom - top + 1 + 2 * margin, ClearWhite);
     for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) trimmed.At(x - left + margin, y - top + margin).a = source.At(x, y).a;
+        for (int x = left; x <= right; ++x)
+            trimmed.At(x - left + margin, y - top + margin).a = source.At(x, y).a;
     }
     return {std::move(trimmed), picture.left + left - margin, picture.top - top + margin};
 }
@@ -42,12 +43,14 @@ Bitmap Grown(const Bitmap& glyph, int radius) {
     const auto solid = [&](int x, int y) { return glyph.At(x, y).a == 255; };
     for (int y = radius + 1; y < glyph.height - radius - 1; ++y) {
         for (int x = radius + 1; x < glyph.width - radius - 1; ++x) {
-            const bool inside = solid(x, y) && solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1);
+            const bool inside =
+                solid(x, y) && solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1);
             if (inside || glyph.At(x, y).a == 0) continue;
             const float reach = static_cast<float>(radius) + glyph.At(x, y).a / 255.f;
             for (int dy = -radius; dy <= radius; ++dy) {
                 for (int dx = -radius; dx <= radius; ++dx) {
-                    const float cover = std::clamp(reach - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.f, 1.f);
+                    const float cover =
+                        std::clamp(reach - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.f, 1.f);
                     uint8_t& alpha = grown.At(x + dx, y + dy).a;
                     alpha = std::max(alpha, static_cast<uint8_t>(cover * 255));
                 }
@@ -70,12 +73,14 @@ public:
 
     float Advance(char32_t glyph) override {
         const auto [entry, isNew] = advances.try_emplace(glyph);
-        if (isNew) TTF_GlyphMetrics32(measuring.get(), glyph, nullptr, nullptr, nullptr, nullptr, &entry->second);
+        if (isNew)
+            TTF_GlyphMetrics32(measuring.get(), glyph, nullptr, nullptr, nullptr, nullptr, &entry->second);
         return static_cast<float>(entry->second) / MeasuringSize;
     }
 
     float Kerning(char32_t left, char32_t right) override {
-        return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(measuring.get(), left, right)) / MeasuringSize;
+        return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(measuring.get(), left, right)) /
+               MeasuringSize;
     }
 
     float CapHeight() override {
@@ -93,8 +98,8 @@ public:
         if (!surface) return {};
 
         // The surface is a whole line high, and larger where the glyph sticks out of that.
-        GlyphPicture picture =
-            Trimmed({ToBitmap(*surface), std::min(left, 0), std::max(top, TTF_FontAscent(face))}, outline + 1);
+        GlyphPicture picture = Trimmed(
+            {ToBitmap(*surface), std::min(left, 0), std::max(top, TTF_FontAscent(face))}, outline + 1);
         if (outline > 0) picture.bitmap = Grown(picture.bitmap, outline);
         return picture;
     }

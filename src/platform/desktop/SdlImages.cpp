@@ -40,12 +40,14 @@ public:
     }
 
     std::string EncodePng(const Bitmap& bitmap) override {
-        return Encode(bitmap, [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
+        return Encode(bitmap,
+                      [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
     }
 
     std::string EncodeJpeg(const Bitmap& bitmap) override {
-        return Encode(bitmap,
-                      [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, 0, JpegQuality); });
+        return Encode(bitmap, [](SDL_Surface* surface, SDL_RWops* out) {
+            return IMG_SaveJPG_RW(surface, out, 0, JpegQuality);
+        });
     }
 };
 
@@ -53,22 +55,24 @@ public:
 
 Bitmap ToBitmap(SDL_Surface& surface) {
     const bool ready = surface.format->format == SDL_PIXELFORMAT_RGBA32;
-    const SurfacePointer converted(ready ? nullptr : SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    const SurfacePointer converted(ready ? nullptr
+                                         : SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
     const SDL_Surface* source = ready ? &surface : converted.get();
     if (!source) return {};
 
     Bitmap bitmap(source->w, source->h);
     for (int y = 0; y < bitmap.height; ++y) {
-        const char* row = static_cast<const char*>(source->pixels) + static_cast<ptrdiff_t>(y) * source->pitch;
+        const char* row =
+            static_cast<const char*>(source->pixels) + static_cast<ptrdiff_t>(y) * source->pitch;
         std::copy_n(reinterpret_cast<const Pixel*>(row), bitmap.width, &bitmap.At(0, y));
     }
     return bitmap;
 }
 
 SurfacePointer ViewOf(const Bitmap& bitmap) {
-    return SurfacePointer(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
-                                                             bitmap.height, BitsPerPixel,
-                                                             bitmap.width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32));
+    return SurfacePointer(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, BitsPerPixel,
+        bitmap.width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32));
 }
 
 std::shared_ptr<Images> MakeImages() {
