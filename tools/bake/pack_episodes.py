@@ -33,7 +33,7 @@ LAST_CAREER_NUMBER = 2000
 PACKAGED_EPISODES = (10011, 10012)
 DEMOLITION = 1
 VARIANTS = ("variant-1", "variant-2", "variant-3")
-ICON_SIZE = (200, 200)
+ICON_ROUNDING = 28
 THUMBNAIL_SIZE = (768, 432)
 BLUEPRINT_DENSITY = 0.5
 
@@ -95,6 +95,7 @@ class Box:
 
 BACKGROUND = Box(0, 0, 1920, 1440)
 SCREEN = Box(0, 180, 1920, 1080)
+ICON = Box(0, 0, 200, 200)
 
 
 def markup(elements):
@@ -141,6 +142,7 @@ class Slot:
         self.id = self.number("slotID")
         self.is_demolition = self.number("slotCategory") == DEMOLITION
         self.art = Drawing(folder / "art" / f"{element.get('art')}.svg", prefix=f"slot{self.id}-")
+        self.box = Box.parse(self.art.root.get("viewBox"))
         self.default = self.art.layer("default")
         # A demolition is bought as an item too, one that has no picture.
         self.variants = [""] if self.is_demolition else [self.art.layer(name) for name in VARIANTS]
@@ -155,19 +157,26 @@ class Slot:
             return self.default
         return "" if self.is_demolition else self.variants[variant]
 
-    def sprites(self):
-        drawn = Box.parse(self.art.root.get("viewBox"))
+    def pictures(self):
         x, y = map(float, self.element.get("iconPos").split())
         # The game centres a slot's picture on its icon.
-        frame = drawn.centred_on(BACKGROUND.width / 2 + x, BACKGROUND.height / 2 - y)
-        icon = Box.parse(self.art.root.get("data-icon", str(drawn)))
+        frame = self.box.centred_on(BACKGROUND.width / 2 + x, BACKGROUND.height / 2 - y)
+        for picture_id, layer in zip([self.id * 10, *self.item_ids], [self.default, *self.variants]):
+            if layer:
+                yield f"{picture_id}_img", svg(frame, self.art.defs + layer)
 
-        if self.default:
-            yield f"{self.id * 10}_img", svg(frame, self.art.defs + self.default)
+    def icons(self):
         for item_id, variant in zip(self.item_ids, self.variants):
             if variant:
-                yield f"{item_id}_img", svg(frame, self.art.defs + variant)
-                yield f"{item_id}_icon", svg(icon, self.art.defs + variant, ICON_SIZE)
+                yield f"{item_id}_icon", self._icon(self.art.defs + variant)
+
+    def _icon(self, body):
+        if "data-icon" not in self.art.root.attrib:
+            return svg(self.box, body, (ICON.width, ICON.height))
+        crop = Box.parse(self.art.root.get("data-icon"))
+        fit = f"scale({ICON.width / crop.width} {ICON.height / crop.height}) translate({-crop.x} {-crop.y})"
+        swatch = f'<clipPath id="swatch"><rect width="100%" height="100%" rx="{ICON_ROUNDING}"/></clipPath>'
+        return svg(ICON, f'{swatch}<g clip-path="url(#swatch)"><g transform="{fit}">{body}</g></g>')
 
     def record(self):
         record = copy.deepcopy(self.element)
@@ -233,13 +242,18 @@ class Episode:
         layers = "".join(slot.art.defs + slot.look(variant) for slot in slots)
         return self.background.defs + self.background.body + layers
 
-    def sprites(self):
+    def pictures(self):
         yield "background", svg(BACKGROUND, self.background.defs + self.background.body)
         paper = Drawing(SHARED / "blueprint.svg")
         plan = f'{paper.defs}<g filter="url(#tracing)">{self.scene(0)}</g>{paper.body}'
         yield "blueprint", svg(SCREEN, plan, density=BLUEPRINT_DENSITY)
         for slot in self.slots:
-            yield from slot.sprites()
+            yield from slot.pictures()
+
+    def pages(self):
+        """The game decodes a page when it first draws it, so a picture alone on one costs nothing until chosen."""
+        yield from ([picture] for picture in self.pictures())
+        yield [icon for slot in self.slots for icon in slot.icons()]
 
     def record(self):
         record = ET.Element("EpisodeData", self.root.attrib, spriteMainBG="background", blutprintImg="blueprint")
@@ -262,14 +276,19 @@ class Baker:
     def __init__(self, program):
         self.program = program
 
-    def atlas(self, name, sprites):
-        """The files of an atlas, by name."""
+    def atlas(self, name, groups):
+        """The files of an atlas, by name. A group is pairs of name and document; no two groups share a page."""
+        index, files = ET.Element("Atlas"), {}
         with tempfile.TemporaryDirectory() as scratch:
-            source, baked = Path(scratch, name), Path(scratch, "baked")
-            for sprite, document in sprites:
-                write(source / f"{sprite}.svg", document.encode())
-            subprocess.run([self.program, "atlas", source, baked], check=True)
-            return {file.name: file.read_bytes() for file in baked.iterdir()}
+            for number, sprites in enumerate(groups):
+                source = Path(scratch, f"{name}-{number}")
+                for sprite, document in sprites:
+                    write(source / f"{sprite}.svg", document.encode())
+                subprocess.run([self.program, "atlas", source, scratch], check=True)
+                index.extend(ET.parse(f"{source}.xml").getroot())
+            for page in index:
+                files[page.get("file")] = Path(scratch, page.get("file")).read_bytes()
+        return files | {f"{name}.xml": ET.tostring(index, encoding="utf-8")}
 
     def image(self, document, out):
         with tempfile.TemporaryDirectory() as scratch:
@@ -299,7 +318,7 @@ def pack_episode(options):
     if problems := list(episode.problems()):
         raise ContentError("\n".join(f"{episode.folder}: {problem}" for problem in problems))
 
-    entries = baker.atlas("pictures", episode.sprites()) | {f"{episode.bundle}.xml": episode.record()}
+    entries = baker.atlas("pictures", episode.pages()) | {f"{episode.bundle}.xml": episode.record()}
     write(episode.content_set.bundle(options.share, episode.bundle), zipped(entries))
     thumbnail = svg(SCREEN, episode.scene(0), THUMBNAIL_SIZE)
     baker.image(thumbnail, episode.content_set.thumbnail(options.share, episode.code))
@@ -312,7 +331,7 @@ def pack_common(options):
             (sprite_prefix + each.get("id"), svg(Box.parse(each.get("viewBox")), borrowed + family.defs + markup(each)))
             for each in family.symbols
         )
-        write(content_set.bundle(options.share, name), zipped(Baker(options.baker).atlas(name, sprites)))
+        write(content_set.bundle(options.share, name), zipped(Baker(options.baker).atlas(name, [sprites])))
 
     pack(LEGACY, SLOT_ATLAS, SHARED / "slot-icons.svg")
     pack(LEGACY, CHARACTER_ATLAS, CAST, "character_")
