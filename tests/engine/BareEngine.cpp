@@ -37,7 +37,8 @@ void BareEngine::Step(int frames) {
 }
 
 void BareEngine::Wait(double seconds, double framesPerSecond) {
-    for (long frame = std::lround(seconds * framesPerSecond); frame > 0; --frame) engine->Frame(1 / framesPerSecond);
+    for (long frame = std::lround(seconds * framesPerSecond); frame > 0; --frame)
+        engine->Frame(1 / framesPerSecond);
 }
 
 void BareEngine::WriteAsset(const std::string& name, std::string_view xml) {

@@ -35,7 +35,8 @@ TEST_F(TemplateFiles, IncludesTakeArgumentsEditsAndContent) {
         <Content/>
         <Object name="Caption"><Text text="${caption}!" fontSize="20"/></Object>
         <Object name="Close" if="$closable"/></Object>)");
-    WriteAsset("templates/wide-frame", R"(<Object use="frame" size="300 100"><Object name="Trim"/></Object>)");
+    WriteAsset("templates/wide-frame",
+               R"(<Object use="frame" size="300 100"><Object name="Trim"/></Object>)");
 
     const Ref<Object> root = Build(R"xml(<Object use="wide-frame" caption="Hi">
         <Dialog title="Caption" rows="1=Ground 2=Inner/Close"/>
@@ -74,7 +75,8 @@ TEST_F(TemplateFiles, AMistakeIsNamedAndLeavesNothingBehind) {
         EXPECT_EQ(SceneRoot().ChildCount(), 0) << mistake.first;
     }
 
-    Build(R"(<Object sprite="ui/absent"><Text key="Absent"/><Button sound="absent"/><Animator play="Absent"/></Object>)");
+    Build(
+        R"(<Object sprite="ui/absent"><Text key="Absent"/><Button sound="absent"/><Animator play="Absent"/></Object>)");
     EXPECT_EQ(std::exchange(faults, {}).size(), 4u);
 }
 

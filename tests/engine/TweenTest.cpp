@@ -32,7 +32,9 @@ TEST_F(Tweens, KilledOrOrphanedTheyEndSilently) {
     const Ref<Object> doomed = Object::Create("doomed");
     tween::Scale(doomed, 2, 0.1f).OnComplete(Note("orphan"));
     tween::Every(0.1f, {doomed, [] { Trace("timer"); }});
-    tween::Sequence(object).Append(tween::Scale(doomed, 3, 0.1f).OnComplete(Note("part"))).OnComplete(Note("rest"));
+    tween::Sequence(object)
+        .Append(tween::Scale(doomed, 3, 0.1f).OnComplete(Note("part")))
+        .OnComplete(Note("rest"));
     doomed->Destroy();
     Wait(1);
     EXPECT_EQ(TakeTrace(), "rest");

@@ -26,7 +26,7 @@ protected:
         Input::Post({Kind::Move, to});
         Step();
         Input::Post({Kind::Release, to});
-        Step();
+        Wait(0.5);
         return TakeTrace();
     }
     std::string Tap(Vec2 point) { return Gesture(point, point); }
@@ -86,7 +86,8 @@ TEST_F(Ui, TextWrapsAndShrinksToItsBox) {
     const Ref<Text> text = Build(R"(<Object size="300 120"><Text fontSize="50"/></Object>)")->Get<Text>();
     text->SetText("Hi");
     EXPECT_EQ(text->Extent().y, 50);
-    for (const std::string& words : {std::string("Several words that need more than a line"), std::string(90, 'W')}) {
+    for (const std::string& words :
+         {std::string("Several words that need more than a line"), std::string(90, 'W')}) {
         text->SetText(words);
         EXPECT_LE(text->Extent().x, 300);
         EXPECT_THAT(text->Extent().y, testing::AllOf(testing::Gt(50), testing::Le(120)));

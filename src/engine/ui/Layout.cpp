@@ -4,17 +4,24 @@
 #include <span>
 
 #include "engine/assets/Binder.h"
+#include "engine/ui/Text.h"
 
 namespace solvanta {
 namespace {
 
-// Scale is left out, so that a child can pop and pulse without pushing its neighbours.
+// Scale is left out, so that a child can pop and pulse without pushing its neighbours. A text without a width
+// takes the room it needs.
+Vec2 RoomFor(const Object& child) {
+    const Ref<Text> text = child.Size().x == 0 ? child.Get<Text>() : nullptr;
+    return text ? text->Extent() : child.Size();
+}
+
 Vec2 LineExtent(std::span<const Ref<Object>> line, int along, float gap) {
     Vec2 extent{};
     extent[along] = -gap;
     for (const Ref<Object>& child : line) {
-        extent[along] += child->Size()[along] + gap;
-        extent[1 - along] = std::max(extent[1 - along], child->Size()[1 - along]);
+        extent[along] += RoomFor(*child)[along] + gap;
+        extent[1 - along] = std::max(extent[1 - along], RoomFor(*child)[1 - along]);
     }
     return extent;
 }
@@ -58,7 +65,7 @@ void Layout::Arrange() {
         const Vec2 extent = LineExtent(line, along, spacing[along]);
         cursor[along] = -room / 2 + (room - extent[along]) * static_cast<float>(align) / 2;
         for (const Ref<Object>& child : line) {
-            Vec2 cell = child->Size();
+            Vec2 cell = RoomFor(*child);
             cell[across] = extent[across];
             child->anchor = {0.5f, 0.5f};
             child->position = (cursor + cell / 2.f) * reading + (child->pivot - 0.5f) * child->Size();
