@@ -25,7 +25,8 @@ struct CrosspromotionData {
     std::string url;
     std::string banner_image;
     std::string icon_image;
-    RECORD_FIELDS(app_id, app_nick, target_app_id, show_lobby_icon_on, show_life_zero_on, show_fail_lobby_on, url, banner_image, icon_image)
+    RECORD_FIELDS(app_id, app_nick, target_app_id, show_lobby_icon_on, show_life_zero_on, show_fail_lobby_on,
+                  url, banner_image, icon_image)
 };
 
 class TW_CrossPromotionBase : public Component {
@@ -42,7 +43,8 @@ public:
     // Opens the banner popup, after any popup that is on screen.
     static Ref<DefaultPopup> ShowPopup();
 
-    virtual void RequestCrossPromotionInfo(const std::string& apiAddr, const std::string& appKey, const std::string& cmd);
+    virtual void RequestCrossPromotionInfo(const std::string& apiAddr, const std::string& appKey,
+                                           const std::string& cmd);
 
     // A saved picture, if there is one, and the link to the store, which is empty without an answer.
     Sprite GetCrossPromotionImage(const std::string& fileName, std::string& storeURL) const;
@@ -51,7 +53,8 @@ public:
 protected:
     void OnCreate() override;
     virtual void ParseResponseData(const CrosspromotionData& data) = 0;
-    void DownloadImage(const std::string& url, const std::string& fileName, CrossPromotionCondition::Flags flag);
+    void DownloadImage(const std::string& url, const std::string& fileName,
+                       CrossPromotionCondition::Flags flag);
 
     TW_CrossPromotionCondition conditionManager;
 

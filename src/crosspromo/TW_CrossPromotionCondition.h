@@ -29,7 +29,9 @@ public:
     explicit ICrossPromotionCondition(unsigned mask) : mask(mask) {}
     virtual ~ICrossPromotionCondition() = default;
 
-    bool IsSatisfied(unsigned current) const { return (current & mask) == mask && CheckAdditionalCondition(); }
+    bool IsSatisfied(unsigned current) const {
+        return (current & mask) == mask && CheckAdditionalCondition();
+    }
     virtual bool CheckAdditionalCondition() const { return true; }
     virtual void UpdateConditionValue(int /*value*/) {}
 

@@ -15,7 +15,8 @@ public:
     using Parameters = std::vector<std::pair<std::string, std::string>>;
 
     // The completion comes from Poll, with the name of the status.
-    virtual void CheckDependencies(std::function<void(bool available, const std::string& status)> checked) = 0;
+    virtual void CheckDependencies(
+        std::function<void(bool available, const std::string& status)> checked) = 0;
     virtual void LogEvent(const std::string& name, const Parameters& parameters) = 0;
 };
 

@@ -25,7 +25,8 @@ public:
     virtual std::optional<std::string> UserId() const = 0;
     bool IsLoggedIn() const { return UserId().has_value(); }
 
-    virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const Json& parameters) = 0;
+    virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                             const Json& parameters) = 0;
 };
 
 }  // namespace solvanta::platform

@@ -14,7 +14,8 @@ public:
     virtual void InitAD() {}
     virtual void RemoveRVOnLoadCallback(const Action<>& /*onAdLoadedCallback*/) {}
     virtual bool IsReadyRewardAD(Action<> /*onAdLoadedCallback*/) { return true; }
-    virtual void RewardADRequest(const std::string& /*adType*/, Action<bool> /*resutlCallback*/, Action<> /*rvLoadedCallback*/) {}
+    virtual void RewardADRequest(const std::string& /*adType*/, Action<bool> /*resutlCallback*/,
+                                 Action<> /*rvLoadedCallback*/) {}
     virtual void ShowInterstitial(Action<> /*onComplete*/) {}
 };
 

@@ -5,7 +5,18 @@
 
 namespace solvanta {
 
-enum class Enum_AD_Type { Life_Popup, Booster_Slide, Item_Popup, move3_Popup, move3_Popup_Ingame, x2_Coin, Fail_Count, Clear_Count, Daily_Reward, etc };
+enum class Enum_AD_Type {
+    Life_Popup,
+    Booster_Slide,
+    Item_Popup,
+    move3_Popup,
+    move3_Popup_Ingame,
+    x2_Coin,
+    Fail_Count,
+    Clear_Count,
+    Daily_Reward,
+    etc
+};
 
 enum class Enum_AD_Step { AD_Start, AD_Loading_fail, AD_Not_Ready, AD_to_game, AD_Complete };
 

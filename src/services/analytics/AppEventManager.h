@@ -36,9 +36,12 @@ void AppEvent_DAILY_AD_REWARD_GAINED(std::string_view rewardItemType);
 void AppEvent_CrossPromotion(std::string_view step);
 
 // Money and jewels.
-void AppEvent_PURCHASE_STEP(std::string_view productID, IAP_PURCHASE_STEP step, int receiptID = -1, std::string_view restoreError = {});
-void AppEvent_PURCHASES(int purchasedJewelCount, std::string_view productID, Enum_Purchase_Access_Type accessType);
-void AppEvent_JEWEL_PURCHASED_M(std::string_view productID, std::string_view productType, int jewelCount, std::string_view clickMore);
+void AppEvent_PURCHASE_STEP(std::string_view productID, IAP_PURCHASE_STEP step, int receiptID = -1,
+                            std::string_view restoreError = {});
+void AppEvent_PURCHASES(int purchasedJewelCount, std::string_view productID,
+                        Enum_Purchase_Access_Type accessType);
+void AppEvent_JEWEL_PURCHASED_M(std::string_view productID, std::string_view productType, int jewelCount,
+                                std::string_view clickMore);
 void AppEvent_JEWEL_CONSUMED(Enum_JewelUseType category, int jewelSpendAmont);
 void AppEvent_MOVE_PURCHASED();
 
@@ -50,7 +53,8 @@ void AppEvent_INITIAL_LAUNCH_FUNNEL_OBJ(std::string_view step);
 
 // Levels.
 void AppEvent_LEVEL_STARTED(int currentLevel, int gameMode);
-void AppEvent_LEVEL_CLEARED(int currentLevel, int gameMode, int earnCoinTotal, int earnCoinBonus, int playTime);
+void AppEvent_LEVEL_CLEARED(int currentLevel, int gameMode, int earnCoinTotal, int earnCoinBonus,
+                            int playTime);
 void AppEvent_LEVEL_FAILED(int currentLevel, int gameMode, int playTime);
 void AppEvent_COIN_EARNED(int currentLevel, int coinAmount, bool isNormal);
 void AppEvent_Start_Item_Used(int gid, std::string_view type, int itemPrice, int remainItemCount);

@@ -5,9 +5,32 @@
 
 namespace solvanta {
 
-enum class Enum_AppEvent_ButtonType { LevelStart, BluePrint, Episode, Slot, Jewel, Life, Object, Option, Episode_Special, NA };
+enum class Enum_AppEvent_ButtonType {
+    LevelStart,
+    BluePrint,
+    Episode,
+    Slot,
+    Jewel,
+    Life,
+    Object,
+    Option,
+    Episode_Special,
+    NA
+};
 
-enum class IAP_PURCHASE_STEP { UI_CLICK, IAP_REQUEST, IAP_SUCCES, IAP_FAIL, PURCHASE_REQUEST, PURCHASE_SUCCESS, PURCHASE_FAIL, RESTORE_REQUEST, RESTORE_SUCCES, RESTORE_FAIL, RESTORE_ERROR };
+enum class IAP_PURCHASE_STEP {
+    UI_CLICK,
+    IAP_REQUEST,
+    IAP_SUCCES,
+    IAP_FAIL,
+    PURCHASE_REQUEST,
+    PURCHASE_SUCCESS,
+    PURCHASE_FAIL,
+    RESTORE_REQUEST,
+    RESTORE_SUCCES,
+    RESTORE_FAIL,
+    RESTORE_ERROR
+};
 
 // Where a purchase popup was opened from.
 enum class Enum_Purchase_Access_Type { LOGIN, AFTER_LEVEL, CLICK_ICON, ETC };

@@ -34,7 +34,9 @@ public:
     // Events before Init are dropped.
     void LogGameReady();
     void LogPurchaseEvent(const platform::Product& product) { LogProduct("purchase", product); }
-    void LogPurchaseInitiatedEvent(const platform::Product& product) { LogProduct("purchase_initiated", product); }
+    void LogPurchaseInitiatedEvent(const platform::Product& product) {
+        LogProduct("purchase_initiated", product);
+    }
     void LogLevelStart(int level);
     void LogLevelClear(int level, int stars, int leftMoves, bool wasSkippedFinale);
     void LogOutOfMoves(float progress, int level) { LogProgress("out_of_moves", progress, level); }

@@ -18,18 +18,23 @@ public:
     void Initialize();
     bool IsReady() const { return isReady; }
 
-    std::string GetProductMoneyString(std::string_view id) const { return Module().GetProductPriceString(id); }
+    std::string GetProductMoneyString(std::string_view id) const {
+        return Module().GetProductPriceString(id);
+    }
     double GetProductPrice(std::string_view id) const { return Module().GetProductPrice(id); }
-    std::string GetProductCurrencyCode(std::string_view id) const { return Module().GetProductCurrencyCode(id); }
+    std::string GetProductCurrencyCode(std::string_view id) const {
+        return Module().GetProductCurrencyCode(id);
+    }
     std::string GetProductTitle(std::string_view id) const { return Module().GetProductTitle(id); }
 
     // The first symbol found serves for every product.
     std::string GetProductCurrencySymbol(std::string_view id);
 
     // Exactly one of the two is called, in a later frame. The success handler must queue the report
-    // (Net_Purchase_HardCurrency) before it returns: the queue is saved, and the purchase consumed, right after.
-    // Should its owner be gone by then, the purchase is reported from here.
-    void PurchaseItem(const std::string& productID, IAPModule::SuccessHandler OnPurchaseSuccess, IAPModule::FailHandler OnPurchaseFail);
+    // (Net_Purchase_HardCurrency) before it returns: the queue is saved, and the purchase consumed, right
+    // after. Should its owner be gone by then, the purchase is reported from here.
+    void PurchaseItem(const std::string& productID, IAPModule::SuccessHandler OnPurchaseSuccess,
+                      IAPModule::FailHandler OnPurchaseFail);
 
     void OnTransactionsRestored(bool success);
 

@@ -43,7 +43,8 @@ public:
     virtual double GetProductPrice(std::string_view /*id*/) const { return 0; }
     virtual std::string GetProductCurrencyCode(std::string_view /*id*/) const { return ""; }
     virtual std::string GetProductTitle(std::string_view /*id*/) const { return "Title"; }
-    virtual void PurchaseItem(const std::string& /*productID*/, SuccessHandler OnSuccessed, FailHandler /*OnFailed*/) {
+    virtual void PurchaseItem(const std::string& /*productID*/, SuccessHandler OnSuccessed,
+                              FailHandler /*OnFailed*/) {
         OnSuccessed(IAPSuccessResult());
     }
 };
