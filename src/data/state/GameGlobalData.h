@@ -1,16 +1,7 @@
 // Odd values that scenes hand to one another during a run. Never saved.
 #pragma once
 
-#include <string>
-#include <vector>
-
 namespace solvanta {
-
-// One goal of a level, as its goal string gives it.
-struct CollectObject {
-    std::string code;
-    int count = 0;
-};
 
 struct GameGlobalData {
     static GameGlobalData& Get();
@@ -21,7 +12,6 @@ struct GameGlobalData {
     int star_point_1 = 0;
     int star_point_2 = 0;
     int star_point_3 = 0;
-    std::vector<CollectObject> collectList;
     bool isBGM = true;
     bool isEffect = true;
 };

@@ -1,0 +1,32 @@
+// Reading and changing the files that the game keeps for itself, without letting a bad one stop it.
+#pragma once
+
+#include <functional>
+
+#include "platform/Files.h"
+#include "platform/RecordJson.h"
+
+namespace solvanta {
+
+// Logs a FileError and gives false, where play can go on without the change.
+bool TryFileChange(const std::function<void()>& change);
+
+// Offers read the saved file's text, and if there is none or read refuses it, that of the shipped default
+// copy. A refused file is set aside under another name.
+void ReadCacheFile(bool isCompressed, const char* fileName,
+                   const std::function<bool(std::string_view)>& read);
+
+template <class Container>
+std::optional<Container> LoadDataFromCache(bool isCompressed, const char* fileName) {
+    std::optional<Container> container;
+    ReadCacheFile(isCompressed, fileName, [&](std::string_view text) {
+        container = platform::FromJsonText<Container>(text);
+        return container.has_value();
+    });
+    return container;
+}
+
+// Deletes the subfolders whose names are numbers below the version.
+void RemoveOldCacheFolders(const platform::Path& path, int ver);
+
+}  // namespace solvanta

@@ -1,0 +1,30 @@
+// The two files that carry undelivered requests from one run to the next: one of their bodies, one of their
+// class names.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "data/network/NetEvent.h"
+
+namespace solvanta::TWGFramework::Network {
+
+// Requests by their index.
+using MustSendQueue = std::map<int, NetEvent>;
+
+struct MustSendQueueData {
+    std::string data;
+    std::string typeList;
+
+    static MustSendQueueData From(const MustSendQueue& queue);
+
+    // Damage is logged and ends the reading; the requests before it are kept.
+    MustSendQueue ToDic() const;
+
+    static MustSendQueueData Load();
+
+    // A failure is logged.
+    void Save() const;
+};
+
+}  // namespace solvanta::TWGFramework::Network
