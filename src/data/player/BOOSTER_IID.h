@@ -7,7 +7,7 @@ namespace solvanta {
 
 enum class BOOSTER_IID { ROCKET = 6, TNT = 7, WILD = 8 };
 
-constexpr std::array AllBoosters = {BOOSTER_IID::ROCKET, BOOSTER_IID::TNT, BOOSTER_IID::WILD};
+inline constexpr std::array AllBoosters = {BOOSTER_IID::ROCKET, BOOSTER_IID::TNT, BOOSTER_IID::WILD};
 
 // Also the name of the countdown of the booster's unlimited time.
 constexpr const char* ToString(BOOSTER_IID booster) {

@@ -1,0 +1,182 @@
+#include "app/Application.h"
+
+#include <random>
+#include <fmt/format.h>
+
+#include "app/WindowIcon.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "framework/scene/SceneController.h"
+#include "platform/Preferences.h"
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/SdlServices.h"
+#include "standin/server/MemoryHttp.h"
+#include "standin/server/Server.h"
+#include "standin/server/SocketFront.h"
+
+namespace solvanta {
+
+using namespace platform;
+
+namespace {
+
+constexpr char WindowTitle[] = "Lorimesh:Solvanta Life";
+
+// Headless runs start at noon on an ordinary day, so that they repeat.
+constexpr TimePoint VirtualStart = std::chrono::sys_days(std::chrono::year(2025) / 3 / 4) + std::chrono::hours(12);
+constexpr uint64_t VirtualSeed = 1;
+
+// Better now than at the first save, when there is progress to lose.
+void CheckWritable(Files& files) {
+    for (const Path& folder : {files.Persistent(), files.Temporary()}) {
+        files.CreateFolder(folder);
+        files.Append(folder / ".probe", "");
+        files.Remove(folder / ".probe");
+    }
+}
+
+// Faults are reported from inside the handler that caught them.
+bool IsHandlingAssetError() {
+    try {
+        if (std::current_exception()) throw;
+    } catch (const AssetError&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
+template <class Part>
+Part& Require(Part* part, const char* name) {
+    if (!part) throw std::runtime_error(fmt::format("This run has no {}", name));
+    return *part;
+}
+
+}  // namespace
+
+Application::Application(AppOptions chosen) : options(std::move(chosen)), folders(Folders::Locate(options.dataDir)) {
+    if (options.shareFolder) folders.shipped = *options.shareFolder;
+    files = std::make_shared<Files>(folders);
+    LoadSettings();
+    CheckWritable(*files);
+    if (options.headless) {
+        clock = std::make_shared<ManualClock>(VirtualStart);
+    } else {
+        clock = std::make_shared<SystemClock>();
+    }
+    if (!settings->Has("server_url")) StartStandInServer();
+    SetNetwork(!settings->GetBool("offline"));
+}
+
+Application::~Application() { Kill(); }
+
+// One line a service. They are polled in this order, and destroyed in reverse.
+Services Application::MakeServices() {
+    Services services;
+    services.Add<Files>(files);
+    services.Add<Settings>(settings);
+    services.Add<platform::Clock>(clock);
+    services.Add<Preferences>(*files);
+    const std::shared_ptr<Images> images = MakeImages();
+    services.Add<Images>(images);
+    services.Add<Display>(options.headless ? OpenOffscreenDisplay(options.width, options.height)
+                                           : OpenWindow(WindowTitle, options.width, options.height, WindowIcon(*files, *images)));
+    services.Add<Fonts>(MakeFonts());
+    services.Add<Audio>(options.headless ? std::make_shared<Audio>() : OpenAudio());
+    services.Add<Http>(MakeHttp());
+
+    if (options.adjustServices) options.adjustServices(services);
+    return services;
+}
+
+void Application::Launch() {
+    const uint64_t seed = options.seed.value_or(options.headless ? VirtualSeed : std::random_device()());
+    engine = std::make_unique<Engine>(MakeServices(), seed);
+    Log::Faults().Add(Always([this](const std::string& fault) { OnFault(fault); }));
+    if (options.verbose) Log::Written().Add([](const LogLine& line) { fmt::print(stderr, "{}\n", line.message); });
+
+    // Jumping on at once keeps the first scene from starting the login.
+    Scenes::Load(std::string(ToString(EnumSceneNames::_0_Init)));
+    if (!options.scene.empty()) SceneController::JumpToScene(options.scene);
+}
+
+void Application::Run() {
+    engine->Run();
+    Kill();
+    if (brokenAsset) throw AssetError(*brokenAsset);
+}
+
+void Application::Step(double seconds) {
+    Clock().Advance(seconds);
+    if (curlHttp) curlHttp->WaitForReplies();
+    engine->Frame(seconds);
+    if (engine->IsQuitRequested()) Quit();
+}
+
+void Application::Quit() {
+    if (engine) engine->Quit();
+    Kill();
+}
+
+void Application::Kill() {
+    if (!engine) return;
+
+    // Requests that are still on their way belong to this run, and must go with it.
+    curlHttp.reset();
+    if (memoryHttp) memoryHttp = std::make_shared<standin::MemoryHttp>(*server, *clock);
+    engine.reset();
+    SetNetwork(networkOn);
+}
+
+void Application::SetNetwork(bool on) {
+    networkOn = on;
+    if (memoryHttp) memoryHttp->SetNetwork(on);
+    if (curlHttp) curlHttp->SetOffline(!on);
+}
+
+standin::Server& Application::Server() { return Require(server.get(), "stand-in server"); }
+
+standin::MemoryHttp& Application::Network() { return Require(memoryHttp.get(), "network in memory"); }
+
+ManualClock& Application::Clock() { return Require(dynamic_cast<ManualClock*>(clock.get()), "virtual time"); }
+
+void Application::LoadSettings() {
+    settings = std::make_shared<Settings>();
+    if (options.settingsFile) settings->LoadFile(*options.settingsFile);
+    settings->LoadEnvironment();
+    for (const auto& [key, value] : options.settings) settings->Set(key, value);
+}
+
+void Application::StartStandInServer() {
+    server = std::make_unique<standin::Server>(*clock, standin::Server::DataFolder(folders), folders.shipped);
+    if (options.headless) {
+        memoryHttp = std::make_shared<standin::MemoryHttp>(*server, *clock);
+        server->Configure(*settings, standin::MemoryHttp::Address);
+    } else {
+        socketFront = std::make_unique<standin::SocketFront>(*server);
+        server->Configure(*settings, socketFront->Address());
+    }
+}
+
+std::shared_ptr<Http> Application::MakeHttp() {
+    if (memoryHttp) return memoryHttp;
+    const std::string url = settings->Get("server_url");
+    const bool isLocal = url.find("://127.0.0.1") != url.npos || url.find("://localhost") != url.npos;
+    curlHttp = std::make_shared<CurlHttp>(CurlHttp::Options{.needsNetwork = !isLocal});
+    curlHttp->SetOffline(!networkOn);
+    return curlHttp;
+}
+
+void Application::OnFault(const std::string& fault) {
+    if (options.headless) {
+        faults.push_back(fault);
+    } else if (IsHandlingAssetError()) {
+        if (!brokenAsset) brokenAsset = fault;
+        Engine::Current().RequestQuit();
+    } else if (!brokenAsset) {
+        fmt::print(stderr, "solvanta: {}\n", fault);
+    }
+}
+
+}  // namespace solvanta

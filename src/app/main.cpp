@@ -1,0 +1,26 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/Application.h"
+
+int main(int argc, char** argv) {
+    solvanta::AppOptions options;
+
+    CLI::App cli("Lorimesh:Solvanta Life, a tap-to-blast puzzle game with a home to decorate", "solvanta");
+    cli.set_version_flag("--version", "solvanta " SOLVANTA_VERSION);
+    cli.add_option("--data-dir", options.dataDir, "Keep saves and caches in this folder")->type_name("D");
+    cli.add_option("--settings", options.settingsFile, "Read hosts and keys from this JSON file")->type_name("F");
+    cli.add_option("--scene", options.scene, "For developers: open this scene instead of the login")->type_name("NAME");
+    cli.add_flag("--verbose", options.verbose, "Print the log");
+    CLI11_PARSE(cli, argc, argv);
+
+    try {
+        solvanta::Application application(options);
+        application.Launch();
+        application.Run();
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "solvanta: " << error.what() << '\n';
+        return 1;
+    }
+}

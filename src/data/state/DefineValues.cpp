@@ -1,0 +1,64 @@
+#include "data/state/DefineValues.h"
+
+#include "data/Lookup.h"
+#include "engine/Engine.h"
+#include "platform/Hash.h"
+#include "platform/Preferences.h"
+#include "platform/Settings.h"
+
+namespace solvanta::DefineValues {
+namespace {
+
+constexpr const char* DeviceIdKey = "DeviceUniqueID";
+constexpr size_t DeviceIdBytes = 16;
+
+struct RunValues {
+    int version = 0;
+    float canvasScaleFactor = 1;
+    std::string deviceID;
+};
+
+std::string ContentRoot(const char* folder) {
+    const std::string host = Service<platform::Settings>().Get("content_url");
+    return host + (host.ends_with('/') ? "" : "/") + folder;
+}
+
+}  // namespace
+
+int& Version() {
+    return RunState<RunValues>().version;
+}
+
+int ParseVersion(std::string_view text) {
+    std::string digits(text);
+    std::erase_if(digits, [](char letter) { return letter < '0' || letter > '9'; });
+    return ParseInt(digits).value_or(0);
+}
+
+const std::string& DeviceUniqueID() {
+    std::string& id = RunState<RunValues>().deviceID;
+    if (!id.empty()) return id;
+
+    auto& preferences = Service<platform::Preferences>();
+    id = preferences.GetString(DeviceIdKey);
+    if (id.empty()) {
+        id = platform::RandomHex(DeviceIdBytes);
+        preferences.SetString(DeviceIdKey, id);
+        preferences.Save();  // The account hangs on this id, so it is on the disk before it is on the wire.
+    }
+    return id;
+}
+
+float& CanvasScaleFactor() {
+    return RunState<RunValues>().canvasScaleFactor;
+}
+
+std::string S3URL() {
+    return ContentRoot("solvanta_life/");
+}
+
+std::string S3URL_Intergrated() {
+    return ContentRoot("tressmoor_life/");
+}
+
+}  // namespace solvanta::DefineValues

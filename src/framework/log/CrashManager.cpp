@@ -1,0 +1,52 @@
+#include "framework/log/CrashManager.h"
+
+#include <fmt/format.h>
+
+#include "data/state/DefineValues.h"
+#include "engine/Engine.h"
+#include "engine/assets/Binder.h"
+#include "engine/scene/Scenes.h"
+#include "framework/log/Filelogger.h"
+#include "framework/popup/ErrorPopup.h"
+#include "framework/popup/PopupManager.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Display.h"
+
+namespace solvanta::TWGFramework {
+
+namespace {
+
+// The display does not tell the graphics vendor or its memory.
+std::string DeviceBlock() {
+    const auto device = platform::DeviceInfo::Read();
+    const platform::DisplayInfo display = Service<platform::Display>().Info();
+    return fmt::format("{} {} {} {}\n", device.model, device.name, device.type, DefineValues::DeviceUniqueID()) +
+           fmt::format("{}, {}, {}, {}x {}\n", device.operatingSystem, device.language, device.memoryMegabytes, device.processorCount, device.processorType) +
+           fmt::format("{}x{} {}dpi FullScreen {}, {}, Unknown vmem: 0 Fill:  Max Texture: {}\n\n", display.width, display.height, display.dpi, display.fullScreen ? "True" : "False", display.renderer, display.maxTextureSize) +
+           fmt::format(" Scene {}, {} Version {}\n\n", Scenes::ActiveName(), Engine::Name, Engine::Version);
+}
+
+}  // namespace
+
+void CrashManager::ErrorPostPorcess(const std::string& sMessage) {
+    PopupManager::ClearStackWithoutAnimation();
+    PopupManager::ShowPopup<ErrorPopup>(Popups().ErrorPopup, {.showAfterActiveIsClosed = true})->SetErrorMessage(sMessage);
+}
+
+Routine CrashManager::SendDebugMessageToServer(std::string debugText) {
+    Filelogger::ErrorLog(debugText);
+    co_await NextFrame();
+}
+
+void CrashManager::OnCreate() { Log::Written().Add({this, &CrashManager::CaptureLog}); }
+
+void CrashManager::CaptureLog(const LogLine& line) {
+    if (line.type != LogType::Error && line.type != LogType::Exception) return;
+
+    // The second line of an entry is for the stack trace, which C++ exceptions do not carry.
+    Filelogger::ErrorLog(fmt::format("{}\n\n{}\n", line.message, DeviceBlock()));
+}
+
+SOLVANTA_COMPONENT(CrashManager);
+
+}  // namespace solvanta::TWGFramework

@@ -1,0 +1,85 @@
+#include "framework/log/Filelogger.h"
+
+#include <algorithm>
+#include <fmt/chrono.h>
+
+#include "engine/Engine.h"
+#include "platform/Clock.h"
+#include "platform/Preferences.h"
+
+namespace solvanta::TWGFramework::Filelogger {
+
+using platform::Files;
+using platform::Path;
+
+namespace {
+
+constexpr std::string_view LogFolder = "Log";
+constexpr std::string_view DebugLogSuffix = "_DebugLog.txt";
+constexpr size_t DebugLogsKept = 10;
+
+std::tm Calendar(platform::TimePoint time) {
+    return fmt::gmtime(std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count());
+}
+
+void MoveAside(const Path& path) {
+    auto& files = Service<Files>();
+    for (int number = 0;; ++number) {
+        const Path aside = fmt::format("{}.max{}", path.string(), number);
+        if (!files.Exists(aside)) return files.Move(path, aside);
+    }
+}
+
+void AppendEntry(const Path& path, std::string_view logmsg) {
+    using namespace std::chrono_literals;
+    auto& files = Service<Files>();
+    if (files.Exists(path) && files.Size(path) > MaxFileSize) MoveAside(path);
+
+    const platform::TimePoint now = Service<platform::Clock>().LocalNow();
+    files.Append(path, fmt::format("{:%Y%m%d %H:%M:%S}.{:03} {}\n", Calendar(now), now.time_since_epoch() % 1s / 1ms, logmsg));
+}
+
+}  // namespace
+
+void ErrorLog(std::string_view logmsg) { FileLog(logmsg, LogFileName); }
+
+void FileLog(std::string_view logmsg, std::string_view fileName) { AppendEntry(PathForTempLogFile(fileName), logmsg); }
+
+void FileLogToDocument(std::string_view logmsg, std::string_view fileName) {
+    const Path folder = Service<Files>().Persistent() / LogFolder;
+    Service<Files>().CreateFolder(folder);
+    AppendEntry(folder / fileName, logmsg);
+}
+
+Path PathForTempLogFile(std::string_view fileName) {
+    const Path folder = Service<Files>().Temporary() / LogFolder;
+    Service<Files>().CreateFolder(folder);
+    return folder / fileName;
+}
+
+void SaveFileToDocument(std::string_view txt, std::string_view fileName) {
+    auto& files = Service<Files>();
+    files.Write(files.Persistent() / fileName, txt);
+}
+
+std::string LoadFileFromDocument(std::string_view fileName) {
+    auto& files = Service<Files>();
+    return files.Read(files.Persistent() / fileName).value_or("");
+}
+
+std::string InitFileLog() {
+    const std::vector<Path> logs = GetLogFiles();
+    for (size_t i = DebugLogsKept; i < logs.size(); ++i) Service<Files>().Remove(logs[i]);
+    return fmt::format("{:%y%m%d_%H-%M}{}", Calendar(Service<platform::Clock>().LocalNow()), DebugLogSuffix);
+}
+
+std::vector<Path> GetLogFiles() {
+    std::vector<Path> logs = Service<Files>().List(Service<Files>().Temporary() / LogFolder);
+    std::erase_if(logs, [](const Path& path) { return !path.native().ends_with(DebugLogSuffix); });
+    std::ranges::reverse(logs);
+    return logs;
+}
+
+std::string FileID() { return Service<platform::Preferences>().GetString("saveUserID"); }
+
+}  // namespace solvanta::TWGFramework::Filelogger

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Whatever keeps the game from running gives one line that names the cause, and the exit code 1.
+set -uo pipefail
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+failed=0
+
+# A copy of the program with links to the assets, so that single files can be spoilt.
+install_copy() {
+    rm -rf "$work/share"
+    mkdir -p "$work/bin" "$work/share"
+    cp -n "$program" "$work/bin/solvanta"
+    cp -rs "$(dirname "$program")/../share/solvanta" "$work/share/"
+}
+
+spoil() {
+    install_copy
+    rm "$work/share/solvanta/$1"
+    if (($# > 1)); then echo "$2" >"$work/share/solvanta/$1"; fi
+}
+
+expect() {
+    local cause=$1 output status
+    output=$(timeout 30 "$work/bin/solvanta" "${@:2}" 2>&1)
+    status=$?
+    if ((status != 1)) || [[ $output != *"$cause"* || $output == *$'\n'* ]]; then
+        echo "Expected one line about '$cause' and exit code 1; got $status and: $output"
+        failed=1
+    fi
+}
+
+program=$(realpath "$1")
+data=(--data-dir "$work/data")
+install_copy
+
+expect absent.json "${data[@]}" --settings "$work/absent.json"
+echo '{"offline": ' >"$work/broken.json"
+expect broken.json "${data[@]}" --settings "$work/broken.json"
+expect broken.json/saves --data-dir "$work/broken.json/saves"
+(
+    unset SDL_VIDEODRIVER DISPLAY WAYLAND_DISPLAY
+    expect display "${data[@]}"
+    exit $failed
+) || failed=1
+
+spoil scenes/_0_Init.xml
+expect _0_Init "${data[@]}"
+spoil templates/loading/Blocker.xml '<Object name='
+expect loading/Blocker "${data[@]}"
+spoil art/ui-0.png 'no picture'
+expect ui-0.png "${data[@]}" --scene ExitStage
+spoil fonts/ExtraBold.otf
+expect ExtraBold "${data[@]}" --scene ExitStage
+
+exit $failed
