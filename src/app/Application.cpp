@@ -1,7 +1,7 @@
 #include "app/Application.h"
 
-#include <random>
 #include <fmt/format.h>
+#include <random>
 
 #include "app/WindowIcon.h"
 #include "engine/assets/Assets.h"
@@ -24,7 +24,8 @@ namespace {
 constexpr char WindowTitle[] = "Lorimesh:Solvanta Life";
 
 // Headless runs start at noon on an ordinary day, so that they repeat.
-constexpr TimePoint VirtualStart = std::chrono::sys_days(std::chrono::year(2025) / 3 / 4) + std::chrono::hours(12);
+constexpr TimePoint VirtualStart =
+    std::chrono::sys_days(std::chrono::year(2025) / 3 / 4) + std::chrono::hours(12);
 constexpr uint64_t VirtualSeed = 1;
 
 // Better now than at the first save, when there is progress to lose.
@@ -55,7 +56,8 @@ Part& Require(Part* part, const char* name) {
 
 }  // namespace
 
-Application::Application(AppOptions chosen) : options(std::move(chosen)), folders(Folders::Locate(options.dataDir)) {
+Application::Application(AppOptions chosen)
+    : options(std::move(chosen)), folders(Folders::Locate(options.dataDir)) {
     if (options.shareFolder) folders.shipped = *options.shareFolder;
     files = std::make_shared<Files>(folders);
     LoadSettings();
@@ -69,7 +71,9 @@ Application::Application(AppOptions chosen) : options(std::move(chosen)), folder
     SetNetwork(!settings->GetBool("offline"));
 }
 
-Application::~Application() { Kill(); }
+Application::~Application() {
+    Kill();
+}
 
 // One line a service. They are polled in this order, and destroyed in reverse.
 Services Application::MakeServices() {
@@ -81,7 +85,8 @@ Services Application::MakeServices() {
     const std::shared_ptr<Images> images = MakeImages();
     services.Add<Images>(images);
     services.Add<Display>(options.headless ? OpenOffscreenDisplay(options.width, options.height)
-                                           : OpenWindow(WindowTitle, options.width, options.height, WindowIcon(*files, *images)));
+                                           : OpenWindow(WindowTitle, options.width, options.height,
+                                                        WindowIcon(*files, *images)));
     services.Add<Fonts>(MakeFonts());
     services.Add<Audio>(options.headless ? std::make_shared<Audio>() : OpenAudio());
     services.Add<Http>(MakeHttp());
@@ -94,7 +99,8 @@ void Application::Launch() {
     const uint64_t seed = options.seed.value_or(options.headless ? VirtualSeed : std::random_device()());
     engine = std::make_unique<Engine>(MakeServices(), seed);
     Log::Faults().Add(Always([this](const std::string& fault) { OnFault(fault); }));
-    if (options.verbose) Log::Written().Add([](const LogLine& line) { fmt::print(stderr, "{}\n", line.message); });
+    if (options.verbose)
+        Log::Written().Add([](const LogLine& line) { fmt::print(stderr, "{}\n", line.message); });
 
     // Jumping on at once keeps the first scene from starting the login.
     Scenes::Load(std::string(ToString(EnumSceneNames::_0_Init)));
@@ -135,11 +141,17 @@ void Application::SetNetwork(bool on) {
     if (curlHttp) curlHttp->SetOffline(!on);
 }
 
-standin::Server& Application::Server() { return Require(server.get(), "stand-in server"); }
+standin::Server& Application::Server() {
+    return Require(server.get(), "stand-in server");
+}
 
-standin::MemoryHttp& Application::Network() { return Require(memoryHttp.get(), "network in memory"); }
+standin::MemoryHttp& Application::Network() {
+    return Require(memoryHttp.get(), "network in memory");
+}
 
-ManualClock& Application::Clock() { return Require(dynamic_cast<ManualClock*>(clock.get()), "virtual time"); }
+ManualClock& Application::Clock() {
+    return Require(dynamic_cast<ManualClock*>(clock.get()), "virtual time");
+}
 
 void Application::LoadSettings() {
     settings = std::make_shared<Settings>();

@@ -1,5 +1,5 @@
-// Puts the game together: folders, settings, the stand-in server and, for each run, the services and the engine.
-// The window, the tools and the tests all start the game through here.
+// Puts the game together: folders, settings, the stand-in server and, for each run, the services and the
+// engine. The window, the tools and the tests all start the game through here.
 #pragma once
 
 #include <memory>

@@ -13,7 +13,8 @@ namespace {
 Bitmap Crop(const Bitmap& page, const std::string& rect) {
     int left = 0, top = 0, width = 0, height = 0;
     std::istringstream(rect) >> left >> top >> width >> height;
-    if (std::min({left, top, width, height}) < 0 || width > page.width - left || height > page.height - top) return {};
+    if (std::min({left, top, width, height}) < 0 || width > page.width - left || height > page.height - top)
+        return {};
 
     Bitmap part(width, height);
     for (int y = 0; y < height; ++y) std::copy_n(&page.At(left, top + y), width, &part.At(0, y));

@@ -9,8 +9,10 @@ int main(int argc, char** argv) {
     CLI::App cli("Lorimesh:Solvanta Life, a tap-to-blast puzzle game with a home to decorate", "solvanta");
     cli.set_version_flag("--version", "solvanta " SOLVANTA_VERSION);
     cli.add_option("--data-dir", options.dataDir, "Keep saves and caches in this folder")->type_name("D");
-    cli.add_option("--settings", options.settingsFile, "Read hosts and keys from this JSON file")->type_name("F");
-    cli.add_option("--scene", options.scene, "For developers: open this scene instead of the login")->type_name("NAME");
+    cli.add_option("--settings", options.settingsFile, "Read hosts and keys from this JSON file")
+        ->type_name("F");
+    cli.add_option("--scene", options.scene, "For developers: open this scene instead of the login")
+        ->type_name("NAME");
     cli.add_flag("--verbose", options.verbose, "Print the log");
     CLI11_PARSE(cli, argc, argv);
 

@@ -79,7 +79,7 @@ TEST_F(PopupStack, OfTwoShownInOneFrameTheSecondPlaysInAtOnce) {
 TEST_F(PopupStack, ADeferredPlayInIsDroppedWhenThePopupIsNoLongerCurrent) {
     ShowAndSettle("A");
     const auto b = Show("B");
-    const auto c = Show("C");
+    Show("C");
     Wait(2);
     EXPECT_FALSE(IsSeen(b));
     Drive("tap C/Ok \n tap B/Ok \n tap A/Ok");

@@ -17,12 +17,14 @@ class SceneSwitch : public GameTest {
 protected:
     void SetUp() override {
         for (const auto& entry : fs::directory_iterator(ShareFolder())) {
-            if (entry.path().filename() != "scenes") fs::create_symlink(entry, share.Path() / entry.path().filename());
+            if (entry.path().filename() != "scenes")
+                fs::create_symlink(entry, share.Path() / entry.path().filename());
         }
         const fs::path scenes = share.Path() / "scenes";
         fs::create_directory(scenes);
         fs::copy(ShareFolder() / "scenes/_0_Init.xml", scenes);
-        std::ofstream(scenes / "_1_Login.xml") << R"(<Scene><Object name="Login"/><Object name="TopBar"><DoNotDestroyObjects/></Object></Scene>)";
+        std::ofstream(scenes / "_1_Login.xml")
+            << R"(<Scene><Object name="Login"/><Object name="TopBar"><DoNotDestroyObjects/></Object></Scene>)";
         std::ofstream(scenes / "_2_Lobby.xml") << R"(<Scene><Object name="Lobby"/></Scene>)";
         options.shareFolder = share.Path();
         Launch("_1_Login");
@@ -32,7 +34,8 @@ protected:
     void TearDown() override { App().Quit(); }
 
     static int CountTopBars() {
-        return std::ranges::count_if(SceneRoot().Children(), [](const auto& root) { return root->name == "TopBar"; });
+        return std::ranges::count_if(SceneRoot().Children(),
+                                     [](const auto& root) { return root->name == "TopBar"; });
     }
 
     TempFolder share;
@@ -67,7 +70,8 @@ TEST_F(SceneSwitch, AReloadMakesTheSceneAnew) {
 TEST_F(SceneSwitch, ARestartInTheLoginSceneLoadsItAgain) {
     const Ref<Object> old = FindObject("Login");
     const Ref<Object> shown = PopupManager::ShowPopup(Popups().ErrorPopup);
-    const Ref<Object> waiting = PopupManager::ShowPopup(Popups().ErrorPopup, {.showAfterActiveIsClosed = true});
+    const Ref<Object> waiting =
+        PopupManager::ShowPopup(Popups().ErrorPopup, {.showAfterActiveIsClosed = true});
     SceneController::ResetAndRestartGame();
     EXPECT_EQ(CountTopBars(), 0);
 

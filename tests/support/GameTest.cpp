@@ -32,9 +32,12 @@ drive::Driver& GameTest::Driver() {
 }
 
 int GameTest::CountLogged(std::string_view part) const {
-    return std::ranges::count_if(logged, [&](const std::string& line) { return line.find(part) != line.npos; });
+    return std::ranges::count_if(logged,
+                                 [&](const std::string& line) { return line.find(part) != line.npos; });
 }
 
-int GameTest::CountPlayed(std::string_view soundId) const { return std::ranges::count(played, soundId); }
+int GameTest::CountPlayed(std::string_view soundId) const {
+    return std::ranges::count(played, soundId);
+}
 
 }  // namespace solvanta::test

@@ -38,8 +38,12 @@ const std::string& Arguments::Word(size_t index) const {
     return words[index];
 }
 
-double Arguments::Number(size_t index) const { return Parse<double>(Word(index), "a number"); }
-int Arguments::Integer(size_t index) const { return Parse<int>(Word(index), "a whole number"); }
+double Arguments::Number(size_t index) const {
+    return Parse<double>(Word(index), "a number");
+}
+int Arguments::Integer(size_t index) const {
+    return Parse<int>(Word(index), "a whole number");
+}
 
 bool Arguments::OnOrOff(size_t index) const {
     const std::string& word = Word(index);

@@ -1,7 +1,7 @@
 #include "drive/Driver.h"
 
-#include <istream>
 #include <fmt/format.h>
+#include <istream>
 
 #include "drive/Command.h"
 #include "drive/Screen.h"
@@ -24,7 +24,8 @@ AppOptions Headless(AppOptions options) {
 
 }  // namespace
 
-Driver::Driver(AppOptions options, int framesPerSecond) : application(Headless(std::move(options))), frameSeconds(1.0 / framesPerSecond) {}
+Driver::Driver(AppOptions options, int framesPerSecond)
+    : application(Headless(std::move(options))), frameSeconds(1.0 / framesPerSecond) {}
 
 void Driver::RunScript(std::istream& script, std::string_view scriptName) {
     std::string line;
@@ -100,7 +101,8 @@ void Driver::Tap(std::string_view name) {
     if (shown.empty()) throw DriveError(fmt::format("{} never showed ({})", name, DescribeScreen()));
     if (point) throw DriveError(fmt::format("{} never came to rest", name));
     const Ref<Graphic> hit = Input::HitTest(VisibleCentre(*shown.front()));
-    throw DriveError(fmt::format("{} takes no tap; one there lands on {}", name, hit ? hit->Self().Path() : "nothing"));
+    throw DriveError(
+        fmt::format("{} takes no tap; one there lands on {}", name, hit ? hit->Self().Path() : "nothing"));
 }
 
 void Driver::TapAt(Vec2 point) {
@@ -116,7 +118,8 @@ void Driver::Drag(Vec2 from, Vec2 to) {
         DeliverInput();
     };
     send(Kind::Press, from);
-    for (int step = 1; step <= DragSteps; ++step) send(Kind::Move, Lerp(from, to, static_cast<float>(step) / DragSteps));
+    for (int step = 1; step <= DragSteps; ++step)
+        send(Kind::Move, Lerp(from, to, static_cast<float>(step) / DragSteps));
     send(Kind::Release, to);
 }
 

@@ -62,7 +62,9 @@ std::vector<Ref<Object>> FindOnScreen(std::string_view path) {
     return found;
 }
 
-Vec2 VisibleCentre(const Object& object) { return object.WorldRect().Intersection(Rect::Screen()).Centre(); }
+Vec2 VisibleCentre(const Object& object) {
+    return object.WorldRect().Intersection(Rect::Screen()).Centre();
+}
 
 std::optional<Vec2> TapPoint(const Object& object) {
     if (const Ref<PointerTarget> own = object.Get<PointerTarget>()) return PointOn(*own);
@@ -86,7 +88,8 @@ std::vector<Vec2> AllTapPoints() {
 std::string DescribeScreen() {
     std::string text = "scene " + Scenes::ActiveName();
     if (const auto popup = PopupManager::GetActivePopup()) text += ", popup " + popup->Self().name;
-    if (const auto blocker = FindOfType<UILoadingBlocker>(); blocker && blocker->IsShown()) text += ", loading blocker up";
+    if (const auto blocker = FindOfType<UILoadingBlocker>(); blocker && blocker->IsShown())
+        text += ", loading blocker up";
     return text;
 }
 

@@ -27,7 +27,8 @@ void ReadSize(const std::string& size, AppOptions& options) {
     constexpr int LongestSide = 8192;
     char times = 0;
     std::istringstream(size) >> options.width >> times >> options.height;
-    if (times != 'x' || std::min(options.width, options.height) < 1 || std::max(options.width, options.height) > LongestSide) {
+    if (times != 'x' || std::min(options.width, options.height) < 1 ||
+        std::max(options.width, options.height) > LongestSide) {
         throw CLI::ValidationError("--size", "expected something like 1280x720");
     }
 }
@@ -53,12 +54,17 @@ int main(int argc, char** argv) {
     std::string script;
 
     CLI::App cli("Plays the game from a script, without a window and in virtual time", "solvanta-drive");
-    cli.add_option("--data-dir", options.dataDir, "Keep the saves here, not in a throw-away folder")->type_name("D");
-    cli.add_option("--settings", options.settingsFile, "Read hosts and keys from this JSON file")->type_name("F");
+    cli.add_option("--data-dir", options.dataDir, "Keep the saves here, not in a throw-away folder")
+        ->type_name("D");
+    cli.add_option("--settings", options.settingsFile, "Read hosts and keys from this JSON file")
+        ->type_name("F");
     cli.add_option("--seed", options.seed, "Seed the game's chance")->type_name("N");
     cli.add_option("--fps", framesPerSecond, "Frames a virtual second")->check(CLI::Range(1, 1000));
-    cli.add_option("--scene", options.scene, "Open this scene instead of the login; Stage is empty")->type_name("NAME");
-    cli.add_option_function<std::string>("--size", [&](const std::string& size) { ReadSize(size, options); }, "The size of screenshots")->type_name("WxH");
+    cli.add_option("--scene", options.scene, "Open this scene instead of the login; Stage is empty")
+        ->type_name("NAME");
+    cli.add_option_function<std::string>(
+           "--size", [&](const std::string& size) { ReadSize(size, options); }, "The size of screenshots")
+        ->type_name("WxH");
     cli.add_flag("--verbose", options.verbose, "Print the log");
     cli.add_option("SCRIPT", script, "A command a line; - reads standard input")->required();
     cli.footer("Commands:\n" + drive::Command::Help());

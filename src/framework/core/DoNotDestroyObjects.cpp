@@ -13,11 +13,17 @@ void DoNotDestroyObjects::DestroyForRestart() {
     }
 }
 
-void DoNotDestroyObjects::OnCreate() { Self().KeepAcrossScenes(); }
+void DoNotDestroyObjects::OnCreate() {
+    Self().KeepAcrossScenes();
+}
 
-void DontDestroy::Start() { Self().KeepAcrossScenes(); }
+void DontDestroy::Start() {
+    Self().KeepAcrossScenes();
+}
 
-void OnlyWorksOnDevCondition::OnCreate() { Self().Destroy(); }
+void OnlyWorksOnDevCondition::OnCreate() {
+    Self().Destroy();
+}
 
 SOLVANTA_COMPONENT(DoNotDestroyObjects);
 SOLVANTA_COMPONENT(DontDestroy);

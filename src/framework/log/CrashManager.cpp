@@ -20,9 +20,13 @@ namespace {
 std::string DeviceBlock() {
     const auto device = platform::DeviceInfo::Read();
     const platform::DisplayInfo display = Service<platform::Display>().Info();
-    return fmt::format("{} {} {} {}\n", device.model, device.name, device.type, DefineValues::DeviceUniqueID()) +
-           fmt::format("{}, {}, {}, {}x {}\n", device.operatingSystem, device.language, device.memoryMegabytes, device.processorCount, device.processorType) +
-           fmt::format("{}x{} {}dpi FullScreen {}, {}, Unknown vmem: 0 Fill:  Max Texture: {}\n\n", display.width, display.height, display.dpi, display.fullScreen ? "True" : "False", display.renderer, display.maxTextureSize) +
+    return fmt::format("{} {} {} {}\n", device.model, device.name, device.type,
+                       DefineValues::DeviceUniqueID()) +
+           fmt::format("{}, {}, {}, {}x {}\n", device.operatingSystem, device.language,
+                       device.memoryMegabytes, device.processorCount, device.processorType) +
+           fmt::format("{}x{} {}dpi FullScreen {}, {}, Unknown vmem: 0 Fill:  Max Texture: {}\n\n",
+                       display.width, display.height, display.dpi, display.fullScreen ? "True" : "False",
+                       display.renderer, display.maxTextureSize) +
            fmt::format(" Scene {}, {} Version {}\n\n", Scenes::ActiveName(), Engine::Name, Engine::Version);
 }
 
@@ -30,7 +34,8 @@ std::string DeviceBlock() {
 
 void CrashManager::ErrorPostPorcess(const std::string& sMessage) {
     PopupManager::ClearStackWithoutAnimation();
-    PopupManager::ShowPopup<ErrorPopup>(Popups().ErrorPopup, {.showAfterActiveIsClosed = true})->SetErrorMessage(sMessage);
+    PopupManager::ShowPopup<ErrorPopup>(Popups().ErrorPopup, {.showAfterActiveIsClosed = true})
+        ->SetErrorMessage(sMessage);
 }
 
 Routine CrashManager::SendDebugMessageToServer(std::string debugText) {
@@ -38,7 +43,9 @@ Routine CrashManager::SendDebugMessageToServer(std::string debugText) {
     co_await NextFrame();
 }
 
-void CrashManager::OnCreate() { Log::Written().Add({this, &CrashManager::CaptureLog}); }
+void CrashManager::OnCreate() {
+    Log::Written().Add({this, &CrashManager::CaptureLog});
+}
 
 void CrashManager::CaptureLog(const LogLine& line) {
     if (line.type != LogType::Error && line.type != LogType::Exception) return;

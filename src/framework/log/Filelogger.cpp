@@ -1,7 +1,7 @@
 #include "framework/log/Filelogger.h"
 
-#include <algorithm>
 #include <fmt/chrono.h>
+#include <algorithm>
 
 #include "engine/Engine.h"
 #include "platform/Clock.h"
@@ -36,14 +36,19 @@ void AppendEntry(const Path& path, std::string_view logmsg) {
     if (files.Exists(path) && files.Size(path) > MaxFileSize) MoveAside(path);
 
     const platform::TimePoint now = Service<platform::Clock>().LocalNow();
-    files.Append(path, fmt::format("{:%Y%m%d %H:%M:%S}.{:03} {}\n", Calendar(now), now.time_since_epoch() % 1s / 1ms, logmsg));
+    files.Append(path, fmt::format("{:%Y%m%d %H:%M:%S}.{:03} {}\n", Calendar(now),
+                                   now.time_since_epoch() % 1s / 1ms, logmsg));
 }
 
 }  // namespace
 
-void ErrorLog(std::string_view logmsg) { FileLog(logmsg, LogFileName); }
+void ErrorLog(std::string_view logmsg) {
+    FileLog(logmsg, LogFileName);
+}
 
-void FileLog(std::string_view logmsg, std::string_view fileName) { AppendEntry(PathForTempLogFile(fileName), logmsg); }
+void FileLog(std::string_view logmsg, std::string_view fileName) {
+    AppendEntry(PathForTempLogFile(fileName), logmsg);
+}
 
 void FileLogToDocument(std::string_view logmsg, std::string_view fileName) {
     const Path folder = Service<Files>().Persistent() / LogFolder;
@@ -80,6 +85,8 @@ std::vector<Path> GetLogFiles() {
     return logs;
 }
 
-std::string FileID() { return Service<platform::Preferences>().GetString("saveUserID"); }
+std::string FileID() {
+    return Service<platform::Preferences>().GetString("saveUserID");
+}
 
 }  // namespace solvanta::TWGFramework::Filelogger

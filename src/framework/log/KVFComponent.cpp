@@ -10,6 +10,8 @@ void KVFComponent::InitLog(std::string_view sTag, bool logEnable) {
     Log::SetEnabled(logEnable);
 }
 
-void KVFComponent::OnCreate() { InitLog(TypeName(typeid(*this)), true); }
+void KVFComponent::OnCreate() {
+    InitLog(TypeName(typeid(*this)), true);
+}
 
 }  // namespace solvanta

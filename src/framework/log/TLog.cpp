@@ -14,6 +14,8 @@ void TLog::Log(std::string_view message) const {
     if (isLogEnabled) Log::Info(fmt::format("{}: {}", sTag, message));
 }
 
-void TLog::LogError(std::string_view message) const { Log::Error(fmt::format("{}: {}", sTag, message)); }
+void TLog::LogError(std::string_view message) const {
+    Log::Error(fmt::format("{}: {}", sTag, message));
+}
 
 }  // namespace solvanta::TWGFramework

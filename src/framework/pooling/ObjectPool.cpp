@@ -1,7 +1,7 @@
 #include "framework/pooling/ObjectPool.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/assets/Binder.h"
 #include "engine/core/Log.h"

@@ -6,7 +6,9 @@
 
 namespace solvanta {
 
-Ref<ParticlePoolManager> ParticlePoolManager::Instance() { return RunState<Ref<ParticlePoolManager>>(); }
+Ref<ParticlePoolManager> ParticlePoolManager::Instance() {
+    return RunState<Ref<ParticlePoolManager>>();
+}
 
 void ParticlePoolManager::Bind(Binder& bind) {
     bind.Field("Particle_SlotOpen", Particle_SlotOpen);
@@ -25,13 +27,15 @@ void ParticlePoolManager::Bind(Binder& bind) {
 void ParticlePoolManager::OnCreate() {
     constexpr int CoinsInFlight = 8;
     RunState<Ref<ParticlePoolManager>>() = this;
-    for (const Template& effect : {Particle_SlotOpen, Particle_SlotClose, Particle_SlotLoop, Particle_NotEnoughCoin, FX_TutoFinger, FX_SlotIconSelect}) {
+    for (const Template& effect : {Particle_SlotOpen, Particle_SlotClose, Particle_SlotLoop,
+                                   Particle_NotEnoughCoin, FX_TutoFinger, FX_SlotIconSelect}) {
         ObjectPool::CreatePool(effect, 1);
     }
     ObjectPool::CreatePool(FX_UICoinCollect, CoinsInFlight);
 }
 
-Ref<UIEffectPlayer> ParticlePoolManager::PlayParticle(const Template& effect, Ref<Object> parent, bool playAuto) {
+Ref<UIEffectPlayer> ParticlePoolManager::PlayParticle(const Template& effect, Ref<Object> parent,
+                                                      bool playAuto) {
     const auto player = ObjectPool::Spawn<UIEffectPlayer>(effect, {}, parent);
     player->PoolSetting(true, true);
     if (playAuto) player->PlayEffect(true);

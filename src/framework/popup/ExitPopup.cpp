@@ -10,7 +10,9 @@ void ExitPopup::Bind(Binder& bind) {
     bind.Handler("Quit", &ExitPopup::Quit);
 }
 
-void ExitPopup::Quit() { Engine::Current().RequestQuit(); }
+void ExitPopup::Quit() {
+    Engine::Current().RequestQuit();
+}
 
 SOLVANTA_COMPONENT(ExitPopup);
 

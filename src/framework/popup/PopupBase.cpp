@@ -6,7 +6,9 @@
 
 namespace solvanta::TWGFramework::Popup {
 
-void PopupBase::Bind(Binder& bind) { bind.Handler("Close", &PopupBase::Close); }
+void PopupBase::Bind(Binder& bind) {
+    bind.Handler("Close", &PopupBase::Close);
+}
 
 void PopupBase::Close() {
     RemoveCloseButtonEvent();
@@ -19,7 +21,9 @@ void PopupBase::CloseWhenCurrent() {
     Close();
 }
 
-void PopupBase::PopupCreated() { RegisterCloseButtonEvent({this, &PopupBase::Close}); }
+void PopupBase::PopupCreated() {
+    RegisterCloseButtonEvent({this, &PopupBase::Close});
+}
 
 void PopupBase::SetParked(bool park) {
     isParked = park;

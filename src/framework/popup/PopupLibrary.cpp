@@ -14,15 +14,22 @@ constexpr float FadeOutSeconds = 0.25f;
 
 }  // namespace
 
-Ref<PopupLibrary> PopupLibrary::Instance() { return RunState<Ref<PopupLibrary>>(); }
+Ref<PopupLibrary> PopupLibrary::Instance() {
+    return RunState<Ref<PopupLibrary>>();
+}
 
-void PopupLibrary::Bind(Binder& bind) { bind.Field("PopupBackground", PopupBackground); }
+void PopupLibrary::Bind(Binder& bind) {
+    bind.Field("PopupBackground", PopupBackground);
+}
 
-void PopupLibrary::OnCreate() { RunState<Ref<PopupLibrary>>() = this; }
+void PopupLibrary::OnCreate() {
+    RunState<Ref<PopupLibrary>>() = this;
+}
 
 void PopupLibrary::ShowPopupBackground(bool lighter, float duration, float delay) {
     if (!ActivateBackground()) return;
-    backgroundFadeTween = tween::Tint(PopupBackground, lighter ? LightShade : DarkShade, duration).SetDelay(delay);
+    backgroundFadeTween =
+        tween::Tint(PopupBackground, lighter ? LightShade : DarkShade, duration).SetDelay(delay);
 }
 
 void PopupLibrary::ShowPopupBackgroundFast() {
@@ -33,7 +40,7 @@ void PopupLibrary::HidePopupBackground() {
     if (!std::exchange(isBackgroundActive, false)) return;
     backgroundFadeTween.Kill();
     backgroundFadeTween = tween::Tint(PopupBackground, Color::Clear(), FadeOutSeconds)
-        .OnComplete({this, [this] { PopupBackground->SetEnabled(false); }});
+                              .OnComplete({this, [this] { PopupBackground->SetEnabled(false); }});
 }
 
 // False when it was active already. A backdrop that is still fading out goes on from its present shade.

@@ -24,7 +24,9 @@ Tween PlayOut(Ref<PopupBase> popup) {
 
 }  // namespace
 
-PopupManager& PopupManager::Instance() { return RunState<PopupManager>(); }
+PopupManager& PopupManager::Instance() {
+    return RunState<PopupManager>();
+}
 
 Ref<Object> PopupManager::ShowPopup(const Template& popupTemplate, const PopupOptions& options) {
     PopupManager& self = Instance();
@@ -37,7 +39,8 @@ Ref<Object> PopupManager::ShowPopup(const Template& popupTemplate, const PopupOp
         object->DestroyImmediately();
         throw AssetError("The template " + popupTemplate.Name() + " is no popup");
     }
-    if (options.showDarkBackground) Popups().ShowPopupBackground(options.showLighterBackground, BackdropFadeSeconds, 0);
+    if (options.showDarkBackground)
+        Popups().ShowPopupBackground(options.showLighterBackground, BackdropFadeSeconds, 0);
     self.areThereActivePopups = true;
     popup->AddTapCatcher();
     popup->SetParked(true);
@@ -63,7 +66,8 @@ Ref<Object> PopupManager::ShowPopup(const Template& popupTemplate, const PopupOp
 void PopupManager::ClosePopup(Ref<PopupBase> popup) {
     AudioController::Play(CloseSound);
     PopupManager& self = Instance();
-    if (!popup || popup != self.currentPopup) return self.myLog.LogError("Can't close popup! Not latest popup.");
+    if (!popup || popup != self.currentPopup)
+        return self.myLog.LogError("Can't close popup! Not latest popup.");
     self.KillPopup(popup);
 }
 

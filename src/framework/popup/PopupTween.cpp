@@ -55,7 +55,9 @@ void PopupTween::ShowPopup(Action<> callback) {
     StartRoutine(Open(std::move(callback)));
 }
 
-void PopupTween::ClosePopup(Action<> callback) { StartRoutine(Fold(std::move(callback))); }
+void PopupTween::ClosePopup(Action<> callback) {
+    StartRoutine(Fold(std::move(callback)));
+}
 
 Routine PopupTween::Open(Action<> callback) {
     Grow(MainBG, FlatPanel, UnfoldSeconds, Ease::Linear);

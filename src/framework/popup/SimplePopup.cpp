@@ -12,7 +12,9 @@ void SimplePopup::Bind(Binder& bind) {
     bind.Field("startPos", startPos);
 }
 
-void SimplePopup::OnCreate() { myLog = TLog(TypeName(typeid(*this)), true); }
+void SimplePopup::OnCreate() {
+    myLog = TLog(TypeName(typeid(*this)), true);
+}
 
 void SimplePopup::PopupCreated() {
     PopupBase::PopupCreated();

@@ -5,9 +5,13 @@
 
 namespace solvanta {
 
-void ImageRayIgnoreAlpha::Bind(Binder& bind) { bind.Field("threshold", threshold); }
+void ImageRayIgnoreAlpha::Bind(Binder& bind) {
+    bind.Field("threshold", threshold);
+}
 
-void ImageRayIgnoreAlpha::Start() { Self().Get<Image>()->alphaThreshold = threshold; }
+void ImageRayIgnoreAlpha::Start() {
+    Self().Get<Image>()->alphaThreshold = threshold;
+}
 
 SOLVANTA_COMPONENT(ImageRayIgnoreAlpha);
 

@@ -14,11 +14,17 @@ struct Origin {
 
 }  // namespace
 
-bool& IS_FROM_TEST_LOBBY() { return RunState<Origin>().isTestLobby; }
+bool& IS_FROM_TEST_LOBBY() {
+    return RunState<Origin>().isTestLobby;
+}
 
-const std::string& lastSceneName() { return RunState<Origin>().sceneName; }
+const std::string& lastSceneName() {
+    return RunState<Origin>().sceneName;
+}
 
-void ChangeScene(std::string sceneName) { Scenes::LoadAsync(std::move(sceneName)); }
+void ChangeScene(std::string sceneName) {
+    Scenes::LoadAsync(std::move(sceneName));
+}
 
 void ChangeScene(std::string lastScene, std::string sceneName) {
     RunState<Origin>().sceneName = std::move(lastScene);

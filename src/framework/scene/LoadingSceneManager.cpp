@@ -24,9 +24,13 @@ void LoadingSceneManager::Load() {
     if (GlobalFunctions::IsOffline()) CustomSceneManager::ChangeScene(LevelScene);
 }
 
-void LoadingSceneManager::OnComplete(int) { CustomSceneManager::ChangeScene(LevelScene); }
+void LoadingSceneManager::OnComplete(int) {
+    CustomSceneManager::ChangeScene(LevelScene);
+}
 
-void LoadingSceneManager::OnFail() { CustomSceneManager::ChangeScene(LevelScene); }
+void LoadingSceneManager::OnFail() {
+    CustomSceneManager::ChangeScene(LevelScene);
+}
 
 SOLVANTA_COMPONENT(LoadingSceneManager);
 

@@ -10,7 +10,9 @@ namespace solvanta::TWGFramework {
 
 namespace {
 
-Ref<SceneController>& MainController() { return RunState<Ref<SceneController>>(); }
+Ref<SceneController>& MainController() {
+    return RunState<Ref<SceneController>>();
+}
 
 void ClearScreen() {
     PopupManager::ClearAll();
@@ -19,7 +21,8 @@ void ClearScreen() {
 
 }  // namespace
 
-void SceneController::SwitchScene(EnumSceneNames nextSceneName, Action<float> onFinish, bool bSceneActivation) {
+void SceneController::SwitchScene(EnumSceneNames nextSceneName, Action<float> onFinish,
+                                  bool bSceneActivation) {
     if (!IsActivated() || IsSwitching() || nextSceneName == ThisSceneName()) return;
     if (onFinish) MainController()->onFinishToLoad = std::move(onFinish);
     MainController()->Request(nextSceneName, bSceneActivation);
@@ -30,7 +33,8 @@ void SceneController::ReloadScene() {
 }
 
 void SceneController::JumpToScene(const std::string& name) {
-    if (const auto scene = ParseSceneName(name); scene && IsActivated()) MainController()->currentSceneName = *scene;
+    if (const auto scene = ParseSceneName(name); scene && IsActivated())
+        MainController()->currentSceneName = *scene;
     Scenes::Load(name);
 }
 
@@ -53,9 +57,13 @@ EnumSceneNames SceneController::ThisSceneName() {
     return IsActivated() ? MainController()->currentSceneName : EnumSceneNames::_0_Init;
 }
 
-bool SceneController::IsSwitching() { return IsActivated() && MainController()->isSwitching; }
+bool SceneController::IsSwitching() {
+    return IsActivated() && MainController()->isSwitching;
+}
 
-bool SceneController::IsActivated() { return static_cast<bool>(MainController()); }
+bool SceneController::IsActivated() {
+    return static_cast<bool>(MainController());
+}
 
 void SceneController::ActivateScene() {
     if (!IsActivated()) return;
@@ -68,13 +76,13 @@ void SceneController::OnCreate() {
     myLog = TLog("SceneController", false);
 }
 
-void SceneController::Update() { sceneState = Step(); }
+void SceneController::Update() {
+    sceneState = Step();
+}
 
 SceneController::SceneState SceneController::Step() {
     switch (sceneState) {
-        case SceneState::Reset:
-            currentSceneName = nextSceneName;
-            return SceneState::Preload;
+        case SceneState::Reset: currentSceneName = nextSceneName; return SceneState::Preload;
 
         case SceneState::Preload:
             sceneLoadTask = Scenes::LoadAsync(std::string(ToString(nextSceneName)), bSceneActivation);
@@ -84,12 +92,9 @@ SceneController::SceneState SceneController::Step() {
             onFinishToLoad(sceneLoadTask->progress);
             return sceneLoadTask->isDone ? SceneState::Unload : SceneState::Load;
 
-        case SceneState::Unload:
-            Assets::UnloadUnused();
-            return SceneState::Postload;
+        case SceneState::Unload: Assets::UnloadUnused(); return SceneState::Postload;
 
-        case SceneState::Postload:
-            return SceneState::Ready;
+        case SceneState::Postload: return SceneState::Ready;
 
         case SceneState::Ready:
             if (std::exchange(isRestartDue, false)) {
@@ -101,8 +106,7 @@ SceneController::SceneState SceneController::Step() {
             isSwitching = isSwitchDue;
             return SceneState::Run;
 
-        case SceneState::Run:
-            break;
+        case SceneState::Run: break;
     }
     return std::exchange(isSwitchDue, false) ? SceneState::Reset : SceneState::Run;
 }

@@ -25,6 +25,8 @@ void StopEffect(std::string_view audioID) {
     if (GameGlobalData::Get().isEffect) AudioController::Stop(audioID);
 }
 
-void StopAll() { AudioController::StopAll(); }
+void StopAll() {
+    AudioController::StopAll();
+}
 
 }  // namespace solvanta::AudioManager

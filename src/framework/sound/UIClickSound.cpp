@@ -6,7 +6,9 @@
 
 namespace solvanta {
 
-void UIClickSound::Bind(Binder& bind) { bind.Sound("ClickSoundName", ClickSoundName); }
+void UIClickSound::Bind(Binder& bind) {
+    bind.Sound("ClickSoundName", ClickSoundName);
+}
 
 void UIClickSound::Start() {
     const Ref<Button> button = Self().Get<Button>();
@@ -15,7 +17,9 @@ void UIClickSound::Start() {
     button->onClick.Add({this, &UIClickSound::OnClick});
 }
 
-void UIClickSound::OnClick() { AudioController::Play(ClickSoundName); }
+void UIClickSound::OnClick() {
+    AudioController::Play(ClickSoundName);
+}
 
 SOLVANTA_COMPONENT(UIClickSound);
 

@@ -11,9 +11,13 @@
 
 namespace solvanta::LocalizationText {
 
-void Init() { Localization::SetLanguage("English"); }
+void Init() {
+    Localization::SetLanguage("English");
+}
 
-std::string GetText(std::string_view textKey) { return Localization::Get(textKey); }
+std::string GetText(std::string_view textKey) {
+    return Localization::Get(textKey);
+}
 
 std::string Fill(std::string_view text, fmt::format_args args) {
     try {
@@ -31,7 +35,8 @@ bool IsExistCurrentEpisodeText(int episodeCode) {
 
 bool IsCachedEpisodeScriptTextFile(int episodeCode) {
     const auto& files = Service<platform::Files>();
-    return files.Exists(files.Persistent() / fmt::format("Language/{}/{}.csv", GameOptionInfo::Get().Language_ver, episodeCode));
+    return files.Exists(files.Persistent() /
+                        fmt::format("Language/{}/{}.csv", GameOptionInfo::Get().Language_ver, episodeCode));
 }
 
 void LoadAdditionalData(const std::string& fileName) {

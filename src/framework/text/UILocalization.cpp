@@ -15,7 +15,9 @@ void UILocalization::SetText() {
     if (std::string text = LocalizationText::GetText(key); !text.empty()) Show(std::move(text));
 }
 
-void UILocalization::SetNewText(std::string_view newKey) { Show(LocalizationText::GetText(newKey)); }
+void UILocalization::SetNewText(std::string_view newKey) {
+    Show(LocalizationText::GetText(newKey));
+}
 
 // Looked up on demand, because a popup fills in texts that have not been shown yet.
 Text& UILocalization::TargetText() {

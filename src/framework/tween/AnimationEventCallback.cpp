@@ -5,7 +5,9 @@
 
 namespace solvanta {
 
-void AnimationEventCallback::Bind(Binder& bind) { bind.Handler("OnAnimationFinished", &AnimationEventCallback::OnAnimationFinished); }
+void AnimationEventCallback::Bind(Binder& bind) {
+    bind.Handler("OnAnimationFinished", &AnimationEventCallback::OnAnimationFinished);
+}
 
 void AnimationEventCallback::OnAnimationFinished() {
     Log::Info("Animation finished");

@@ -15,12 +15,14 @@ Vec2 BentMidpoint(Vec2 from, Vec2 to, float height, float midRate, bool isLeft) 
 
 }  // namespace
 
-void BezierMoveTween::PlayBezier(Vec2 from, Vec2 to, float height, float duration, Action<> onComplete, float midRate, bool isLeft) {
+void BezierMoveTween::PlayBezier(Vec2 from, Vec2 to, float height, float duration, Action<> onComplete,
+                                 float midRate, bool isLeft) {
     if (CheckSamePositionStartAndEnd(from, to, duration, onComplete)) return;
     Fly(BentMidpoint(from, to, height, midRate, isLeft), to, duration, tween::Space::World, onComplete);
 }
 
-void BezierMoveTween::PlayLocalBezier(Vec2 from, Vec2 to, float height, float duration, Action<> onComplete, float midRate, bool isLeft) {
+void BezierMoveTween::PlayLocalBezier(Vec2 from, Vec2 to, float height, float duration, Action<> onComplete,
+                                      float midRate, bool isLeft) {
     if (CheckSamePositionStartAndEnd(from, to, duration, onComplete)) return;
     Fly(BentMidpoint(from, to, height, midRate, isLeft), to, duration, tween::Space::Local, onComplete);
 }
@@ -32,7 +34,9 @@ bool BezierMoveTween::CheckSamePositionStartAndEnd(Vec2 from, Vec2 to, float dur
 }
 
 void BezierMoveTween::Fly(Vec2 via, Vec2 to, float duration, tween::Space space, Action<> onComplete) {
-    tween::Path(Self(), {via, to}, duration, tween::PathType::CatmullRom, space).SetEase(Ease::Linear).OnComplete(std::move(onComplete));
+    tween::Path(Self(), {via, to}, duration, tween::PathType::CatmullRom, space)
+        .SetEase(Ease::Linear)
+        .OnComplete(std::move(onComplete));
 }
 
 SOLVANTA_COMPONENT(BezierMoveTween);

@@ -33,7 +33,8 @@ void IconJumpTween::NextStep() {
     tween::Sequence(Self())
         .AppendInterval(step.delay)
         .AppendCallback({this, [this] { Self().SetActive(true); }})
-        .Append(tween::Jump(Self(), step.destTransform->WorldPosition(), step.jumpPower, 1, step.duration).SetEase(Ease::Linear))
+        .Append(tween::Jump(Self(), step.destTransform->WorldPosition(), step.jumpPower, 1, step.duration)
+                    .SetEase(Ease::Linear))
         .OnComplete({this, landed});
 }
 

@@ -8,7 +8,9 @@
 
 namespace solvanta {
 
-void NumberAutoCountEffect::Bind(Binder& bind) { bind.Field("targetText", targetText); }
+void NumberAutoCountEffect::Bind(Binder& bind) {
+    bind.Field("targetText", targetText);
+}
 
 void NumberAutoCountEffect::Play(int startNum, int endNum, float durationSec, Action<> onComplete) {
     AllComplete = onComplete;

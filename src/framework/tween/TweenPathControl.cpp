@@ -12,13 +12,17 @@ void TweenPathControl::Bind(Binder& bind) {
     bind.Choice("pathType", pathType, {"Linear", "CatmullRom"});
 }
 
-void TweenPathControl::Do(Action<> onComplete) { Do(0, {}, std::move(onComplete)); }
+void TweenPathControl::Do(Action<> onComplete) {
+    Do(0, {}, std::move(onComplete));
+}
 
 void TweenPathControl::Do(int wayPointIndex, Action<> OnWayPointChange, Action<> onComplete) {
     const auto onWaypoint = [wayPointIndex, OnWayPointChange](int index) {
         if (index == wayPointIndex) OnWayPointChange();
     };
-    tween::Path(Self(), wayPoints, duration, pathType, tween::Space::World, {this, onWaypoint}).SetDelay(delay).OnComplete(std::move(onComplete));
+    tween::Path(Self(), wayPoints, duration, pathType, tween::Space::World, {this, onWaypoint})
+        .SetDelay(delay)
+        .OnComplete(std::move(onComplete));
 }
 
 void TweenPathControl::UpdateWayPoint(int index, Vec2 pos) {

@@ -11,7 +11,9 @@ void UIZoom::Bind(Binder& bind) {
     bind.Handler("SetVal", &UIZoom::SetVal);
 }
 
-void UIZoom::SetVal(float fVal) { Self().scale = glm::clamp(Self().scale + zoomSpeed * fVal, initialScale, initialScale * maxZoom); }
+void UIZoom::SetVal(float fVal) {
+    Self().scale = glm::clamp(Self().scale + zoomSpeed * fVal, initialScale, initialScale * maxZoom);
+}
 
 void UIZoom::Update() {
     if (std::exchange(fFormerValue, deltaF) != deltaF) SetVal(deltaF);

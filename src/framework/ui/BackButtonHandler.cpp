@@ -1,7 +1,7 @@
 #include "framework/ui/BackButtonHandler.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/assets/Binder.h"
 #include "engine/core/Log.h"
@@ -15,11 +15,14 @@ namespace {
 
 constexpr float PauseAfterPress = 0.3f;
 
-bool IsNamed(Ref<PopupBase> popup, std::string_view prefix) { return popup->Self().name.starts_with(prefix); }
+bool IsNamed(Ref<PopupBase> popup, std::string_view prefix) {
+    return popup->Self().name.starts_with(prefix);
+}
 
 bool IsIgnoredByPopup() {
     const Ref<PopupBase> popup = PopupManager::GetActivePopup();
-    return popup && popup->IgnoreBackButton() && !IsNamed(popup, "ExitPopup") && !IsNamed(popup, "ErrorPopup");
+    return popup && popup->IgnoreBackButton() && !IsNamed(popup, "ExitPopup") &&
+           !IsNamed(popup, "ErrorPopup");
 }
 
 void PressWithoutAction() {
@@ -29,7 +32,8 @@ void PressWithoutAction() {
         return;
     }
     const bool inLevel = SceneController::ThisSceneName() == EnumSceneNames::Ingame_LandScape;
-    PopupManager::ShowPopup(inLevel ? Popups().IngameOptionPopUp : Popups().OptionPopup, {.showAfterActiveIsClosed = true});
+    PopupManager::ShowPopup(inLevel ? Popups().IngameOptionPopUp : Popups().OptionPopup,
+                            {.showAfterActiveIsClosed = true});
 }
 
 }  // namespace
@@ -40,7 +44,8 @@ void BackButtonHandler::RegisterEvent(Action<> dele) {
 
 void BackButtonHandler::RemoveEvent(const Action<>& dele) {
     if (!dele) return;
-    const auto newest = std::ranges::find(delegates.rbegin(), delegates.rend(), dele.Owner(), &Action<>::Owner);
+    const auto newest =
+        std::ranges::find(delegates.rbegin(), delegates.rend(), dele.Owner(), &Action<>::Owner);
     if (newest != delegates.rend()) delegates.erase(std::prev(newest.base()));
 }
 

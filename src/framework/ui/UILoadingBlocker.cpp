@@ -14,7 +14,9 @@ void BlockBackKey(bool block) {
     if (const auto handler = BackButtonHandler::Instance()) handler->bBlockButton = block;
 }
 
-bool IsHardLevelNext() { return ZezuVirurGlobalDataStorage::Instance()->loadLevelData.isHardLevel; }
+bool IsHardLevelNext() {
+    return ZezuVirurGlobalDataStorage::Instance()->loadLevelData.isHardLevel;
+}
 
 }  // namespace
 
@@ -38,7 +40,9 @@ void UILoadingBlocker::CloseLoadingBlocker() {
     BlockBackKey(false);
 }
 
-bool UILoadingBlocker::IsShown() const { return goBlocker && goBlocker->Self().IsActive(); }
+bool UILoadingBlocker::IsShown() const {
+    return goBlocker && goBlocker->Self().IsActive();
+}
 
 void UILoadingBlocker::ShowGameEnterEffect() {
     const Ref<Object> intro = IsHardLevelNext() ? goFX_Intro_hard : goFX_Intro;

@@ -12,7 +12,8 @@ void UIObject::RegisterCloseButtonEvent(Action<> closeEvent) {
 }
 
 void UIObject::RemoveCloseButtonEvent() {
-    if (onCloseEvent && BackButtonHandler::HasInstance()) BackButtonHandler::Instance()->RemoveEvent(onCloseEvent);
+    if (onCloseEvent && BackButtonHandler::HasInstance())
+        BackButtonHandler::Instance()->RemoveEvent(onCloseEvent);
 }
 
 }  // namespace solvanta

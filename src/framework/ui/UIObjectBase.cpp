@@ -4,8 +4,12 @@
 
 namespace solvanta {
 
-void UIObjectBase::OnCreate() { myLog = TLog(TypeName(typeid(*this)), true); }
+void UIObjectBase::OnCreate() {
+    myLog = TLog(TypeName(typeid(*this)), true);
+}
 
-void UIObjectBackButtonBase::UIOpen() { RegisterCloseButtonEvent({this, &UIObjectBackButtonBase::UIClose}); }
+void UIObjectBackButtonBase::UIOpen() {
+    RegisterCloseButtonEvent({this, &UIObjectBackButtonBase::UIClose});
+}
 
 }  // namespace solvanta

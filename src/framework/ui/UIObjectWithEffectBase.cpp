@@ -55,7 +55,9 @@ Routine UIObjectWithEffectBase::EffectRoutine(Ref<UIEffectPlayer> effect, Action
 }
 
 void UIObjectWithEffectBase::Punch() {
-    tween::PunchScale(Self(), PunchStrength, PunchSeconds).OnComplete({this, [this] { Self().scale = {1, 1}; }});
+    tween::PunchScale(Self(), PunchStrength, PunchSeconds).OnComplete({this, [this] {
+                                                                           Self().scale = {1, 1};
+                                                                       }});
 }
 
 }  // namespace solvanta

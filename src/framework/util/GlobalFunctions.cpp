@@ -23,7 +23,9 @@ struct BundleVersions {
     int integrated = 0;
 };
 
-std::string ContentRoot(bool integrated) { return integrated ? DefineValues::S3URL_Intergrated() : DefineValues::S3URL(); }
+std::string ContentRoot(bool integrated) {
+    return integrated ? DefineValues::S3URL_Intergrated() : DefineValues::S3URL();
+}
 
 }  // namespace
 
@@ -35,30 +37,46 @@ int GetSlotItemCode(int episodeNo, int episodeSubNo, int slotNo, int imageIdx) {
     return GetEpisodeCode(episodeNo, episodeSubNo) * 1000 + (slotNo + 1) * 10 + imageIdx + 1;
 }
 
-int GetEpisodeCodeFromSlotID(int slotID) { return slotID / 100; }
+int GetEpisodeCodeFromSlotID(int slotID) {
+    return slotID / 100;
+}
 
 bool NeedIntergratedAssetEpisode(int episodeCode) {
     const int first = GameOptionInfo::Get().Intergrated_episode_code;
     return first != 0 && episodeCode >= first;
 }
 
-std::string GetAssetBundleManifestName(bool useIntergrated) { return useIntergrated ? "Android_intergrated" : "Android"; }
+std::string GetAssetBundleManifestName(bool useIntergrated) {
+    return useIntergrated ? "Android_intergrated" : "Android";
+}
 
-std::string GetSlotTypeImageName(int slotType) { return fmt::format("SlotIcon_{}", slotType); }
+std::string GetSlotTypeImageName(int slotType) {
+    return fmt::format("SlotIcon_{}", slotType);
+}
 
-std::string GetSlotImageIconName(int id) { return fmt::format("{}_icon", id); }
+std::string GetSlotImageIconName(int id) {
+    return fmt::format("{}_icon", id);
+}
 
-std::string GetSlotImageName(int id) { return fmt::format("{}_img", id); }
+std::string GetSlotImageName(int id) {
+    return fmt::format("{}_img", id);
+}
 
-std::string GetEpisodeAssetFileName(int nEpisodeNo, int nEpisodeSubNo) { return fmt::format("episodedata{:03}-{}", nEpisodeNo, nEpisodeSubNo); }
+std::string GetEpisodeAssetFileName(int nEpisodeNo, int nEpisodeSubNo) {
+    return fmt::format("episodedata{:03}-{}", nEpisodeNo, nEpisodeSubNo);
+}
 
-std::string GetSpecialEpisodeAssetFileName(int nEpisodeNo, int nEpisodeSubNo) { return fmt::format("episodedata{}-{}", nEpisodeNo, nEpisodeSubNo); }
+std::string GetSpecialEpisodeAssetFileName(int nEpisodeNo, int nEpisodeSubNo) {
+    return fmt::format("episodedata{}-{}", nEpisodeNo, nEpisodeSubNo);
+}
 
 std::string GetEpisodeImageURI(int episodeCode) {
     const bool integrated = NeedIntergratedAssetEpisode(episodeCode);
     const auto& options = GameOptionInfo::Get();
-    return fmt::format("{}episode_data/EpisodeSelectImages/Real/{}/Img_episode_{}.{}", ContentRoot(integrated),
-                       integrated ? options.Intergrated_Episode_thumb_ver : options.Episode_thumb_ver, episodeCode, integrated ? "png" : "jpg");
+    return fmt::format("{}episode_data/EpisodeSelectImages/Real/{}/Img_episode_{}.{}",
+                       ContentRoot(integrated),
+                       integrated ? options.Intergrated_Episode_thumb_ver : options.Episode_thumb_ver,
+                       episodeCode, integrated ? "png" : "jpg");
 }
 
 std::string GetEpisodeTextURI(int episodeCode) {
@@ -68,9 +86,13 @@ std::string GetEpisodeTextURI(int episodeCode) {
                        integrated ? options.Intergrated_Language_Ver : options.Language_ver, episodeCode);
 }
 
-int& AssetBundleVersion() { return RunState<BundleVersions>().product; }
+int& AssetBundleVersion() {
+    return RunState<BundleVersions>().product;
+}
 
-int& AssetBundleVersionIntergrated() { return RunState<BundleVersions>().integrated; }
+int& AssetBundleVersionIntergrated() {
+    return RunState<BundleVersions>().integrated;
+}
 
 void SetAssetBundleVersion(int ver) {
     AssetBundleVersion() = ver;
@@ -82,17 +104,25 @@ void SetAssetBundleVersionForIntergrated(int ver) {
     Service<platform::Preferences>().SetInt("AssetBundleVersionIntergrated", ver);
 }
 
-bool IsOffline() { return !Service<platform::Http>().IsReachable(); }
+bool IsOffline() {
+    return !Service<platform::Http>().IsReachable();
+}
 
 std::string GetTimeString(int64_t seconds) {
-    const auto twoDigits = [](int64_t value) { return fmt::format("{}{:02}", value < 0 ? "-" : "", std::abs(value)); };
+    const auto twoDigits = [](int64_t value) {
+        return fmt::format("{}{:02}", value < 0 ? "-" : "", std::abs(value));
+    };
     const std::string withinHour = twoDigits(seconds % 3600 / 60) + ":" + twoDigits(seconds % 60);
     return seconds < 3600 ? withinHour : twoDigits(seconds / 3600) + ":" + withinHour;
 }
 
-std::string GetAmountWithComma(int64_t amount) { return StringUtil::FormatNumber(amount); }
+std::string GetAmountWithComma(int64_t amount) {
+    return StringUtil::FormatNumber(amount);
+}
 
-int64_t ToUnixTime(platform::TimePoint date) { return std::chrono::round<std::chrono::seconds>(date.time_since_epoch()).count(); }
+int64_t ToUnixTime(platform::TimePoint date) {
+    return std::chrono::round<std::chrono::seconds>(date.time_since_epoch()).count();
+}
 
 platform::TimePoint FromUnixTimeInSeconds(int64_t unixSeconds) {
     using namespace std::chrono;
@@ -102,6 +132,8 @@ platform::TimePoint FromUnixTimeInSeconds(int64_t unixSeconds) {
     return Service<platform::Clock>().UtcNow();
 }
 
-glm::vec2 CheckObjectOutOScreen(glm::vec2 position, glm::vec2 size) { return glm::clamp(position, size / 2.f, ScreenExtent - size / 2.f); }
+glm::vec2 CheckObjectOutOScreen(glm::vec2 position, glm::vec2 size) {
+    return glm::clamp(position, size / 2.f, ScreenExtent - size / 2.f);
+}
 
 }  // namespace solvanta::GlobalFunctions

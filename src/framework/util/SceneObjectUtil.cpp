@@ -22,7 +22,8 @@ void DoShakeRotationZ(Ref<Object> object, Action<> onComplete) {
     const Vec2 restScale = std::exchange(object->scale, ShakenScale);
     Tween shake = tween::Sequence(object);
     for (float radians : SwingRadians) shake.Append(tween::Rotate(object, Degrees(radians), SwingSeconds));
-    shake.OnComplete({object, [object, restScale] { object->scale = restScale; }}).OnComplete(std::move(onComplete));
+    shake.OnComplete({object, [object, restScale] { object->scale = restScale; }})
+        .OnComplete(std::move(onComplete));
 }
 
 }  // namespace solvanta::SceneObjectUtil

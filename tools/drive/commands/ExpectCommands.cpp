@@ -10,7 +10,9 @@
 namespace solvanta::drive {
 namespace {
 
-double PatienceOf(const Arguments& arguments) { return arguments.Count() > 1 ? arguments.Number(1) : Driver::Patience; }
+double PatienceOf(const Arguments& arguments) {
+    return arguments.Count() > 1 ? arguments.Number(1) : Driver::Patience;
+}
 
 std::vector<std::string> TextsOf(std::string_view name) {
     std::vector<std::string> texts;
@@ -22,9 +24,13 @@ std::vector<std::string> TextsOf(std::string_view name) {
     return texts;
 }
 
-void Wait(Driver& driver, const Arguments& arguments) { driver.Wait(arguments.Number(0)); }
+void Wait(Driver& driver, const Arguments& arguments) {
+    driver.Wait(arguments.Number(0));
+}
 
-void Expect(Driver& driver, const Arguments& arguments) { driver.Expect(arguments.Word(0), PatienceOf(arguments)); }
+void Expect(Driver& driver, const Arguments& arguments) {
+    driver.Expect(arguments.Word(0), PatienceOf(arguments));
+}
 
 void ExpectGone(Driver& driver, const Arguments& arguments) {
     const std::string& name = arguments.Word(0);
@@ -34,8 +40,10 @@ void ExpectGone(Driver& driver, const Arguments& arguments) {
 void ExpectText(Driver& driver, const Arguments& arguments) {
     const std::string& name = arguments.Word(0);
     const std::string wanted = arguments.Rest(1);
-    if (driver.TryWaitUntil([&] { return std::ranges::count(TextsOf(name), wanted) > 0; }, Driver::Patience)) return;
-    throw DriveError(fmt::format("{} shows \"{}\" ({})", name, fmt::join(TextsOf(name), "\", \""), DescribeScreen()));
+    if (driver.TryWaitUntil([&] { return std::ranges::count(TextsOf(name), wanted) > 0; }, Driver::Patience))
+        return;
+    throw DriveError(
+        fmt::format("{} shows \"{}\" ({})", name, fmt::join(TextsOf(name), "\", \""), DescribeScreen()));
 }
 
 void ExpectScene(Driver& driver, const Arguments& arguments) {

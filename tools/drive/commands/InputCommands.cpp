@@ -10,11 +10,17 @@ namespace {
 
 using Kind = platform::InputEvent::Kind;
 
-Vec2 Point(const Arguments& arguments, size_t index) { return {arguments.Number(index), arguments.Number(index + 1)}; }
+Vec2 Point(const Arguments& arguments, size_t index) {
+    return {arguments.Number(index), arguments.Number(index + 1)};
+}
 
-void Tap(Driver& driver, const Arguments& arguments) { driver.Tap(arguments.Word(0)); }
+void Tap(Driver& driver, const Arguments& arguments) {
+    driver.Tap(arguments.Word(0));
+}
 
-void TapAt(Driver& driver, const Arguments& arguments) { driver.TapAt(Point(arguments, 0)); }
+void TapAt(Driver& driver, const Arguments& arguments) {
+    driver.TapAt(Point(arguments, 0));
+}
 
 void Drag(Driver& driver, const Arguments& arguments) {
     const Ref<Object> destination = driver.Expect(arguments.Word(1));
@@ -22,9 +28,13 @@ void Drag(Driver& driver, const Arguments& arguments) {
     driver.Drag(VisibleCentre(*source), VisibleCentre(*destination));
 }
 
-void DragAt(Driver& driver, const Arguments& arguments) { driver.Drag(Point(arguments, 0), Point(arguments, 2)); }
+void DragAt(Driver& driver, const Arguments& arguments) {
+    driver.Drag(Point(arguments, 0), Point(arguments, 2));
+}
 
-void Back(Driver& driver, const Arguments&) { driver.Back(); }
+void Back(Driver& driver, const Arguments&) {
+    driver.Back();
+}
 
 void Type(Driver& driver, const Arguments& arguments) {
     if (!Input::FocusedField()) throw DriveError("no input field has been tapped");

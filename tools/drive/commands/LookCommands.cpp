@@ -13,14 +13,17 @@ namespace {
 
 using platform::Json;
 
-Json Rounded(Vec2 vector) { return Json::Array({std::lround(vector.x), std::lround(vector.y)}); }
+Json Rounded(Vec2 vector) {
+    return Json::Array({std::lround(vector.x), std::lround(vector.y)});
+}
 
 Json Describe(const Object& object) {
     Json json = Json::Object({{"name", object.name}, {"at", Rounded(object.WorldRect().Centre())}});
     if (object.Size() != Vec2{}) json.Set("size", Rounded(object.WorldRect().Size()));
     if (object.alpha != 1) json.Set("alpha", object.alpha);
     if (const auto text = object.Get<Text>()) json.Set("text", text->GetText());
-    if (const auto image = object.Get<Image>(); image && image->sprite) json.Set("sprite", image->sprite.Name());
+    if (const auto image = object.Get<Image>(); image && image->sprite)
+        json.Set("sprite", image->sprite.Name());
 
     Json children = Json::Array();
     for (const Ref<Object>& child : object.Children()) {

@@ -21,7 +21,8 @@ Vec2 AnyPoint(Random& random) {
 
 void MakeMove(Driver& driver, Random& random) {
     const std::vector<Vec2> targets = AllTapPoints();
-    const Vec2 target = targets.empty() ? AnyPoint(random) : targets[random.Range(0, static_cast<int>(targets.size()))];
+    const Vec2 target =
+        targets.empty() ? AnyPoint(random) : targets[random.Range(0, static_cast<int>(targets.size()))];
     const int roll = random.Range(0, 100);
     if (roll < BackKeyShare) {
         driver.Back();
@@ -42,7 +43,8 @@ void Monkey(Driver& driver, const Arguments& arguments) {
         try {
             MakeMove(driver, random);
             driver.Wait(random.Range(0.f, LongestPause));
-            if (move % MovesBetweenChecks == 0) driver.WaitUntil([] { return !AllTapPoints().empty(); }, "anything to respond");
+            if (move % MovesBetweenChecks == 0)
+                driver.WaitUntil([] { return !AllTapPoints().empty(); }, "anything to respond");
         } catch (const GameHasQuit&) {
             // The monkey found the quit button.
         }

@@ -6,17 +6,29 @@
 namespace solvanta::drive {
 namespace {
 
-void StartIn(Driver& driver, const Arguments& arguments) { driver.App().Options().scene = arguments.Word(0); }
+void StartIn(Driver& driver, const Arguments& arguments) {
+    driver.App().Options().scene = arguments.Word(0);
+}
 
-void Restart(Driver& driver, const Arguments&) { driver.Launch(); }
+void Restart(Driver& driver, const Arguments&) {
+    driver.Launch();
+}
 
-void Crash(Driver& driver, const Arguments&) { driver.App().Kill(); }
+void Crash(Driver& driver, const Arguments&) {
+    driver.App().Kill();
+}
 
-void Quit(Driver& driver, const Arguments&) { driver.Quit(); }
+void Quit(Driver& driver, const Arguments&) {
+    driver.Quit();
+}
 
-void Network(Driver& driver, const Arguments& arguments) { driver.App().SetNetwork(arguments.OnOrOff(0)); }
+void Network(Driver& driver, const Arguments& arguments) {
+    driver.App().SetNetwork(arguments.OnOrOff(0));
+}
 
-void Skip(Driver& driver, const Arguments& arguments) { driver.App().Clock().Advance(arguments.Number(0)); }
+void Skip(Driver& driver, const Arguments& arguments) {
+    driver.App().Clock().Advance(arguments.Number(0));
+}
 
 const Command commands[] = {
     {"start-in SCENE", "as a first line, does what --scene does", StartIn, Command::Needs::Nothing},

@@ -37,7 +37,9 @@ void Blocker(Driver&, const Arguments& arguments) {
     arguments.OnOrOff(0) ? blocker->ShowLoadingBlocker(false) : blocker->CloseLoadingBlocker();
 }
 
-void WatchBackKey(Driver&, const Arguments&) { BackButtonHandler::Instance()->StartBackButtonEvent(); }
+void WatchBackKey(Driver&, const Arguments&) {
+    BackButtonHandler::Instance()->StartBackButtonEvent();
+}
 
 const Command commands[] = {
     {"scene NAME", "switches to a scene", Scene},
