@@ -175,7 +175,9 @@ class Slot:
             return svg(self.box, body, (ICON.width, ICON.height))
         crop = Box.parse(self.art.root.get("data-icon"))
         fit = f"scale({ICON.width / crop.width} {ICON.height / crop.height}) translate({-crop.x} {-crop.y})"
-        swatch = f'<clipPath id="swatch"><rect width="100%" height="100%" rx="{ICON_ROUNDING}"/></clipPath>'
+        tile = f'<rect width="100%" height="100%" rx="{ICON_ROUNDING}"/>'
+        backdrop = self.art.root.get("data-icon-backdrop", "none")
+        swatch = f'<clipPath id="swatch">{tile}</clipPath><g fill="{backdrop}">{tile}</g>'
         return svg(ICON, f'{swatch}<g clip-path="url(#swatch)"><g transform="{fit}">{body}</g></g>')
 
     def record(self):
