@@ -1,8 +1,10 @@
 #include "drive/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Atlas.h"
 #include "framework/popup/ErrorPopup.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/ui/BackButtonHandler.h"
+#include "platform/Xml.h"
 #include "support/GameTest.h"
 
 namespace solvanta::test {
@@ -167,6 +169,18 @@ TEST_F(BackKey, OpensTheOptionsWhenOnlyDeadActionsAreLeft) {
     ShowAndSettle("A");
     PopupManager::ClearAll();
     Drive("watch-back-key \n wait 0.1 \n back \n expect ErrorPopup 1");
+}
+
+TEST_F(BackKey, LeavesAFullScreenPopupAloneWhichStillCatchesEveryTap) {
+    const Template cover("Cover", platform::ParseXml("<Object><FullScreenPopup/></Object>"), Atlas());
+    const auto popup = PopupManager::ShowPopup<DefaultPopup>(cover, {.showDarkBackground = false});
+    Drive("watch-back-key \n back \n wait 1");
+    ASSERT_TRUE(IsSeen(popup));
+    EXPECT_TRUE(Input::HitTest({900, 500})->Self().IsWithin(popup->Self()));
+
+    popup->Close();
+    Wait(0.1);
+    EXPECT_FALSE(popup);
 }
 
 struct Window : Tracked {

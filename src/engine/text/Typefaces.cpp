@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/assets/Assets.h"
 
 namespace solvanta {
 namespace {
@@ -20,7 +21,11 @@ platform::Font& Typefaces::Font(Text::Weight weight) {
     std::unique_ptr<platform::Font>& font = fonts[static_cast<size_t>(weight)];
     if (!font) {
         const char* file = weight == Text::Weight::Bold ? "fonts/Bold.otf" : "fonts/ExtraBold.otf";
-        font = Service<platform::Fonts>().Open(Service<platform::Files>().Shipped() / file);
+        try {
+ font = Service<platform::Fonts>().Open(Service<platform::Files>().Shipped() / file);
+} catch (const platform::FileError& error) {
+ throw AssetError(error.what());
+}
     }
     return *font;
 }

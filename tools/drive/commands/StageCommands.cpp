@@ -1,5 +1,6 @@
 // Short cuts that put something on screen without playing up to it.
 
+#include "data/state/ZezuVirurGlobalDataStorage.h"
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "framework/popup/PopupManager.h"
@@ -37,6 +38,12 @@ void Blocker(Driver&, const Arguments& arguments) {
     arguments.OnOrOff(0) ? blocker->ShowLoadingBlocker(false) : blocker->CloseLoadingBlocker();
 }
 
+void Intro(Driver&, const Arguments& arguments) {
+    ZezuVirurGlobalDataStorage::Instance()->loadLevelData.isHardLevel = arguments.Count() > 0;
+    UILoadingBlocker::Instance()->ShowGameEnterEffect();
+    UILoadingBlocker::Instance()->LetsLevelStart([] {});
+}
+
 void WatchBackKey(Driver&, const Arguments&) {
     BackButtonHandler::Instance()->StartBackButtonEvent();
 }
@@ -46,6 +53,7 @@ const Command commands[] = {
     {"popup TEMPLATE", "opens a popup; the folder popups/ may be left out", Popup},
     {"show TEMPLATE", "puts a copy of any template into the scene", Show},
     {"blocker on|off", "shows or closes the loading blocker", Blocker},
+    {"intro [hard]", "plays a level intro, with no level behind it", Intro},
     {"watch-back-key", "turns the back key on, as the lobby does", WatchBackKey},
 };
 
