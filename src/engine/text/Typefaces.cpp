@@ -22,10 +22,10 @@ platform::Font& Typefaces::Font(Text::Weight weight) {
     if (!font) {
         const char* file = weight == Text::Weight::Bold ? "fonts/Bold.otf" : "fonts/ExtraBold.otf";
         try {
- font = Service<platform::Fonts>().Open(Service<platform::Files>().Shipped() / file);
-} catch (const platform::FileError& error) {
- throw AssetError(error.what());
-}
+            font = Service<platform::Fonts>().Open(Service<platform::Files>().Shipped() / file);
+        } catch (const platform::FileError& error) {
+            throw AssetError(error.what());
+        }
     }
     return *font;
 }
