@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/scene/SceneController.h"
 #include "platform/Preferences.h"
+#include "platform/Url.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/SdlServices.h"
 #include "standin/server/MemoryHttp.h"
@@ -173,8 +174,7 @@ void Application::StartStandInServer() {
 
 std::shared_ptr<Http> Application::MakeHttp() {
     if (memoryHttp) return memoryHttp;
-    const std::string url = settings->Get("server_url");
-    const bool isLocal = url.find("://127.0.0.1") != url.npos || url.find("://localhost") != url.npos;
+    const bool isLocal = IsLoopbackUrl(settings->Get("server_url"));
     curlHttp = std::make_shared<CurlHttp>(CurlHttp::Options{.needsNetwork = !isLocal});
     curlHttp->SetOffline(!networkOn);
     return curlHttp;

@@ -1,5 +1,7 @@
 #include "framework/scene/SceneController.h"
 
+#include "data/DataManager.h"
+#include "data/content/AssetBundleDataManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Binder.h"
 #include "framework/core/DoNotDestroyObjects.h"
@@ -39,10 +41,10 @@ void SceneController::JumpToScene(const std::string& name) {
 }
 
 void SceneController::ResetAndRestartGame() {
-    // WAITING AssetBundleManager::AssetBundleDataManager::Instance()->ClearAll();
+    AssetBundleDataManager::Instance()->ClearAll();
     ClearScreen();
-    // WAITING DataManager::ResetUserInfo();
-    // WAITING DataManager::CurrentEnteredEpisodeType() = EPISODE_TYPE::CAREER;
+    DataManager::ResetUserInfo();
+    DataManager::CurrentEnteredEpisodeType() = EPISODE_TYPE::CAREER;
     DoNotDestroyObjects::DestroyForRestart();
 
     if (IsSwitching()) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/ZipUtil.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/text/Localization.h"
@@ -40,9 +41,8 @@ bool IsCachedEpisodeScriptTextFile(int episodeCode) {
 }
 
 void LoadAdditionalData(const std::string& fileName) {
-    // WAITING ZipUtil::DecompressBytesFromFile
     const auto& files = Service<platform::Files>();
-    const int rows = Localization::Import(files.Read(files.Shipped() / fileName).value_or(""));
+    const int rows = Localization::Import(ZipUtil::DecompressBytesFromFile(files.Shipped() / fileName).value_or(""));
     Log::Error(fmt::format("{}: {} rows imported", fileName, rows));
     const std::string language = platform::DeviceInfo::Read().language;
     if (Localization::HasLanguage(language)) Localization::SetLanguage(language);

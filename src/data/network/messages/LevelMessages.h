@@ -6,13 +6,10 @@
 #include "data/levels/LevelData.h"
 #include "data/network/NetLevelEndParams.h"
 #include "data/network/NetMessage.h"
+#include "services/analytics/AppEventTypes.h"
 #include "shop/ads/ADSpec.h"
 
-namespace solvanta {
-
-enum class Enum_JewelUseType { None, Move5, FirstBoost, Buy5Life, X2Coin, Ingame_Item, Booster, ETC };
-
-namespace TWGFramework::Network {
+namespace solvanta::TWGFramework::Network {
 
 using Net_LevelLoadResult = Net_Result<LevelData>;
 
@@ -196,5 +193,4 @@ struct Net_ADReward {
     RECORD_FIELDS(reward_id, reward_num)
 };
 
-}  // namespace TWGFramework::Network
-}  // namespace solvanta
+}  // namespace solvanta::TWGFramework::Network

@@ -1,0 +1,44 @@
+#include "data/CacheFile.h"
+
+#include "data/Lookup.h"
+#include "data/ZipUtil.h"
+#include "data/state/DefineValues.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+
+namespace solvanta {
+
+using platform::Path;
+
+bool TryFileChange(const std::function<void()>& change) {
+    try {
+        change();
+        return true;
+    } catch (const platform::FileError& error) {
+        Log::Error(error.what());
+        return false;
+    }
+}
+
+void ReadCacheFile(bool isCompressed, const char* fileName, const std::function<bool(std::string_view)>& read) {
+    auto& files = Service<platform::Files>();
+    const auto offer = [&](const Path& path) {
+        return read(isCompressed ? ZipUtil::DecompressBytesFromFile(path).value_or("") : ZipUtil::ReadText(path));
+    };
+
+    if (const Path saved = files.Persistent() / fileName; files.Exists(saved)) {
+        if (offer(saved)) return;
+        Log::Error("Unreadable cache file is set aside : " + saved.string());
+        TryFileChange([&] { files.Move(saved, saved.string() + ".unreadable"); });
+    }
+    offer(files.Shipped() / DefineValues::DEF_CacheFolder / fileName);
+}
+
+void RemoveOldCacheFolders(const Path& path, int ver) {
+    auto& files = Service<platform::Files>();
+    for (const Path& folder : files.List(path)) {
+        if (ParseInt(folder.filename().string()).value_or(ver) < ver) TryFileChange([&] { files.Remove(folder); });
+    }
+}
+
+}  // namespace solvanta

@@ -1,0 +1,222 @@
+#include "data/DataManager.h"
+
+#include "data/CacheFile.h"
+#include "data/content/DownloadLanguageText.h"
+#include "data/player/BOOSTER_IID.h"
+#include "data/state/DefineValues.h"
+#include "data/time/Now.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "framework/log/TLog.h"
+#include "framework/scene/EnumSceneNames.h"
+#include "framework/text/LocalizationText.h"
+#include "shop/ads/UserADLimitInfo.h"
+#include "startup/push/QuilloLifePushMessages.h"
+
+namespace solvanta {
+namespace {
+
+using Flag = DataManager::DataManagerReadyFlag;
+
+constexpr const char* NoEpisodeData =
+    "Failed to get EpisodeProgressContainer from the server, set with the cached file data";
+
+// A container, and whether it holds anything: an empty one must never be saved over a real file.
+template <class Container>
+struct Cached {
+    Container value;
+    bool isPresent = false;
+
+    void Set(std::optional<Container> container) {
+        isPresent = container.has_value();
+        value = std::move(container).value_or(Container());
+    }
+    void Load() { Set(LoadDataFromCache<Container>(value.IsCompressed(), value.FileName())); }
+    void Save() {
+        if (isPresent) TryFileChange([this] { value.SaveDataToTextFile(); });
+    }
+};
+
+struct Hub {
+    Cached<UserInfoContainer> userInfoContainer;
+    Cached<GameLevelDataContainer> gameLevelData;
+    Cached<GameInfoContainer> gameInfo;
+    Cached<EpisodeProgressContainer> episodeProgress;
+    Cached<SpecialEpisodeProgressContainer> specialEpisodeProgress;
+    Cached<AlteredDecorationItemSlotInfoContainer> alteredDecorationItemSlotInfo;
+    ContentsData contentsData;
+    UserADLimitInfo userAdLimitInfo;
+    EPISODE_TYPE currentEnteredEpisodeType = EPISODE_TYPE::CAREER;
+    bool isFirstLobbyOnThisSession = false;
+    int isDataReady = 0;
+    TWGFramework::TLog myLog{"DataManager", true};
+};
+
+Hub& Records() {
+    return RunState<Hub>();
+}
+
+void UpdateLives() {
+    if (Records().userInfoContainer.isPresent) DataManager::UserInfo().lifeData.UpdateLifeInfo();
+}
+
+}  // namespace
+
+UserInfoContainer& DataManager::UserInfo() { return Records().userInfoContainer.value; }
+
+GameLevelDataContainer& DataManager::LevelData() { return Records().gameLevelData.value; }
+
+GameInfoContainer& DataManager::GameInfo() { return Records().gameInfo.value; }
+
+EpisodeProgressContainer& DataManager::EpisodeProgress() { return Records().episodeProgress.value; }
+
+SpecialEpisodeProgressContainer& DataManager::SpecialEpisodeProgress() { return Records().specialEpisodeProgress.value; }
+
+AlteredDecorationItemSlotInfoContainer& DataManager::AlteredDecorationItemSlotInfo() {
+    return Records().alteredDecorationItemSlotInfo.value;
+}
+
+ContentsData& DataManager::ContentsDataInfo() { return Records().contentsData; }
+
+UserADLimitInfo& DataManager::userAdLimitInfo() { return Records().userAdLimitInfo; }
+
+bool& DataManager::IsFirstLobbyOnThisSession() { return Records().isFirstLobbyOnThisSession; }
+
+EPISODE_TYPE& DataManager::CurrentEnteredEpisodeType() { return Records().currentEnteredEpisodeType; }
+
+EpisodeProgressBase& DataManager::EnteredEpisodeProgress() {
+    if (CurrentEnteredEpisodeType() == EPISODE_TYPE::SPECIAL) return SpecialEpisodeProgress();
+    return EpisodeProgress();
+}
+
+void DataManager::Init() {
+    Instance();
+    Records();
+}
+
+void DataManager::InitAllData() {
+    Init();
+    Hub& hub = Records();
+    hub.contentsData = {};
+    hub.userAdLimitInfo = {};
+
+    hub.gameLevelData.Load();
+    hub.userInfoContainer.Load();
+    StatisticInfo().Init();
+    hub.gameInfo.Load();
+    hub.episodeProgress.Load();
+    hub.specialEpisodeProgress.Load();
+    hub.alteredDecorationItemSlotInfo.Load();
+    hub.alteredDecorationItemSlotInfo.isPresent = true;  // No overrides is a state worth keeping.
+    AlteredDecorationItemSlotInfo().InitData();
+    Ready(Flag::Ready);
+}
+
+bool DataManager::IsReady() {
+    return Records().isDataReady == static_cast<int>(Flag::Ready);
+}
+
+void DataManager::Ready(Flag flag) {
+    Records().isDataReady |= static_cast<int>(flag);
+}
+
+void DataManager::InitReady() {
+    Records().isDataReady = static_cast<int>(Flag::None);
+}
+
+// The server owns the goods and the level. Lives, statistics, the box mission and the boosters' unlimited
+// time are only known here.
+void DataManager::SetUserDataFromServer(std::optional<UserInfoContainer> container) {
+    if (!container) return;
+    UserInfoContainer cached = std::move(UserInfo());
+    Records().userInfoContainer.Set(std::move(container));
+
+    UserInfoContainer& user = UserInfo();
+    user.lifeData = cached.lifeData;
+    user.lifeData.UpdateUnlimitedLifeFromServer();
+    user.statisticInfo = cached.statisticInfo;
+    user.myInfo.SetSTMData(cached.myInfo.mySTMData);
+    user.myInfo.SetRegDate();
+    if (user.ev_dailyADInfo) user.ev_dailyADInfo->InitData();
+    for (const BOOSTER_IID booster : AllBoosters) {
+        const int iid = static_cast<int>(booster);
+        user.myInfo.Item(iid).unlimitedItemEndDate = cached.myInfo.Item(iid).unlimitedItemEndDate;
+    }
+}
+
+void DataManager::SetGameDataFromServer(std::optional<GameInfoContainer> container) {
+    if (!container) return;
+    container->localOption = LocalOption();
+    Records().gameInfo.Set(std::move(container));
+}
+
+void DataManager::SetEpisodeDataFromServer(std::optional<EpisodeProgressContainer> container) {
+    if (!container) return Records().myLog.LogError(NoEpisodeData);
+    container->episodeType = EPISODE_TYPE::CAREER;
+    Records().episodeProgress.Set(std::move(container));
+}
+
+void DataManager::SetSpecialEpisodeDataFromServer(std::optional<SpecialEpisodeProgressContainer> container) {
+    if (!container) return Records().myLog.LogError(NoEpisodeData);
+    if (container->currentEpisodeCode == 0) container->currentEpisodeCode = DefineValues::FirstSpecialEpisodeCode;
+    Records().specialEpisodeProgress.Set(std::move(container));
+    EpisodeProgress().episodeType = EPISODE_TYPE::SPECIAL;
+    LoadSpecialEpisodeTextAssets(SpecialEpisodeProgress());
+}
+
+void DataManager::LoadSpecialEpisodeTextAssets(const SpecialEpisodeProgressContainer& container) {
+    for (const EpisodeProgressInfo& episode : container.episodeProgressInfo) {
+        const int code = episode.episodeCode;
+        if (code >= 1 && episode.isOpened && !LocalizationText::IsCachedEpisodeScriptTextFile(code)) {
+            DownloadLanguageText::Instance()->CheckAndUpdateEpisodeText(code);
+        } else {
+            DownloadLanguageText::Instance()->LoadTextData(code);
+        }
+    }
+}
+
+void DataManager::SaveAllDataToFile() {
+    const std::string& scene = Scenes::ActiveName();
+    if (scene == ToString(EnumSceneNames::_0_Init) || scene == ToString(EnumSceneNames::_1_Login)) return;
+
+    UpdateLives();
+    Hub& hub = Records();
+    hub.userInfoContainer.Save();
+    hub.gameLevelData.Save();
+    hub.gameInfo.Save();
+    hub.episodeProgress.Save();
+    hub.specialEpisodeProgress.Save();
+    hub.alteredDecorationItemSlotInfo.Save();
+
+    QuilloLifePushMessages::Instance()->InitLocalPushNotification();
+    QuilloLifePushMessages::Instance()->SetAllNotifications();
+}
+
+void DataManager::ResetUserInfo() {
+    Records().userInfoContainer.Set(std::nullopt);
+    auto& files = Service<platform::Files>();
+    TryFileChange([&] { files.Remove(files.Persistent() / UserInfo().FileName()); });
+}
+
+bool DataManager::IsAbleToOpenStarterPack() {
+    constexpr int LastLevelWithoutOffer = 23;
+    const std::chrono::year_month_day today(std::chrono::floor<std::chrono::days>(LocalNow()));
+    const int dayOfMonth = static_cast<int>(static_cast<unsigned>(today.day()));
+    return MyInfo().GetCurrentGameLevel() > LastLevelWithoutOffer && !MyInfo().IsPaymentUser() &&
+           StatisticInfo().starter_back_last_close_day != dayOfMonth;
+}
+
+void DataManager::OnAppFocus(bool focused) {
+    if (focused) {
+        UpdateLives();
+    } else {
+        SaveAllDataToFile();
+    }
+}
+
+void DataManager::OnAppQuit() {
+    Singleton::OnAppQuit();
+    SaveAllDataToFile();
+}
+
+}  // namespace solvanta

@@ -1,0 +1,24 @@
+#include "data/content/Download.h"
+
+#include "engine/Engine.h"
+
+namespace solvanta {
+
+Download::Download(std::string url, double timeoutSeconds) : http(Service<platform::Http>()) {
+    request = http.Send({.url = std::move(url), .timeoutSeconds = timeoutSeconds},
+                        [this](const platform::HttpResponse& reply) {
+                            response = reply;
+                            if (!Succeeded()) response.body.clear();
+                            isDone = true;
+                        });
+}
+
+Download::~Download() {
+    if (!isDone) http.Cancel(request);
+}
+
+std::string Download::Error() const {
+    return response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error;
+}
+
+}  // namespace solvanta

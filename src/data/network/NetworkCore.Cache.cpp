@@ -1,0 +1,101 @@
+// The must-send cache of NetworkCore.
+#include "data/DataManager.h"
+#include "data/network/NetworkCore.h"
+#include "data/network/NetworkMessageFunctions.h"
+#include "engine/core/Log.h"
+#include "framework/scene/SceneController.h"
+#include "framework/util/GlobalFunctions.h"
+#include "services/analytics/HalvexAnalyticsManagerWrapper.h"
+
+namespace solvanta::TWGFramework::Network {
+
+using NetworkDefines::NET_StartIndex;
+
+void NetworkCore::EnqueueFailedMessage(NetEvent ev) {
+    ev.errorMessage.reset();
+    mustSendMsgQ.try_emplace(ev.messageIdx, std::move(ev));
+}
+
+void NetworkCore::RemoveFromTheMustSendMsgQ(int idx) {
+    if (!mustSendMsgQ.erase(idx)) Log::Error(fmt::format("mustSendMsgQ does not contains {}", idx));
+    isSyncingOfflineData = false;
+    ForgetSaved(idx);
+}
+
+// Keeps a crash from replaying a request that is done with.
+void NetworkCore::ForgetSaved(int idx) {
+    if (savedIndices.contains(idx)) SaveUnsentMessagesToFile();
+}
+
+bool NetworkCore::FirstCachedLacksAccount() const {
+    return !mustSendMsgQ.empty() && mustSendMsgQ.begin()->second.ca_uid.empty();
+}
+
+bool NetworkCore::TryFlushMustSendMsgQ() {
+    if (mustSendMsgQ.empty() || isSyncingOfflineData || GlobalFunctions::IsOffline()) return false;
+    if (IsServerNotResponding() && !SendPing()) return false;
+
+    const NetEvent& first = mustSendMsgQ.begin()->second;
+    if (first.messageIdx == NET_StartIndex + 1 && first.ca_uid.empty()) {
+        AuthoriseDevice({this, &NetworkCore::OnGetNewCAUID});
+    } else {
+        isSyncingOfflineData = true;
+        SendToServer(first);
+    }
+    return true;
+}
+
+void NetworkCore::AuthoriseDevice(Action<const std::string&> onAnswer) {
+    isSyncingOfflineData = true;
+    NetworkMessageFunctions::Net_AuthDevice(std::move(onAnswer));
+}
+
+void NetworkCore::OnGetNewCAUID(const std::string& ca_uid) {
+    if (ca_uid == RestartAnswer) {
+        ClearUnsentMessages();
+        return SceneController::ResetAndRestartGame();
+    }
+    if (!ca_uid.empty()) UpdateCA_UIDForUnsentMessages(ca_uid);
+    Analytics::HalvexAnalyticsManagerWrapper::Instance()->Init();
+}
+
+// The player takes the id too. Should no login follow, later requests would otherwise lack it again, and be
+// thrown away as those of a stranger to the account that now exists.
+void NetworkCore::UpdateCA_UIDForUnsentMessages(const std::string& cauid) {
+    DataManager::UserInfo().SetCAUID(cauid);
+    for (auto& [index, request] : mustSendMsgQ) request.ca_uid = cauid;
+    for (NetEvent& request : sendMsgQ) {
+        if (request.ca_uid.empty()) request.ca_uid = cauid;
+    }
+    SaveUnsentMessagesToFile();
+}
+
+void NetworkCore::ClearUnsentMessages() {
+    mustSendMsgQ.clear();
+    indexer = NET_StartIndex;
+    SaveUnsentMessagesToFile();
+}
+
+int NetworkCore::InitMustSendQueueData(const MustSendQueueData& files) {
+    mustSendMsgQ = files.ToDic();
+    for (const auto& [index, request] : mustSendMsgQ) {
+        savedIndices.insert(index);
+        indexer = index;
+    }
+    return GetFailedMsgQSize();
+}
+
+void NetworkCore::SaveUnsentMessagesToFile() {
+    MustSendQueue unsent = mustSendMsgQ;
+    const auto addCopy = [&unsent](NetEvent copy) {
+        if (copy.IfNeedSetAsMustSend()) unsent.try_emplace(copy.messageIdx, std::move(copy));
+    };
+    for (const auto& [ticket, request] : inFlight) addCopy(request);
+    for (const NetEvent& request : sendMsgQ) addCopy(request);
+
+    MustSendQueueData::From(unsent).Save();
+    savedIndices.clear();
+    for (const auto& [index, request] : unsent) savedIndices.insert(index);
+}
+
+}  // namespace solvanta::TWGFramework::Network

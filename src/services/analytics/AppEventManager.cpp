@@ -1,0 +1,18 @@
+// WAITING: only what the server messages call.
+#include "services/analytics/AppEventManager.h"
+
+#include "engine/core/RunState.h"
+
+namespace solvanta::AppEventManager {
+
+bool& MobileAnalyticsInitialized() {
+    struct Flag {
+        bool isSet = false;
+    };
+    return RunState<Flag>().isSet;
+}
+
+void AppEvent_Start_Item_Used(int, std::string_view, int, int) {}
+void AppEvent_Ingame_Item_Used(std::string_view, int, int) {}
+
+}  // namespace solvanta::AppEventManager

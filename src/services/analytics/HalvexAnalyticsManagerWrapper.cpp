@@ -1,0 +1,8 @@
+// WAITING: only what the transport calls.
+#include "services/analytics/HalvexAnalyticsManagerWrapper.h"
+
+namespace solvanta::Analytics {
+
+void HalvexAnalyticsManagerWrapper::Init() {}
+
+}  // namespace solvanta::Analytics
