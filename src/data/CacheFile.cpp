@@ -20,10 +20,12 @@ bool TryFileChange(const std::function<void()>& change) {
     }
 }
 
-void ReadCacheFile(bool isCompressed, const char* fileName, const std::function<bool(std::string_view)>& read) {
+void ReadCacheFile(bool isCompressed, const char* fileName,
+                   const std::function<bool(std::string_view)>& read) {
     auto& files = Service<platform::Files>();
     const auto offer = [&](const Path& path) {
-        return read(isCompressed ? ZipUtil::DecompressBytesFromFile(path).value_or("") : ZipUtil::ReadText(path));
+        return read(isCompressed ? ZipUtil::DecompressBytesFromFile(path).value_or("")
+                                 : ZipUtil::ReadText(path));
     };
 
     if (const Path saved = files.Persistent() / fileName; files.Exists(saved)) {
@@ -37,7 +39,8 @@ void ReadCacheFile(bool isCompressed, const char* fileName, const std::function<
 void RemoveOldCacheFolders(const Path& path, int ver) {
     auto& files = Service<platform::Files>();
     for (const Path& folder : files.List(path)) {
-        if (ParseInt(folder.filename().string()).value_or(ver) < ver) TryFileChange([&] { files.Remove(folder); });
+        if (ParseInt(folder.filename().string()).value_or(ver) < ver)
+            TryFileChange([&] { files.Remove(folder); });
     }
 }
 

@@ -62,27 +62,45 @@ void UpdateLives() {
 
 }  // namespace
 
-UserInfoContainer& DataManager::UserInfo() { return Records().userInfoContainer.value; }
+UserInfoContainer& DataManager::UserInfo() {
+    return Records().userInfoContainer.value;
+}
 
-GameLevelDataContainer& DataManager::LevelData() { return Records().gameLevelData.value; }
+GameLevelDataContainer& DataManager::LevelData() {
+    return Records().gameLevelData.value;
+}
 
-GameInfoContainer& DataManager::GameInfo() { return Records().gameInfo.value; }
+GameInfoContainer& DataManager::GameInfo() {
+    return Records().gameInfo.value;
+}
 
-EpisodeProgressContainer& DataManager::EpisodeProgress() { return Records().episodeProgress.value; }
+EpisodeProgressContainer& DataManager::EpisodeProgress() {
+    return Records().episodeProgress.value;
+}
 
-SpecialEpisodeProgressContainer& DataManager::SpecialEpisodeProgress() { return Records().specialEpisodeProgress.value; }
+SpecialEpisodeProgressContainer& DataManager::SpecialEpisodeProgress() {
+    return Records().specialEpisodeProgress.value;
+}
 
 AlteredDecorationItemSlotInfoContainer& DataManager::AlteredDecorationItemSlotInfo() {
     return Records().alteredDecorationItemSlotInfo.value;
 }
 
-ContentsData& DataManager::ContentsDataInfo() { return Records().contentsData; }
+ContentsData& DataManager::ContentsDataInfo() {
+    return Records().contentsData;
+}
 
-UserADLimitInfo& DataManager::userAdLimitInfo() { return Records().userAdLimitInfo; }
+UserADLimitInfo& DataManager::userAdLimitInfo() {
+    return Records().userAdLimitInfo;
+}
 
-bool& DataManager::IsFirstLobbyOnThisSession() { return Records().isFirstLobbyOnThisSession; }
+bool& DataManager::IsFirstLobbyOnThisSession() {
+    return Records().isFirstLobbyOnThisSession;
+}
 
-EPISODE_TYPE& DataManager::CurrentEnteredEpisodeType() { return Records().currentEnteredEpisodeType; }
+EPISODE_TYPE& DataManager::CurrentEnteredEpisodeType() {
+    return Records().currentEnteredEpisodeType;
+}
 
 EpisodeProgressBase& DataManager::EnteredEpisodeProgress() {
     if (CurrentEnteredEpisodeType() == EPISODE_TYPE::SPECIAL) return SpecialEpisodeProgress();
@@ -158,7 +176,8 @@ void DataManager::SetEpisodeDataFromServer(std::optional<EpisodeProgressContaine
 
 void DataManager::SetSpecialEpisodeDataFromServer(std::optional<SpecialEpisodeProgressContainer> container) {
     if (!container) return Records().myLog.LogError(NoEpisodeData);
-    if (container->currentEpisodeCode == 0) container->currentEpisodeCode = DefineValues::FirstSpecialEpisodeCode;
+    if (container->currentEpisodeCode == 0)
+        container->currentEpisodeCode = DefineValues::FirstSpecialEpisodeCode;
     Records().specialEpisodeProgress.Set(std::move(container));
     EpisodeProgress().episodeType = EPISODE_TYPE::SPECIAL;
     LoadSpecialEpisodeTextAssets(SpecialEpisodeProgress());

@@ -34,7 +34,8 @@ public:
     // True while there may be more.
     bool ReadPiece() {
         if (!result) return false;
-        const std::optional<std::string> piece = reader.Read(std::min(DecompressedEachFrame, length - result->size()));
+        const std::optional<std::string> piece =
+            reader.Read(std::min(DecompressedEachFrame, length - result->size()));
         result = piece ? std::optional(std::move(*result) + *piece) : std::nullopt;
         return piece && piece->size() == DecompressedEachFrame;
     }

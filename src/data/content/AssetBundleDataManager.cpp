@@ -55,8 +55,10 @@ void AssetBundleDataManager::LoadManifestAsset(BundleSet& set) {
     const std::string name = GlobalFunctions::GetAssetBundleManifestName(set.isIntergrated);
     const bool isOffline = GlobalFunctions::IsOffline();
     if (!isOffline) AssetBundleLoader::ClearCachedVersions(name, set.isIntergrated);
-    const Action<AssetBundlePtr> onResult{this, [this, &set](AssetBundlePtr manifest) { OnManifest(set, manifest); }};
-    StartRoutine(AssetBundleLoader::GetAssetBundle(name, ZeroHash, nullptr, onResult, isOffline, set.isIntergrated));
+    const Action<AssetBundlePtr> onResult{
+        this, [this, &set](AssetBundlePtr manifest) { OnManifest(set, manifest); }};
+    StartRoutine(
+        AssetBundleLoader::GetAssetBundle(name, ZeroHash, nullptr, onResult, isOffline, set.isIntergrated));
 }
 
 void AssetBundleDataManager::OnManifest(BundleSet& set, const AssetBundlePtr& manifest) {
@@ -75,9 +77,9 @@ void AssetBundleDataManager::LoadCommonAssets() {
     Load(legacy, CutSceneCharacterLegacyAtlasName, false, nullptr, onLegacy);
 
     const Action<AssetBundlePtr> onIntergrated{this, [this](AssetBundlePtr bundle) {
-        if (!bundle) ReturnToFirstEpisodeForNoHasAssets();
-        CountCommonAsset();
-    }};
+                                                   if (!bundle) ReturnToFirstEpisodeForNoHasAssets();
+                                                   CountCommonAsset();
+                                               }};
     if (intergrated.hashes.contains(CutSceneCharacterIntergratedAtlasName)) {
         Load(intergrated, CutSceneCharacterIntergratedAtlasName, false, nullptr, onIntergrated);
     } else {
@@ -93,11 +95,11 @@ void AssetBundleDataManager::Load(BundleSet& set, const std::string& name, bool 
                                   Action<float> reportProgress, Action<AssetBundlePtr> onComplete) {
     // Of two loads of one bundle, both get the one that came first.
     const Action<AssetBundlePtr> onResult{this, [&set, name, onComplete](AssetBundlePtr bundle) {
-        if (bundle) set.loaded.try_emplace(name, bundle);
-        onComplete(set.Loaded(name));
-    }};
-    StartRoutine(AssetBundleLoader::GetAssetBundle(name, HashIn(set, name), std::move(reportProgress), onResult,
-                                                   considerPackaged, set.isIntergrated));
+                                              if (bundle) set.loaded.try_emplace(name, bundle);
+                                              onComplete(set.Loaded(name));
+                                          }};
+    StartRoutine(AssetBundleLoader::GetAssetBundle(name, HashIn(set, name), std::move(reportProgress),
+                                                   onResult, considerPackaged, set.isIntergrated));
 }
 
 bool AssetBundleDataManager::GetAssetBundle(const std::string& assetFileName, Action<float> reportProgress,

@@ -19,8 +19,8 @@ namespace {
 using platform::Path;
 
 constexpr double DownloadSeconds = 180;
-constexpr std::array<std::string_view, 5> LocalSavedFiles = {"Android", "episodedata001-1", "episodedata001-2",
-                                                             "episodeslotatlas", "cutscenecharacteratlas"};
+constexpr std::array<std::string_view, 5> LocalSavedFiles = {
+    "Android", "episodedata001-1", "episodedata001-2", "episodeslotatlas", "cutscenecharacteratlas"};
 
 platform::Files& Files() {
     return Service<platform::Files>();
@@ -48,7 +48,8 @@ AssetBundlePtr LoadCached(const std::string& name, const Hash128& hash, bool int
     return bundle;
 }
 
-AssetBundlePtr TakeDownload(const Download& download, const std::string& name, const Hash128& hash, bool intergrated) {
+AssetBundlePtr TakeDownload(const Download& download, const std::string& name, const Hash128& hash,
+                            bool intergrated) {
     AssetBundlePtr bundle = AssetBundle::Open(name, download.Bytes());
     if (!bundle) {
         Log::Error(download.Succeeded() ? "The download is no bundle : " + name : download.Error());
@@ -69,7 +70,8 @@ bool IsHash128(std::string_view text) {
 namespace AssetBundleLoader {
 
 Routine GetAssetBundle(std::string assetBundleName, Hash128 bundleHash, Action<float> reportProgress,
-                       Action<AssetBundlePtr> onResult, bool checkStreamingAssets, bool useIntergratedAssets) {
+                       Action<AssetBundlePtr> onResult, bool checkStreamingAssets,
+                       bool useIntergratedAssets) {
     const std::string& name = assetBundleName;
     const bool usePackaged = checkStreamingAssets && CheckStreamingAssets(name, bundleHash) &&
                              (!useIntergratedAssets || IsCached(name, bundleHash, true));

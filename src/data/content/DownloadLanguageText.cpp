@@ -32,7 +32,8 @@ void DownloadLanguageText::CheckAndUpdateEpisodeText(int episodeCode, Action<boo
 void DownloadLanguageText::LoadTextData(int episodeCode, Action<bool> callBack) {
     const std::optional<std::string> cached = Service<platform::Files>().Read(TextFile(episodeCode));
     if (cached && LoadAdditionalData(episodeCode, *cached)) return;
-    StartRoutine(CoDownload(episodeCode, GlobalFunctions::GetEpisodeTextURI(episodeCode), true, std::move(callBack)));
+    StartRoutine(
+        CoDownload(episodeCode, GlobalFunctions::GetEpisodeTextURI(episodeCode), true, std::move(callBack)));
 }
 
 bool DownloadLanguageText::LoadAdditionalData(int key, std::string data) {

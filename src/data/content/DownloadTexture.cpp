@@ -45,7 +45,8 @@ bool DownloadTexture::Show(std::string_view bytes) {
     return static_cast<bool>(picture);
 }
 
-Routine DownloadTexture::CoDownloadTexture(std::string sUrl, bool saveFileIfSuccess, Action<bool> onComplete) {
+Routine DownloadTexture::CoDownloadTexture(std::string sUrl, bool saveFileIfSuccess,
+                                           Action<bool> onComplete) {
     const platform::Path file = TextureLocalPath() / platform::UrlFileName(sUrl);
     Download picture(sUrl);
     while (!picture.IsDone()) co_await NextFrame();

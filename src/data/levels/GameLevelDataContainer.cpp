@@ -27,7 +27,8 @@ const LevelData* GameLevelDataContainer::GetLevelData(int nGid) const {
         Log::Error(fmt::format("Failed to get level data! : {}, {} : {}", levelDataList.size(), nGid,
                                currentLevelDataVersion));
     }
-    return lastDownloadedLevelData && lastDownloadedLevelData->gid == nGid ? &*lastDownloadedLevelData : stored;
+    return lastDownloadedLevelData && lastDownloadedLevelData->gid == nGid ? &*lastDownloadedLevelData
+                                                                           : stored;
 }
 
 const LevelData* GameLevelDataContainer::GetNowLevelData() const {

@@ -13,8 +13,10 @@ int CheckLevelData(int currentGID, int maxLevelCountFromServer, std::vector<Leve
 }
 
 void AddNewLevels(const std::vector<LevelData>& newLevels, std::vector<LevelData>& window) {
-    if (newLevels.empty()) return TWGFramework::TLog("LevelDataUpdater", true).LogError("There is no new level data");
-    const auto overlap = std::ranges::find(window.rbegin(), window.rend(), newLevels.front().gid, &LevelData::gid);
+    if (newLevels.empty())
+        return TWGFramework::TLog("LevelDataUpdater", true).LogError("There is no new level data");
+    const auto overlap =
+        std::ranges::find(window.rbegin(), window.rend(), newLevels.front().gid, &LevelData::gid);
     if (overlap != window.rend()) window.erase(std::prev(overlap.base()), window.end());
     window.insert(window.end(), newLevels.begin(), newLevels.end());
 }

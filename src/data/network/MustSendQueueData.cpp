@@ -32,7 +32,8 @@ constexpr std::array MustSendRoutes = {
 std::optional<NetEvent> ReadRequest(const std::string& body) {
     const platform::Json json = platform::Json::Parse(body).value_or(platform::Json());
     std::optional<NetEvent> request = platform::FromJson<NetEvent>(json);
-    const NetRoute* route = request ? FindRow(MustSendRoutes, &NetRoute::messageType, request->messageType) : nullptr;
+    const NetRoute* route =
+        request ? FindRow(MustSendRoutes, &NetRoute::messageType, request->messageType) : nullptr;
     if (!route) return std::nullopt;
 
     request->fields = json;
@@ -88,7 +89,8 @@ MustSendQueueData MustSendQueueData::Load() {
 }
 
 void MustSendQueueData::Save() const {
-    TryFileChange([this] { Filelogger::SaveFileToDocument(typeList, NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE); });
+    TryFileChange(
+        [this] { Filelogger::SaveFileToDocument(typeList, NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE); });
     TryFileChange([this] { Filelogger::SaveFileToDocument(data, NET_MUST_SEND_MESSAGES_FILE); });
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "platform/MobileAnalytics.h"
 #include "framework/util/GlobalFunctions.h"
+#include "platform/MobileAnalytics.h"
 #include "services/analytics/AppEventManager.h"
 
 namespace solvanta::TWGFramework::Network {

@@ -1,6 +1,6 @@
 // The must-send cache of NetworkCore.
-#include "data/DataManager.h"
 #include "data/network/NetworkCore.h"
+#include "data/DataManager.h"
 #include "data/network/NetworkMessageFunctions.h"
 #include "engine/core/Log.h"
 #include "framework/scene/SceneController.h"

@@ -19,7 +19,8 @@ using platform::HttpResponse;
 constexpr int NotModified = 304;
 
 const char* ToString(RequestState state) {
-    constexpr const char* Names[] = {"Initial", "Queued", "Processing", "Finished", "Error", "Aborted", "ConnectionTimedOut", "TimedOut"};
+    constexpr const char* Names[] = {"Initial", "Queued",  "Processing",         "Finished",
+                                     "Error",   "Aborted", "ConnectionTimedOut", "TimedOut"};
     return Names[static_cast<int>(state)];
 }
 
@@ -102,7 +103,8 @@ RequestState NetworkCore::LogFailure(const NetEvent& ev, const HttpResponse& res
         myLog.LogError("Finished but response is null : {}", type);
     } else {
         constexpr size_t LoggedBytes = 1000;
-        myLog.LogError("Error : {}, {}, {}", response.error, response.body.substr(0, LoggedBytes), response.status);
+        myLog.LogError("Error : {}, {}, {}", response.error, response.body.substr(0, LoggedBytes),
+                       response.status);
     }
     return RequestState::Finished;
 }
@@ -171,7 +173,8 @@ void NetworkCore::DoFitalErrorAction(const NetErrorMessage& errorMessage) {
         fmt::format("Fatal error: {} {}", static_cast<int>(errorMessage.error), errorMessage.error_name);
     myLog.LogError(message);
     PopupManager::ClearAll();
-    PopupManager::ShowPopup<ErrorPopup>(Popups().ErrorPopup)->SetErrorMessage(message, &SceneController::ResetAndRestartGame);
+    PopupManager::ShowPopup<ErrorPopup>(Popups().ErrorPopup)
+        ->SetErrorMessage(message, &SceneController::ResetAndRestartGame);
 }
 
 bool NetworkCore::IsNeedToRetry(RequestState state, NetEvent& ev) const {

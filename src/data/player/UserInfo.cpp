@@ -98,11 +98,13 @@ int UserInfo::GetClearedSTMStep(int level) const {
 }
 
 bool UserInfo::IsAvailableToStartSTM(int level) const {
-    return LevelOrCurrent(level) >= GameOptionInfo::Get().STMStartLevel && GetLeftLevelToEarnNextReward(level) > 0;
+    return LevelOrCurrent(level) >= GameOptionInfo::Get().STMStartLevel &&
+           GetLeftLevelToEarnNextReward(level) > 0;
 }
 
 std::string UserInfo::GetStringSTMStep() const {
-    if (mySTMData.stmGoalLevels.empty() || TimeManager::getRemainTime(DefineValues::STM_TIMER) <= 0) return "OFF";
+    if (mySTMData.stmGoalLevels.empty() || TimeManager::getRemainTime(DefineValues::STM_TIMER) <= 0)
+        return "OFF";
     constexpr const char* Steps[] = {"ON - 1st", "ON - 2nd", "ON - 3rd", "ON - Finished;"};
     return Steps[std::min(GetClearedSTMStep(), DefineValues::STM_ALL_CLEAR_STEP)];
 }

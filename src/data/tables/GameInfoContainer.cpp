@@ -49,16 +49,19 @@ int GameInfoContainer::GetTableVersion(Enum_TableType type) const {
 }
 
 int GameInfoContainer::GetMovePrice(int phase) const {
-    return CheckIndex("useCashMoveInfo", useCashMoveInfo.size(), phase - 1) ? useCashMoveInfo[phase - 1].price : 0;
+    return CheckIndex("useCashMoveInfo", useCashMoveInfo.size(), phase - 1) ? useCashMoveInfo[phase - 1].price
+                                                                            : 0;
 }
 
 int GameInfoContainer::GetBasicClearCoin(int difficulty) const {
     return gameResultCalcTable.GetBasicClearCoin(difficulty);
 }
 
-int GameInfoContainer::GetGameClearCoin(int moveCount, std::span<const int> specialBlocks, int difficulty) const {
+int GameInfoContainer::GetGameClearCoin(int moveCount, std::span<const int> specialBlocks,
+                                        int difficulty) const {
     const int basic = GetBasicClearCoin(difficulty);
-    const int bonus = gameResultCalcTable.GetCoin(moveCount) + gameResultCalcTable.GetRemainSpecialBlockCoin(specialBlocks);
+    const int bonus =
+        gameResultCalcTable.GetCoin(moveCount) + gameResultCalcTable.GetRemainSpecialBlockCoin(specialBlocks);
     return basic + std::min(basic / 2, bonus);
 }
 

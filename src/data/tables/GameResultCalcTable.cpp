@@ -18,7 +18,8 @@ int GameResultCalcTable::GetCoin(int moveCount) const {
 int GameResultCalcTable::GetRemainSpecialBlockCoin(std::span<const int> counts) const {
     int coins = 0;
     int kind = 0;
-    for (const int count : counts) coins += count * ValueAt("remainSpecialBlocks", remainSpecialBlocks, kind++);
+    for (const int count : counts)
+        coins += count * ValueAt("remainSpecialBlocks", remainSpecialBlocks, kind++);
     return coins;
 }
 

@@ -42,7 +42,8 @@ bool IsCachedEpisodeScriptTextFile(int episodeCode) {
 
 void LoadAdditionalData(const std::string& fileName) {
     const auto& files = Service<platform::Files>();
-    const int rows = Localization::Import(ZipUtil::DecompressBytesFromFile(files.Shipped() / fileName).value_or(""));
+    const int rows =
+        Localization::Import(ZipUtil::DecompressBytesFromFile(files.Shipped() / fileName).value_or(""));
     Log::Error(fmt::format("{}: {} rows imported", fileName, rows));
     const std::string language = platform::DeviceInfo::Read().language;
     if (Localization::HasLanguage(language)) Localization::SetLanguage(language);

@@ -12,7 +12,8 @@ namespace solvanta {
 using Slots = std::vector<AlteredDecorationItemSlotInfo>;
 
 AlteredDecorationItemSlotInfoContainer::AlteredDecorationItemSlotInfoContainer()
-    : DataContainerBase(DefineValues::EpisodeProgressCompression, DefineValues::DEF_AlteredDecorationSlotCacheFileName) {}
+    : DataContainerBase(DefineValues::EpisodeProgressCompression,
+                        DefineValues::DEF_AlteredDecorationSlotCacheFileName) {}
 
 std::string AlteredDecorationItemSlotInfoContainer::ToJsonText() const {
     return platform::ToJsonText(*this);

@@ -51,8 +51,8 @@ void EpisodeProgressBase::SetCurrentEpisodeSlotItem(int slotIdx, int nIdx, int p
         }
         onComplete();
     };
-    NetworkMessageFunctions::Net_SelectEpisodeSlot(currentEpisodeNo(), currentEpisodeSubNo(), slotIdx, nIdx, price,
-                                                   slotVersion, {this, onReply});
+    NetworkMessageFunctions::Net_SelectEpisodeSlot(currentEpisodeNo(), currentEpisodeSubNo(), slotIdx, nIdx,
+                                                   price, slotVersion, {this, onReply});
 }
 
 void EpisodeProgressBase::SyncEpisodeProgressData(const EpisodeProgressBase& newer) {

@@ -10,7 +10,8 @@
 namespace solvanta {
 
 EpisodeProgressContainer::EpisodeProgressContainer()
-    : EpisodeProgressBase(DefineValues::EpisodeProgressCompression, DefineValues::DEF_EpisodeProgressCacheFileName) {}
+    : EpisodeProgressBase(DefineValues::EpisodeProgressCompression,
+                          DefineValues::DEF_EpisodeProgressCacheFileName) {}
 
 std::string EpisodeProgressContainer::ToJsonText() const {
     return platform::ToJsonText(*this);
@@ -24,7 +25,8 @@ int EpisodeProgressContainer::GetNextEpisodeCode(int targetCode) const {
 
 bool EpisodeProgressContainer::HasNewEpisode() const {
     return std::ranges::any_of(episodeProgressInfo, [this](const EpisodeProgressInfo& episode) {
-        return episode.isOpened && episode.HaveToPlayPrologueCutscene() && episode.episodeCode <= currentEpisodeCode;
+        return episode.isOpened && episode.HaveToPlayPrologueCutscene() &&
+               episode.episodeCode <= currentEpisodeCode;
     });
 }
 

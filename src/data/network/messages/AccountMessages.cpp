@@ -12,7 +12,8 @@ namespace Network = TWGFramework::Network;
 using Network::Message;
 
 std::string Network::Net_Login_Result::ToString() const {
-    return fmt::format("result:{}, msgIdx:{}, ca_uid:{}, fb_", result, messageIdx, data ? data->GetCAUID() : "");
+    return fmt::format("result:{}, msgIdx:{}, ca_uid:{}, fb_", result, messageIdx,
+                       data ? data->GetCAUID() : "");
 }
 
 bool NetworkMessageFunctions::CheckNetworkStatusAndAlert() {
@@ -24,7 +25,9 @@ bool NetworkMessageFunctions::CheckNetworkStatusAndAlert() {
 void NetworkMessageFunctions::Net_CheckVersion(Action<const Net_CheckVersion_Result::Data&> onComplete) {
     Message(Network::Net_CheckVersion{})
         .OnReply([=](auto& reply) { onComplete(*reply.data); })
-        .OnFailed([=] { onComplete({.bundle_ver = Service<platform::Preferences>().GetInt("AssetBundleVersion")}); })
+        .OnFailed([=] {
+            onComplete({.bundle_ver = Service<platform::Preferences>().GetInt("AssetBundleVersion")});
+        })
         .Enqueue();
 }
 

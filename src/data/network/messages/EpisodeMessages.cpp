@@ -48,8 +48,9 @@ void NetworkMessageFunctions::Net_SwitchEpisode(int episodeCode, EPISODE_TYPE ep
     Message(Network::Net_SwitchEpisode{episodeCode}, DefineValues::GetEpisodeMoveURI(episodeType)).Enqueue();
 }
 
-void NetworkMessageFunctions::Net_SelectEpisodeSlot(int episodeNo, int episodeSubNo, int slotNo, int imageIdx, int price,
-                                                    uint32_t slotVersion, Action<bool, int> onComplete) {
+void NetworkMessageFunctions::Net_SelectEpisodeSlot(int episodeNo, int episodeSubNo, int slotNo, int imageIdx,
+                                                    int price, uint32_t slotVersion,
+                                                    Action<bool, int> onComplete) {
     if (!DataManager::MyInfo().IsEnoughToSpendCoin(price)) {
         Log::Error("돈이 없는데 여기까지 들어오면 안된다.");
         return onComplete(false, -1);
@@ -78,14 +79,16 @@ void NetworkMessageFunctions::Net_SelectEpisodeSlot(int episodeNo, int episodeSu
 }
 
 void NetworkMessageFunctions::Net_EpisodeClear(int episodeCode, Action<bool> onComplete) {
-    Message(Network::Net_EpisodeClear{episodeCode}, DefineValues::GetEpisodeClearURI(DataManager::CurrentEnteredEpisodeType()))
+    Message(Network::Net_EpisodeClear{episodeCode},
+            DefineValues::GetEpisodeClearURI(DataManager::CurrentEnteredEpisodeType()))
         .OnReply([=](auto& reply) { onComplete(reply.result); })
         .OnFailed([=] { onComplete(true); })
         .Enqueue();
 }
 
 void NetworkMessageFunctions::Net_SetEpisodePrologue(int episodeCode, EPISODE_TYPE episodeType) {
-    Message(Network::Net_SetEpisodePrologue{episodeCode}, DefineValues::GetEpisodePrologueURI(episodeType)).Enqueue();
+    Message(Network::Net_SetEpisodePrologue{episodeCode}, DefineValues::GetEpisodePrologueURI(episodeType))
+        .Enqueue();
     DataManager::EnteredEpisodeProgress().SetAsPlayedPrologueCutscene();
 }
 

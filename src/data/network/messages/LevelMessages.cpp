@@ -78,12 +78,14 @@ void TakePartyTime(const std::optional<Network::NetPartyTimeResultDataOnLevelEnd
 int ExtraCoinsByTable(int earnCoins, bool watchAd, bool useCash) {
     if (!watchAd) return useCash ? earnCoins : 0;
     const float rate = DataManager::GameInfo().gameResultCalcTable.GetClearAddCoinRateByAD();
-    return static_cast<int>(std::lrint((rate - 1) * static_cast<float>(earnCoins)));  // Halves go to the even side.
+    return static_cast<int>(
+        std::lrint((rate - 1) * static_cast<float>(earnCoins)));  // Halves go to the even side.
 }
 
 }  // namespace
 
-void NetworkMessageFunctions::Net_LoadLevel(Action<bool, const LevelData*> onComplete, std::string ca_uid, int gid) {
+void NetworkMessageFunctions::Net_LoadLevel(Action<bool, const LevelData*> onComplete, std::string ca_uid,
+                                            int gid) {
     Message message(Network::Net_LevelLoad{gid});
     message.event.ca_uid = std::move(ca_uid);
     message
@@ -99,8 +101,8 @@ void NetworkMessageFunctions::Net_LoadLevel(Action<bool, const LevelData*> onCom
         .Enqueue();
 }
 
-void NetworkMessageFunctions::Net_LoadNewLevels(Action<const std::vector<LevelData>&, int> onComplete, int fromLevel,
-                                                int toLevel, int gameLevelVersion) {
+void NetworkMessageFunctions::Net_LoadNewLevels(Action<const std::vector<LevelData>&, int> onComplete,
+                                                int fromLevel, int toLevel, int gameLevelVersion) {
     Message(Network::Net_LoadNewLevels{fromLevel, toLevel, gameLevelVersion})
         .OnReply([=](auto& reply) { onComplete(*reply.data, reply.game_level_version); })
         .OnFailed([=] { onComplete({}, gameLevelVersion); })
@@ -167,7 +169,8 @@ void NetworkMessageFunctions::Net_TutorialFinish(Enum_TutorialCode tutorialCode)
     Message(Network::Net_TutorialFinish{static_cast<int>(tutorialCode)}).Enqueue();
 }
 
-void NetworkMessageFunctions::Net_IngameItemPurchase(int iid, int bundle_id, int price, Action<bool, int, int> onComplete) {
+void NetworkMessageFunctions::Net_IngameItemPurchase(int iid, int bundle_id, int price,
+                                                     Action<bool, int, int> onComplete) {
     Message(Network::Net_IngameItemPurchase{iid, bundle_id})
         .OnReply([=](auto& reply) {
             if (const int jewels = PaymentManager::SpendJewel(price); jewels != reply.data->remain_cash) {
@@ -193,7 +196,8 @@ void NetworkMessageFunctions::Net_UseJewel(Enum_JewelUseType type, int price, Ac
     Net_UseJewel_ForMove(type, price, 0, std::move(onComplete));
 }
 
-void NetworkMessageFunctions::Net_UseJewel_ForMove(Enum_JewelUseType type, int price, int phase, Action<bool> onComplete) {
+void NetworkMessageFunctions::Net_UseJewel_ForMove(Enum_JewelUseType type, int price, int phase,
+                                                   Action<bool> onComplete) {
     Message(Network::Net_UseJewel{type, phase})
         .OnReply([=](auto& reply) {
             if (const int jewels = PaymentManager::SpendJewel(price); jewels != reply.remain_cash) {
@@ -213,7 +217,10 @@ void NetworkMessageFunctions::Net_ADView(TO_SERVER_LOG_ADID aid, Action<bool> on
         onComplete(success);
         Log::Info(success ? "Net View Res Success" : "Net View Res Fail");
     };
-    Message(Network::Net_ADView{aid}).OnReply([=](auto&) { finish(true); }).OnFailed([=] { finish(false); }).Enqueue();
+    Message(Network::Net_ADView{aid})
+        .OnReply([=](auto&) { finish(true); })
+        .OnFailed([=] { finish(false); })
+        .Enqueue();
 }
 
 void NetworkMessageFunctions::Net_ADReward(int reward_id, int reward_num, Action<bool, int> onComplete) {

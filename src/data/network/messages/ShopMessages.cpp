@@ -16,8 +16,10 @@ constexpr int ResetDoneCode = 200;
 }  // namespace
 
 // An unreadable receipt goes out empty, for the server to refuse.
-void NetworkMessageFunctions::Net_Purchase_HardCurrency(std::string productID, Enum_PurchaseType purchase_type,
-                                                        std::string_view receipt, Action<bool, bool> onComplete) {
+void NetworkMessageFunctions::Net_Purchase_HardCurrency(std::string productID,
+                                                        Enum_PurchaseType purchase_type,
+                                                        std::string_view receipt,
+                                                        Action<bool, bool> onComplete) {
     Network::Net_Purchase_HardCurrency request{std::move(productID), ToString(purchase_type)};
     const AOSReceipt parsed(receipt);
     if (const std::optional<ReceiptSignedData> signedData = parsed.GetSignedData()) {
