@@ -51,6 +51,9 @@ enum class BLOCK_STATE_TYPE {
     COVER_PANG,          // Its ice was hit; the gravity pass breaks the ice.
 };
 
+// How a TNT went off: alone, or as the centre of a combination with another TNT.
+enum class TNT_BLAST { NONE, SINGLE, DOUBLE };
+
 std::string_view ToString(BLOCK_STATE_TYPE state);
 
 inline constexpr int COLOR_COUNT = static_cast<int>(BLOCK_COLOR_TYPE::MAX);
@@ -70,6 +73,19 @@ constexpr bool IsRealColor(BLOCK_COLOR_TYPE color) {
 // The letter that stands for a real colour in the names of effects.
 constexpr char ColorLetter(BLOCK_COLOR_TYPE color) {
     return "ROYGBV"[static_cast<int>(color)];
+}
+
+// The kind of goal that a piece counts for: every jam is one goal, and so are both sizes of a piece.
+constexpr OBSTACLE_BLOCK_TYPE GoalKindOf(OBSTACLE_BLOCK_TYPE obstacle) {
+    using enum OBSTACLE_BLOCK_TYPE;
+    if (obstacle >= JAM_RED && obstacle <= JAM_PURPLE) return JAM_RED;
+    if (obstacle == BRING_DOWN_2X2) return BRING_DOWN;
+    return obstacle == PUMPKIN_2X2 ? PUMPKIN : obstacle;
+}
+
+constexpr OBSTACLE_BLOCK_TYPE GoalKindOf(SPECIAL_BLOCK_TYPE special) {
+    if (special == SPECIAL_BLOCK_TYPE::UFO) return OBSTACLE_BLOCK_TYPE::UFO;
+    return special == SPECIAL_BLOCK_TYPE::TNT ? OBSTACLE_BLOCK_TYPE::TNT : OBSTACLE_BLOCK_TYPE::ROCKET;
 }
 
 // A cell: columns count from the left, rows from the bottom.

@@ -5,23 +5,11 @@
 
 #include "drive/Command.h"
 #include "drive/Driver.h"
+#include "drive/ScratchFolder.h"
 
 using namespace solvanta;
 
 namespace {
-
-// Without --data-dir a script starts as a new player, and never touches the real saves.
-struct ScratchFolder {
-    ScratchFolder() {
-        if (!mkdtemp(path.data())) throw std::runtime_error("Cannot create " + path);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path = std::filesystem::temp_directory_path() / "solvanta-drive-XXXXXX";
-};
 
 void ReadSize(const std::string& size, AppOptions& options) {
     constexpr int LongestSide = 8192;
@@ -38,8 +26,8 @@ void Drive(AppOptions options, int framesPerSecond, const std::string& scriptNam
     if (scriptName != "-") file.open(scriptName);
     if (!file) throw std::runtime_error("Cannot read " + scriptName);
 
-    std::optional<ScratchFolder> scratch;
-    if (!options.dataDir) options.dataDir = scratch.emplace().path;
+    std::optional<drive::ScratchFolder> scratch;
+    if (!options.dataDir) options.dataDir = scratch.emplace().Path();
 
     drive::Driver driver(std::move(options), framesPerSecond);
     driver.RunScript(file.is_open() ? file : std::cin, scriptName);

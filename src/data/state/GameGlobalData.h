@@ -1,6 +1,8 @@
 // Odd values that scenes hand to one another during a run. Never saved.
 #pragma once
 
+#include "board/map/DataParsingManager.h"
+
 namespace solvanta {
 
 struct GameGlobalData {
@@ -12,6 +14,7 @@ struct GameGlobalData {
     int star_point_1 = 0;
     int star_point_2 = 0;
     int star_point_3 = 0;
+    std::vector<CollectObject> collectList;  // The goals of the level last loaded.
     bool isBGM = true;
     bool isEffect = true;
 };

@@ -19,7 +19,7 @@ class Singleton : public Component {
 public:
     // Empty once the app is quitting. One that was found in a scene dies with that scene.
     static Ref<T> Instance() {
-        State& state = RunState<State>();
+        Slot& state = RunState<Slot>();
         if (state.applicationIsQuitting) {
             detail::LogSingleton(typeid(T),
                                  "is already destroyed. Returning null. Please check HasInstance first "
@@ -32,22 +32,22 @@ public:
     }
 
     // These never search or create, so they are safe in a destroy hook.
-    static bool HasInstance() { return static_cast<bool>(RunState<State>().instance); }
+    static bool HasInstance() { return static_cast<bool>(RunState<Slot>().instance); }
     static bool IsDestroyed() { return !HasInstance(); }
 
 protected:
     void OnDestroyed() override {
-        RunState<State>().instance = {};
+        RunState<Slot>().instance = {};
         detail::LogSingleton(typeid(T), "instance destroyed with the OnDestroy event");
     }
 
     void OnAppQuit() override {
-        RunState<State>() = {.applicationIsQuitting = true};
+        RunState<Slot>() = {.applicationIsQuitting = true};
         detail::LogSingleton(typeid(T), "instance destroyed with the OnApplicationQuit event");
     }
 
 private:
-    struct State {
+    struct Slot {
         Ref<T> instance;
         bool applicationIsQuitting = false;
     };

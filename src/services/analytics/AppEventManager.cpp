@@ -12,6 +12,7 @@ bool& MobileAnalyticsInitialized() {
     return RunState<Flag>().isSet;
 }
 
+void AppEvent_LEVEL_STARTED(int, int) {}
 void AppEvent_Start_Item_Used(int, std::string_view, int, int) {}
 void AppEvent_Ingame_Item_Used(std::string_view, int, int) {}
 

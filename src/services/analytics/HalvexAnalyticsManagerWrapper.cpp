@@ -4,5 +4,6 @@
 namespace solvanta::Analytics {
 
 void HalvexAnalyticsManagerWrapper::Init() {}
+void HalvexAnalyticsManagerWrapper::LogLevelStart(int) {}
 
 }  // namespace solvanta::Analytics

@@ -1,0 +1,115 @@
+#include "board/tiles/TileBase.h"
+#include "board/GAME_STATIC_VARS.h"
+#include "board/IngameMapManager.h"
+#include "board/Managers.h"
+#include "board/effects/BoardEffect.h"
+#include "engine/Prelude.h"
+#include "framework/sound/SoundCommon.h"
+#include "level/IngameStateManager.h"
+
+namespace solvanta {
+namespace {
+
+// How long each effect stays, in seconds.
+constexpr float CRUSH_TIME = 0.5f;
+constexpr float ROCKET_TIME = 1.083f;
+constexpr float BOOM_FLASH_TIME = 0.05f;
+constexpr float BOOM_TIME = 0.65f;
+constexpr float ROCKET_X_ROCKET_TIME = 1.2f;
+constexpr float TNT_X_ROCKET_TIME = 1.7f;
+constexpr float BREAK_TIME = 0.8f;
+constexpr float PUMPKIN_TIME = 1;
+
+constexpr float FLIGHT_TIME = 0.7f;
+constexpr float FLIGHT_DIP = -2 * CELL_PIXELS;
+constexpr int FLIGHT_ORDER = 2;
+
+}  // namespace
+
+void TileBase::PangGenericBlockFX(std::string_view fxName) {
+    PlayBoardEffect(fxName, CellPosition(cell), CRUSH_TIME);
+}
+
+void TileBase::PangRocketBlockFX(SPECIAL_BLOCK_TYPE type) {
+    if (block) block->Self().SetActive(false);
+    const bool horizontal = type == SPECIAL_BLOCK_TYPE::ROCKET_HOR;
+    PlayBoardEffect("FX_BlockRocket", CellPosition(cell), ROCKET_TIME,
+                    horizontal ? "BlockRocketActionH" : "BlockRocketActionV");
+}
+
+void TileBase::PangTNTBlockFX(TNT_BLAST type, float delay) {
+    StartRoutine(Boom(type, delay));
+}
+
+Routine TileBase::Boom(TNT_BLAST type, float delay) {
+    if (delay > 0) co_await Seconds(delay);
+    const Ref<Object> effect =
+        PlayBoardEffect("FX_BlockTNTBoom", CellPosition(cell), BOOM_FLASH_TIME + BOOM_TIME);
+    co_await Seconds(BOOM_FLASH_TIME);
+    if (effect)
+        effect->Get<Animator>()->SetFlag(type == TNT_BLAST::SINGLE ? "BlockTNTBoom" : "BlockTNTxTNTBoom");
+}
+
+void TileBase::PangRocketxRocketFX() {
+    AudioController::Play(SoundCommon::INGAME_ROCKET_X_ROCKET_SHOOT);
+    PlayBoardEffect("FX_BlockRocketxRocket", CellPosition(cell), ROCKET_X_ROCKET_TIME, "BlockRocketxRocket");
+}
+
+void TileBase::PangTNTxRocketFX() {
+    AudioController::Play(SoundCommon::INGAME_TNT_X_ROCKET_SHOOT);
+    PlayBoardEffect("FX_BlockRocketxTNT", CellPosition(cell), TNT_X_ROCKET_TIME, "BlockRocketxTNT");
+}
+
+void TileBase::PangSaltJamBlockFX(std::string_view fxName) {
+    PlayBoardEffect(fxName, CellPosition(cell), BREAK_TIME);
+}
+
+void TileBase::PangPumpkinBlockFX() {
+    PlayBoardEffect("FX_Pumpkin1", CellPosition(cell), PUMPKIN_TIME);
+}
+
+void TileBase::PangPumpkin2x2BlockFX(bool isFinal) {
+    PlayBoardEffect(isFinal ? "FX_Pumpkin2_1" : "FX_Pumpkin2_2", CellPosition(cell, OFFSET_2X2),
+                    PUMPKIN_TIME);
+}
+
+void TileBase::PangJellyBlockFX() {
+    PlayBoardEffect("FX_Jelly", CellPosition(cell), BREAK_TIME, "JellyPop");
+}
+
+void TileBase::PangChocolateBlockFX(BLOCK_COLOR_TYPE color) {
+    std::string flag = color == BLOCK_COLOR_TYPE::RANDOM ? "" : "Chocolate1";
+    if (IsRealColor(color)) flag += fmt::format("_{}", ColorLetter(color));
+    PlayBoardEffect("FX_Chocolate", CellPosition(cell), BREAK_TIME, flag);
+}
+
+void TileBase::PangPopcornBlockFX() {
+    PlayBoardEffect("FX_Popcorn", CellPosition(cell), BREAK_TIME, "Popcorn01");
+}
+
+void TileBase::PangBlockCoverFX(OBSTACLE_BLOCK_TYPE type) {
+    const bool isIce = type == OBSTACLE_BLOCK_TYPE::ICECUBE;
+    if (!isIce && type != OBSTACLE_BLOCK_TYPE::BUBBLE) return;
+    AudioController::Play(isIce ? SoundCommon::INGAME_OBSTACLE_ICECUBE : SoundCommon::INGAME_OBSTACLE_BUBBLE);
+    PlayBoardEffect(isIce ? "FX_IceCube" : "FX_Bubble", CellPosition(cell), BREAK_TIME);
+}
+
+void TileBase::ShowCollectEffect(const std::string& code, Vec2 goalPosition, int goalIndex, bool scaleDown) {
+    const IngameMapCode& piece = Board().GetMapCode(code);
+    const Ref<BlockBase> copy = Board().SpawnBlock({piece.name, piece.color, 0}, CellPosition(cell));
+    Object& object = copy->Self();
+    copy->GetIdleSprite()->Self().SetActive(true);
+    object.SetParentKeepingPlace(Board().Self());  // Out of the shake's reach.
+    object.layer = Layer::Hud;
+    object.order = FLIGHT_ORDER;
+
+    if (scaleDown) tween::Scale(object, 1, FLIGHT_TIME);
+    tween::Jump(object, goalPosition, FLIGHT_DIP, 1, FLIGHT_TIME)
+        .SetEase(Ease::InSine)
+        .OnComplete({copy, [copy, goalIndex] {
+                         State().TryCollectGoalCount(goalIndex);
+                         copy->Despawn();
+                     }});
+}
+
+}  // namespace solvanta

@@ -1,0 +1,35 @@
+#include "bench/Benchmark.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "drive/ScratchFolder.h"
+
+namespace solvanta::bench {
+
+Benchmark::Benchmark(std::string_view name, Body body) : name(name), body(body) {
+    Registry().push_back(this);
+}
+
+std::vector<const Benchmark*>& Benchmark::Registry() {
+    static std::vector<const Benchmark*> registry;
+    return registry;
+}
+
+void Benchmark::Run() const {
+    const drive::ScratchFolder folder;
+    drive::Driver driver({.dataDir = folder.Path()});
+    body(driver);
+}
+
+void Report(std::string_view name, double value, std::string_view unit) {
+    fmt::print("{} {:.5g} {}\n", name, value, unit);
+}
+
+double Percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<size_t>(share * (samples.size() - 1) + 0.5));
+}
+
+}  // namespace solvanta::bench

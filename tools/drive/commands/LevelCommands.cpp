@@ -1,0 +1,56 @@
+// Playing a level.
+
+#include <cctype>
+
+#include "drive/Command.h"
+#include "drive/Driver.h"
+#include "drive/level/BoardView.h"
+#include "drive/level/Bot.h"
+#include "drive/level/Levels.h"
+
+namespace solvanta::drive {
+namespace {
+
+void RequireLevel() {
+    if (!IsInLevel()) throw DriveError("no level is being played");
+}
+
+void Level(Driver& driver, const Arguments& arguments) {
+    const std::string& word = arguments.Word(0);
+    const bool isNumber = std::ranges::all_of(word, [](unsigned char c) { return std::isdigit(c); });
+    EnterLevel(driver, isNumber ? ShippedLevel(arguments.Integer(0)) : LevelFromFile(word));
+}
+
+void AwaitBoard(Driver& driver, const Arguments&) {
+    driver.WaitUntil(IsInLevel, "a level");
+    AwaitPlay(driver);
+    driver.WaitUntil([] { return IsBoardReady() || LevelOutcome(); }, "the board to take taps");
+}
+
+void TapOneCell(Driver& driver, const Arguments& arguments) {
+    RequireLevel();
+    AwaitPlay(driver);
+    TapCell(driver, {arguments.Integer(0), arguments.Integer(1)});
+}
+
+void Autoplay(Driver& driver, const Arguments&) {
+    driver.WaitUntil(IsInLevel, "a level");
+    if (Bot(driver).Play() == Outcome::Locked)
+        throw DriveError("the board stopped taking taps: " + DescribeBoard().Dump());
+}
+
+void PrintBoard(Driver&, const Arguments&) {
+    RequireLevel();
+    fmt::print("{}\n", DescribeBoard().Dump());
+}
+
+const Command commands[] = {
+    {"level NUMBER|FILE", "enters that level; a file is a .level source or one record in JSON", Level},
+    {"await-board", "waits until the level has begun and its board is at rest", AwaitBoard},
+    {"tap-cell X Y", "taps a cell at once, counted from 0 at the bottom left", TapOneCell},
+    {"autoplay", "has the bot play the level to its end", Autoplay},
+    {"print board", "prints the level's state, moves, goals and rows as JSON", PrintBoard},
+};
+
+}  // namespace
+}  // namespace solvanta::drive
