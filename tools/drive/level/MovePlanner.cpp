@@ -18,7 +18,8 @@ constexpr float GOAL_OBSTACLE = 3;
 constexpr float OTHER_OBSTACLE = 1;  // Breaking it still makes room.
 constexpr float OTHER_BLOCK = 0.1f;
 constexpr float UNDER_BRING_DOWN = 2;
-constexpr float NEAR_A_GOAL = 0.15f;  // Clearing here may bring a group up against the goal.
+constexpr float NEAR_A_GOAL = 0.06f;  // A share of the goal: clearing here may bring a group up to it.
+constexpr float LAST_PIECES = 6;
 constexpr float BESIDE_A_SPECIAL = 3;
 constexpr float SPECIALS_NEEDED = 1.6f;  // A factor, when only specials reach a goal.
 constexpr float SAVING_SHARE = 0.7f;     // The part of a special's worth that firing it has to beat.
@@ -85,32 +86,38 @@ private:
         return std::ranges::count(board.goals, GoalKindOf(obstacle), &BoardModel::Goal::obstacle) > 0;
     }
 
-    bool Wants(BLOCK_COLOR_TYPE color) const {
-        return std::ranges::any_of(board.goals, [&](const BoardModel::Goal& goal) {
-            return goal.obstacle == Obstacle::NONE && goal.color == color;
-        });
+    // What one piece of a kind is worth to the goals. The last few are hunted, or the bot would sooner make
+    // specials for ever.
+    float GoalWorth(Obstacle obstacle, BLOCK_COLOR_TYPE color = BLOCK_COLOR_TYPE::NONE) const {
+        for (const BoardModel::Goal& goal : board.goals) {
+            if (goal.obstacle != GoalKindOf(obstacle)) continue;
+            const float urgency = std::max(LAST_PIECES / goal.count, 1.f);
+            if (obstacle != Obstacle::NONE) return GOAL_OBSTACLE * urgency;
+            if (goal.color == color) return GOAL_BLOCK * urgency;
+        }
+        return 0;
     }
 
-    bool IsGoal(const Cell& cell) const {
-        if (cell.ice) return Wants(Obstacle::ICECUBE);
-        return (cell.bubble && Wants(Obstacle::BUBBLE)) ||
-               (cell.IsObstacle() && Wants(cell.type.obstacleType));
+    // The goals that stay where they are until they are hit.
+    float TargetWorth(const Cell& cell) const {
+        if (cell.ice) return GoalWorth(Obstacle::ICECUBE);
+        const float bubble = cell.bubble ? GoalWorth(Obstacle::BUBBLE) : 0;
+        return bubble + (cell.IsObstacle() && !cell.IsBringDown() ? GoalWorth(cell.type.obstacleType) : 0);
     }
 
     float HitWorth(Coordi at) const {
         const Cell& cell = board.At(at);
         if (cell.IsBringDown() && !cell.ice) return 0;
-        float worth = IsGoal(cell)                    ? GOAL_OBSTACLE
-                      : cell.ice || cell.IsObstacle() ? OTHER_OBSTACLE
-                                                      : OTHER_BLOCK;
-        if (cell.IsFreePlain() && Wants(cell.type.colorType)) worth += GOAL_BLOCK;
+        float worth = std::max(TargetWorth(cell), cell.ice || cell.IsObstacle() ? OTHER_OBSTACLE : OTHER_BLOCK);
+        if (cell.IsFreePlain()) worth += GoalWorth(Obstacle::NONE, cell.type.colorType);
         for (Coordi above = at + Coordi{0, 1}; above.OnBoard(); ++above.row) {
             if (board.At(above).IsBringDown() && Wants(Obstacle::BRING_DOWN)) return worth + UNDER_BRING_DOWN;
         }
+        float nearby = 0;
         for (Coordi near : {Coordi{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, 1}, {1, 1}, {0, -2}}) {
-            if (IsGoal(board.At(at + near))) return worth + NEAR_A_GOAL;
+            nearby = std::max(nearby, TargetWorth(board.At(at + near)));
         }
-        return worth;
+        return worth + NEAR_A_GOAL * nearby;
     }
 
     float Worth(const Cells& area) const {
@@ -205,7 +212,7 @@ private:
             const Special special = board.At(cell).type.specialType;
             blastsTwice |= special == Special::TNT;
             if (Wants(GoalKindOf(special))) {
-                move.worth += GOAL_OBSTACLE;
+                move.worth += GoalWorth(GoalKindOf(special));
             } else if (board.moves > LAST_MOVES) {
                 move.worth -= Stock(special) * SAVING_SHARE;
             }
@@ -229,6 +236,10 @@ private:
 
 float BestAfter(BoardModel board, const Move& move) {
     if (--board.moves <= 0) return 0;
+    for (Cell& cell : board.cells) {
+        Special& special = cell.type.specialType;
+        if (IsRocket(special)) special = special == Special::ROCKET_HOR ? Special::ROCKET_VER : Special::ROCKET_HOR;
+    }
     if (move.leaves != Special::NONE) board.cells[move.tap.Index()].type.specialType = move.leaves;
     board.Remove(move.removed);
     float best = 0;
