@@ -22,7 +22,11 @@ constexpr float PUMPKIN_TIME = 1;
 
 constexpr float FLIGHT_TIME = 0.7f;
 constexpr float FLIGHT_DIP = -2 * CELL_PIXELS;
-constexpr int FLIGHT_ORDER = 2;
+constexpr int FLIGHT_ORDER = 6;  // Above the goal panel and its numbers.
+// The copy springs out of the burst, so that it neither hides that nor passes for a piece of the board.
+constexpr float FLIGHT_START_SCALE = 0.2f;
+constexpr float FLIGHT_SCALE = 0.8f;
+constexpr float FLIGHT_TILT = 25;
 
 }  // namespace
 
@@ -103,7 +107,14 @@ void TileBase::ShowCollectEffect(const std::string& code, Vec2 goalPosition, int
     object.layer = Layer::Hud;
     object.order = FLIGHT_ORDER;
 
-    if (scaleDown) tween::Scale(object, 1, FLIGHT_TIME);
+    if (scaleDown) {
+        tween::Scale(object, 1, FLIGHT_TIME);
+    } else {
+        object.scale = Vec2(FLIGHT_START_SCALE);
+        tween::Scale(object, FLIGHT_SCALE, FLIGHT_TIME / 2).SetEase(Ease::OutBack);
+    }
+    const float tilt = (cell.col + cell.row) % 2 ? FLIGHT_TILT : -FLIGHT_TILT;
+    tween::Rotate(object, tilt, FLIGHT_TIME / 2).SetLoops(2, LoopType::Yoyo);
     tween::Jump(object, goalPosition, FLIGHT_DIP, 1, FLIGHT_TIME)
         .SetEase(Ease::InSine)
         .OnComplete({copy, [copy, goalIndex] {

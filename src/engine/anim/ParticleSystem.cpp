@@ -64,6 +64,11 @@ void ParticleSystem::Play(bool withChildren) {
     emitting = burstDue = true;
     clock = -delay;
     owed = 0;
+
+    // A new object is animated from the next frame on, too late for a burst that stands in for a piece.
+    if (delay > 0 || trail || !IsActiveAndEnabled()) return;
+    burstDue = false;
+    Emit(burst);
 }
 
 void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
