@@ -108,7 +108,8 @@ private:
     float HitWorth(Coordi at) const {
         const Cell& cell = board.At(at);
         if (cell.IsBringDown() && !cell.ice) return 0;
-        float worth = std::max(TargetWorth(cell), cell.ice || cell.IsObstacle() ? OTHER_OBSTACLE : OTHER_BLOCK);
+        float worth =
+            std::max(TargetWorth(cell), cell.ice || cell.IsObstacle() ? OTHER_OBSTACLE : OTHER_BLOCK);
         if (cell.IsFreePlain()) worth += GoalWorth(Obstacle::NONE, cell.type.colorType);
         for (Coordi above = at + Coordi{0, 1}; above.OnBoard(); ++above.row) {
             if (board.At(above).IsBringDown() && Wants(Obstacle::BRING_DOWN)) return worth + UNDER_BRING_DOWN;
@@ -238,7 +239,8 @@ float BestAfter(BoardModel board, const Move& move) {
     if (--board.moves <= 0) return 0;
     for (Cell& cell : board.cells) {
         Special& special = cell.type.specialType;
-        if (IsRocket(special)) special = special == Special::ROCKET_HOR ? Special::ROCKET_VER : Special::ROCKET_HOR;
+        if (IsRocket(special))
+            special = special == Special::ROCKET_HOR ? Special::ROCKET_VER : Special::ROCKET_HOR;
     }
     if (move.leaves != Special::NONE) board.cells[move.tap.Index()].type.specialType = move.leaves;
     board.Remove(move.removed);
