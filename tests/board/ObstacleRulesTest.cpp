@@ -62,11 +62,11 @@ TEST_F(ObstacleRules, TheLevelIsNotLostWhileABringDownPieceIsBeingCollected) {
 }
 
 TEST_F(ObstacleRules, ATwoByTwoPieceFallsWholeAndIceAboveItStays) {
-    Load("B Y / [G] O / _ _ / _ _ / R R");
+    Load("B B / [G] O / _ _ / _ _ / R R");
     for (Coordi part : PART_OFFSETS)
         Place(Coordi{0, 1} + part, OBSTACLE_BLOCK_TYPE::BRING_DOWN_2X2)->isBase = part == Coordi{};
     Tap({0, 0});
-    EXPECT_EQ(Rows(), "B V / [G] Y / _ O / + + / bd2 +");
+    EXPECT_EQ(Rows(), "B V / [G] B / _ O / + + / bd2 +");
 }
 
 }  // namespace
