@@ -1,0 +1,182 @@
+#include "data/DataFixture.h"
+#include "data/content/AssetBundleDataManager.h"
+#include "data/content/DownloadLanguageText.h"
+#include "data/content/DownloadTexture.h"
+#include "data/content/EpisodeAssetManager.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
+#include "framework/util/GlobalFunctions.h"
+#include "platform/Images.h"
+
+namespace solvanta::test {
+namespace {
+
+constexpr char Kitchen[] = "episodedata002-1";
+
+class Content : public DataTest {
+protected:
+    void Restart(bool online) {
+        App().Quit();
+        App().SetNetwork(online);
+        Start();
+    }
+
+    void LoadManifests() {
+        GlobalFunctions::SetAssetBundleVersion(1);
+        GlobalFunctions::SetAssetBundleVersionForIntergrated(1);
+        AssetBundleDataManager::Instance()->InitAssetBundleLoader();
+        Driver().WaitUntil([] { return AssetBundleDataManager::Instance()->IsReady(); }, "the bundles");
+    }
+
+    AssetBundlePtr Episode(int number) {
+        std::optional<AssetBundlePtr> result;
+        EpisodeAssetManager::StartDownloadEpisodeData(number, 1, nullptr, Always([&](AssetBundlePtr bundle) { result = bundle; }));
+        Driver().WaitUntil([&] { return result.has_value(); }, "the episode");
+        return *result;
+    }
+
+    void Serve(std::string match, std::string body) { Network().Script({.match = match, .status = 200, .body = body}); }
+
+    void ServeManifest(const std::string& lines) {
+        Serve("android/2020_1/Android", platform::WriteZip({{"assetbundlemanifest", lines}}));
+    }
+
+    Ref<Image> ShowThumbnail(const std::string& url) {
+        const Ref<Object> card = Object::Create("Card");
+        const Ref<Image> image = card->Add<Image>();
+        card->Add<DownloadTexture>()->SetImage(url);
+        Wait(0.2);
+        return image;
+    }
+
+    std::string Png(int width) { return Service<platform::Images>().EncodePng({width, 2}); }
+    size_t Downloads(std::string_view match) { return Network().Log(match).size(); }
+};
+
+TEST_F(Content, BundlesOfBothSetsDownloadAndThenLoadOffline) {
+    Start();
+    LoadManifests();
+    EXPECT_FALSE(EpisodeAssetManager::IsDownloadedEpisode(2, 1, 10021, false));
+    const AssetBundlePtr bundle = Episode(2);
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(Episode(2), bundle);
+    EXPECT_TRUE(bundle->LoadAtlas("pictures").Find(bundle->LoadXml(Kitchen).Get("spriteMainBG")));
+    EXPECT_TRUE(Episode(2001));
+    EXPECT_TRUE(Episode(1));
+    EXPECT_EQ(Downloads("episodedata"), 2u) << "the first episode is packaged";
+    EXPECT_TRUE(Localization::Find("EP10021_Title"));
+
+    Restart(false);
+    LoadManifests();
+    EXPECT_TRUE(EpisodeAssetManager::IsDownloadedEpisode(2, 1, 10021, false));
+    EXPECT_TRUE(Episode(2));
+    EXPECT_TRUE(Episode(2001));
+    EXPECT_TRUE(AssetBundleDataManager::Instance()->GetCharacterAtlasBundle(true));
+    EXPECT_TRUE(Localization::Find("EP10021_Title"));
+}
+
+TEST_F(Content, AFirstRunOfflineIsReadyWithThePackagedBundles) {
+    StartOffline();
+    GameOptionInfo::Get().Intergrated_episode_code = 10021;
+    DataManager::EpisodeProgress().currentEpisodeCode = 10021;
+    LoadManifests();
+
+    EXPECT_EQ(DataManager::CurrentEpisodeCode(), 10011);
+    EXPECT_TRUE(AssetBundleDataManager::Instance()->GetSlotAtlasBundle());
+    EXPECT_TRUE(AssetBundleDataManager::Instance()->GetCharacterAtlasBundle(false));
+    EXPECT_TRUE(Episode(1));
+    EXPECT_FALSE(Episode(2));
+}
+
+TEST_F(Content, ANewHashRefreshesABundleButOnlyWithAWholeDownload) {
+    Start();
+    LoadManifests();
+    ASSERT_TRUE(Episode(2));
+
+    ServeManifest(fmt::format("{} {}\n", Kitchen, std::string(32, 'a')));
+    LoadManifests();
+    Network().Script({.match = Kitchen, .garble = true});
+    EXPECT_FALSE(Episode(2));
+    EXPECT_FALSE(EpisodeAssetManager::IsDownloadedEpisode(2, 1, 10021, false));
+
+    Serve(Kitchen, platform::WriteZip({{"news", "fresh"}}));
+    EXPECT_TRUE(Episode(2)->Find("news"));
+    EXPECT_EQ(platform::Files({}).List(dataFolder.Path() / "cache/AssetBundles/legacy" / Kitchen).size(), 1u);
+}
+
+TEST_F(Content, NamesFromTheServerNeverLeaveTheCache) {
+    Start();
+    ServeManifest(fmt::format("../../../escape {}\n{} {:/<32}\n", std::string(32, 'a'), Kitchen, "../../../../escape"));
+    LoadManifests();
+    EXPECT_FALSE(AssetBundleDataManager::Instance()->GetAssetBundle("../../../escape", nullptr, nullptr, 0));
+    EXPECT_FALSE(Episode(2));
+
+    Network().ClearLog();
+    for (const char* url : {"http://127.0.0.1:1/cdn/..", "http://127.0.0.1:1/cdn/", "file:///etc/picture.png"}) {
+        EXPECT_FALSE(ShowThumbnail(url)->sprite);
+    }
+    EXPECT_EQ(Downloads("/cdn") + Downloads("file:"), 0u);
+}
+
+TEST_F(Content, AStoryTextDownloadsLoadsOfflineAndRefreshes) {
+    std::vector<bool> answers;
+    const auto check = [&] {
+        DownloadLanguageText::Instance()->CheckAndUpdateEpisodeText(10021, Always([&](bool success) { answers.push_back(success); }));
+        Wait(0.2);
+    };
+    Start();
+    Serve("10021.csv", "<html>Please sign in</html>");
+    check();
+    EXPECT_FALSE(HasSaved("Language/1/10021.csv"));
+    check();
+    check();
+    const std::string title = Localization::Find("EP10021_Title").value();
+
+    Restart(false);
+    check();
+    EXPECT_EQ(Localization::Find("EP10021_Title"), title);
+    EXPECT_EQ(answers, (std::vector{false, true})) << "only downloads call back";
+
+    Restart(true);
+    PutSaved("Language/old/keep", "");
+    GameOptionInfo::Get().Language_ver = 2;
+    Serve("Real/2/10021.csv", "Key,English\r\nEP10021_Title,Fresh\r\n");
+    check();
+    EXPECT_EQ(Localization::Find("EP10021_Title"), "Fresh");
+    EXPECT_TRUE(HasSaved("Language/2/10021.csv"));
+    EXPECT_TRUE(HasSaved("Language/old"));
+    EXPECT_FALSE(HasSaved("Language/1"));
+}
+
+TEST_F(Content, AThumbnailDownloadsLoadsOfflineAndRefreshes) {
+    const auto width = [&](int code) { return ShowThumbnail(GlobalFunctions::GetEpisodeImageURI(code))->sprite.Size().x; };
+    Start();
+    Serve("10011.jpg", "no picture");
+    EXPECT_EQ(width(10011), 0);
+    EXPECT_FALSE(HasSaved("EpisodeTexture/1/Img_episode_10011.jpg"));
+    const float served = width(10011);
+    EXPECT_GT(served, 100);
+    EXPECT_EQ(width(20011), served);
+
+    Restart(false);
+    EXPECT_EQ(width(10011), served);
+
+    Restart(true);
+    GameOptionInfo::Get().Episode_thumb_ver = 2;
+    Serve("Real/2/Img_episode_10011.jpg", Png(7));
+    EXPECT_EQ(width(10011), 7);
+    EXPECT_FALSE(HasSaved("EpisodeTexture/1"));
+}
+
+TEST_F(Content, ASecondThumbnailStopsTheFirst) {
+    Start();
+    Network().Script({.match = "slow.png", .delaySeconds = 1, .status = 200, .body = Png(3)});
+    Serve("quick.png", Png(5));
+    const Ref<Image> image = ShowThumbnail("http://127.0.0.1:1/slow.png");
+    image->Self().Get<DownloadTexture>()->SetImage("http://127.0.0.1:1/quick.png");
+    Wait(2);
+    EXPECT_EQ(image->sprite.Size().x, 5);
+}
+
+}  // namespace
+}  // namespace solvanta::test

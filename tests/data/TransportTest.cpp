@@ -1,0 +1,337 @@
+#include <gmock/gmock.h>
+
+#include "data/DataFixture.h"
+#include "data/network/NetworkClient.h"
+#include "data/state/ZezuVirurGlobalDataStorage.h"
+#include "framework/popup/PopupManager.h"
+#include "framework/ui/UILoadingBlocker.h"
+
+namespace solvanta::test {
+namespace {
+
+using platform::Json;
+using testing::ElementsAre;
+using TWGFramework::Network::MustSendQueueData;
+
+constexpr char NoRequests[] = R"({"eventList":[]})";
+
+int CachedCount() {
+    return NetworkClient::Instance()->Core().GetFailedMsgQSize();
+}
+
+// The indices of the requests to the game server so far.
+std::vector<int> SentIndices(const standin::MemoryHttp& network) {
+    std::vector<int> indices;
+    for (const auto& exchange : network.Log("/api/")) {
+        indices.push_back((*Json::Parse(exchange.request.body))["messageIdx"].AsInt());
+    }
+    return indices;
+}
+
+using Transport = DataTest;
+
+TEST_F(Transport, AMustSendRequestNeverOvertakesAndHoldsBackThoseBehindIt) {
+    StartOnline();
+    NetworkClient::Instance()->StartNetworkThread();
+    Network().ClearLog();
+    Network().Script({.match = "/api/", .times = 2, .delaySeconds = 2});
+    Send::Net_PiggyBankInfo();
+    Send::Net_STMInfo();
+    Send::Net_IngameItemUse(2);
+    Send::Net_PartyTime_Init();
+
+    Driver().Step();
+    EXPECT_THAT(SentIndices(Network()), ElementsAre(2)) << "one pump, and one request a pass";
+    Wait(1);
+    EXPECT_THAT(SentIndices(Network()), ElementsAre(2, 3));
+    Settle();
+    EXPECT_THAT(SentIndices(Network()), ElementsAre(2, 3, 15235, 4));
+}
+
+TEST_F(Transport, AReplyOfNoUseIsAnOrdinaryFailure) {
+    StartOnline();
+    const Fault faults[] = {
+        {.status = 200},
+        {.status = 200, .body = "<html>Please sign in</html>"},
+        {.status = 200, .body = R"({"result":true})"},
+        {.status = 200, .body = R"({"result":true,"data":{}})"},
+        {.status = 200, .body = R"({"result":true,"data":{"remain_coin":"many"}})"},
+        {.status = 502, .body = "<html>Bad gateway</html>"},
+        {.status = 503, .body = R"({"result":true,"error":1})"},
+        {.status = 500},
+        {.loss = Loss::Request},
+    };
+    for (Fault fault : faults) {
+        SCOPED_TRACE(fault.body);
+        fault.match = "/episode/save";
+        Network().Script(fault);
+        Network().ClearLog();
+        DataManager::MyInfo().coin = 100;
+        std::vector<int> answers;
+        Send::Net_SelectEpisodeSlot(1, 1, 0, 0, 30, 1, Always([&](bool done, int coins) { answers.push_back(done ? coins : -1); }));
+        Settle();
+
+        EXPECT_THAT(answers, ElementsAre(70));
+        EXPECT_EQ(DataManager::MyInfo().coin, 70);
+        EXPECT_EQ(Network().Log("/episode/save").size(), 2u);
+        EXPECT_FALSE(UILoadingBlocker::Instance()->IsShown());
+        EXPECT_FALSE(PopupManager::AreThereActivePopups());
+    }
+}
+
+TEST_F(Transport, ALoginWithoutAPlayerKeepsTheCachedOne) {
+    Start();
+    for (const char* body : {R"({"result":true})", R"({"result":true,"data":{"is_new":true}})"}) {
+        Network().Script({.match = "/auth/login", .status = 200, .body = body});
+        LogIn();
+        EXPECT_GT(DataManager::MyInfo().coin, 0) << body;
+    }
+}
+
+TEST_F(Transport, ARejectionOpensTheFatalPopupAndRunsNoFallback) {
+    StartOnline();
+    for (const auto& [body, message] : {std::pair{R"({"result":false,"error":2,"error_name":"NotEnoughCoin"})", "Fatal error: 2 NotEnoughCoin"},
+                                        std::pair{R"({"result":true,"error":442,"error_name":"Odd"})", "Fatal error: 442 Odd"}}) {
+        Network().Script({.match = "/cash/use", .status = 500, .body = body});
+        Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 50, [](bool) { ADD_FAILURE() << "called back"; });
+        Settle();
+        Drive("expect ErrorPopup");
+        EXPECT_EQ(CountLogged(message), 1);
+        EXPECT_EQ(DataManager::MyInfo().cash, Server().GetAccount().jewels);
+    }
+}
+
+TEST_F(Transport, AnUnauthorisedPlayerIsForgottenAtOnce) {
+    StartOnline();
+    DataManager::SaveAllDataToFile();
+    Network().Script({.match = "/ev_piggy_bank", .status = 401, .body = R"({"result":true,"error":401})"});
+    Send::Net_PiggyBankInfo();
+    Settle();
+    EXPECT_EQ(DataManager::GetCAUID(), "");
+
+    App().Quit();
+    EXPECT_FALSE(HasSaved("cacheUserInfo.dat")) << "the emptied record must not be saved";
+}
+
+TEST_F(Transport, OfflineRulesApplyOnce) {
+    StartOffline();
+    UserInfo& player = DataManager::MyInfo();
+    const int jewels = player.cash;
+    const int rockets = player.GetItemCount(6);
+    DataManager::GameInfo().gameResultCalcTable.adClearCoin = 1.5f;
+    DataManager::GameInfo().stmRewardInfo = {{.step = 1, .reward_1 = 20, .reward_1_num = 3600, .reward_2 = 3, .reward_2_num = 40}};
+    player.mySTMData.stmGoalLevels = {0, 5};
+    std::vector<int> coins;
+    const Action<bool, int> noteCoins = Always([&](bool, int amount) { coins.push_back(amount); });
+
+    ZezuVirurGlobalDataStorage::Instance()->AddBooster({BOOSTER_IID::ROCKET});
+    Send::Net_LevelStart(1, nullptr);
+    Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 50, nullptr);
+    Send::Net_LevelEnd({.gid = 1, .earnCoins = 25}, noteCoins);
+    Send::Net_LevelEnd_ExtraCoins(1, 25, true, false, noteCoins);
+    Send::Net_LevelEnd_ExtraCoins(1, 27, true, false, noteCoins);
+    Send::Net_SelectEpisodeSlot(1, 1, 0, 0, player.coin + 1, 1, noteCoins);
+    Send::Net_STMGetReward();
+    Wait(1);
+    EXPECT_EQ(CachedCount(), 5);
+    App().SetNetwork(true);
+    Settle();
+
+    EXPECT_THAT(coins, ElementsAre(-1, 25, 12, 14));
+    EXPECT_EQ(player.cash, jewels - 50);
+    EXPECT_EQ(player.GetItemCount(6), rockets - 1);
+    EXPECT_GE(player.GetItemCount(3), 40);
+    EXPECT_GT(DataManager::UserInfo().lifeData.GetUnlimitedTimeLeft(), 3500);
+    EXPECT_EQ(DataManager::GetCAUID(), Server().GetAccount().id);
+}
+
+TEST_F(Transport, TheCacheRefusesNewRequestsSlowsDownAndDropsAHopelessOne) {
+    StartOnline();
+    Network().ClearLog();
+    Network().Script({.match = "/item/use", .times = Fault::Always, .status = 503, .body = "busy"});
+    Send::Net_IngameItemUse(2);
+    Wait(1);
+    Send::Net_TutorialFinish(Enum_TutorialCode::FirstSlot);
+    int version = -1;
+    Send::Net_CheckVersion(Always([&](const auto& data) { version = data.version; }));
+    Wait(11);
+    EXPECT_EQ(version, 0);
+    EXPECT_EQ(SentIndices(Network()), std::vector(4 + 2, 15235)) << "four at once, then one each five seconds";
+
+    Network().ClearFaults();
+    Network().Script({.match = "/item/use", .status = 444, .body = R"({"result":false,"error":444})"});
+    Settle();
+    EXPECT_EQ(SentIndices(Network()).back(), 15236);
+    EXPECT_FALSE(PopupManager::AreThereActivePopups());
+}
+
+using MustSendFiles = DataTest;
+
+TEST_F(MustSendFiles, HoldWaitingAndFlyingRequestsWithoutDisturbingThem) {
+    StartOnline();
+    Network().Script({.match = "/game/start", .delaySeconds = 2});
+    std::vector<bool> answers;
+    const Action<bool> note = Always([&](bool fromServer) { answers.push_back(fromServer); });
+    Send::Net_LevelStart(1, note);
+    Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 50, note);
+    Wait(0.5);
+    Drive("focus off");
+
+    EXPECT_EQ(Saved("MustSendMessagesType.dat"), R"({"eventList":["Net_LevelStart","Net_UseJewel"]})");
+    Json sent = *Json::Parse(Network().Log("/game/start").at(0).request.body);
+    sent.Set("isFromFailedCache", true);
+    EXPECT_EQ((*Json::Parse(Saved("MustSendMessages.dat")))["eventList"].At(0).AsString(), sent.Dump());
+
+    Settle();
+    EXPECT_THAT(answers, ElementsAre(true, true));
+    EXPECT_EQ(Saved("MustSendMessages.dat"), NoRequests);
+    EXPECT_EQ(Saved("MustSendMessagesType.dat"), NoRequests);
+}
+
+TEST_F(MustSendFiles, NumberingGoesOnAndTheReplayGivesUpOnADeadServer) {
+    StartOnline();
+    Send::Net_IngameItemUse(2);
+    App().Quit();
+
+    Network().SetServer(nullptr);
+    Start();
+    EXPECT_THAT(SentIndices(Network()), testing::Each(15235));
+    Send::Net_IngameItemUse(3);
+    Network().SetServer(&Server());
+    Settle();
+    EXPECT_EQ(SentIndices(Network()).back(), 15236);
+}
+
+TEST_F(MustSendFiles, AKnownDeviceDiscardsPlayFromBeforeItHadAnAccount) {
+    StartOffline();
+    Send::Net_IngameItemUse(2);
+    App().Quit();
+    Server().EditAccount([](standin::Account& account) { account.inUse = true; });
+
+    App().SetNetwork(true);
+    Start();
+    EXPECT_THAT(SentIndices(Network()), ElementsAre(0));
+    EXPECT_EQ(CachedCount(), 0);
+    EXPECT_EQ(Saved("MustSendMessages.dat"), NoRequests);
+}
+
+TEST_F(MustSendFiles, DamageCostsOnlyWhatFollowsItAndNeverChangesAClass) {
+    Launch("Stage");
+    const Json start = R"({"messageIdx":1,"messageType":106})";
+    const Json end = R"({"messageIdx":2,"messageType":107})";
+    const auto list = [](std::initializer_list<Json> items) { return Json::Object({{"eventList", Json::Array(items)}}).Dump(); };
+    const struct {
+        MustSendQueueData files;
+        std::string classes;
+    } cases[] = {
+        {{list({start, end}), list({"Net_LevelEnd"})}, "Net_LevelStart Net_LevelEnd "},
+        {{list({end}), list({"Net_LevelStart", "Net_LevelEnd"})}, "Net_LevelEnd "},
+        {{list({start, end}), list({"Net_LevelStart", "Net_Unknown"})}, "Net_LevelStart "},
+        {{list({start, "{", end}), list({"Net_LevelStart"})}, "Net_LevelStart "},
+        {{list({start, start}), list({"Net_LevelStart", "Net_LevelStart"})}, "Net_LevelStart "},
+        {{"{\"event", list({"Net_LevelStart"})}, ""},
+    };
+    for (const auto& [files, expected] : cases) {
+        std::string classes;
+        for (const auto& [index, request] : files.ToDic()) classes += request.className + std::string(" ");
+        EXPECT_EQ(classes, expected) << files.data;
+    }
+    EXPECT_EQ(CountLogged("Decryption error : "), std::ssize(cases));
+}
+
+enum class Mishap { RequestLost, ReplyLost, ReplyCutShort, ServerRestarted, GameKilled };
+
+// A first run without any network, and then a second in which one request meets with a mishap.
+class OfflinePlay : public testing::TestWithParam<Mishap> {
+protected:
+    static constexpr int RequestCount = 7;
+
+    static void Begin(drive::Driver& driver) {
+        driver.Launch();
+        StartData(driver);
+    }
+
+    // Returns the player as the game had it when it quit.
+    static UserInfo PlayOffline(drive::Driver& driver) {
+        driver.App().SetNetwork(false);
+        Begin(driver);
+        UserInfo& player = DataManager::MyInfo();
+        const Action<bool, int> earn = [](bool, int coins) { DataManager::MyInfo().EarnCoin(coins); };
+
+        ZezuVirurGlobalDataStorage::Instance()->AddBooster({BOOSTER_IID::TNT});
+        Send::Net_LevelStart(1, nullptr);
+        Send::Net_IngameItemUse(2);
+        player.UpdateItemCount(2, -1);
+        Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 50, nullptr);
+        Send::Net_LevelEnd({.gid = 1, .gameResult = true, .earnCoins = 40}, earn);
+        player.IncvreaseCurrentGameLevel();
+        Send::Net_LevelEnd_ExtraCoins(1, 40, true, false, earn);
+        Send::Net_Purchase_HardCurrency("zq_jewel_700", Enum_PurchaseType::cash, Receipt(driver.App().Server(), "zq_jewel_700"),
+                                        [](bool, bool) { DataManager::MyInfo().EarnCash(700); });
+        Send::Net_IngameItemUse(2);
+        player.UpdateItemCount(2, -1);
+        driver.Wait(1);
+
+        UserInfo atQuit = player;
+        driver.App().Quit();
+        driver.App().SetNetwork(true);
+        return atQuit;
+    }
+
+    static std::string Goods(const UserInfo& player) {
+        return fmt::format("level {}, {} coins, {} jewels, items {} {}", player.current_game_level, player.coin,
+                           player.cash, player.GetItemCount(2), player.GetItemCount(7));
+    }
+
+    // Point 0 is the device authorisation.
+    void RunWithMishapAt(int point) {
+        const TempFolder folder;
+        drive::Driver driver({.dataDir = folder.Path(), .scene = "Stage"}, 10);
+        Application& app = driver.App();
+        const std::string expected = Goods(PlayOffline(driver));
+
+        const Mishap mishap = GetParam();
+        app.Network().Script({.match = "/api/",
+                              .skip = point,
+                              .loss = mishap == Mishap::RequestLost ? Loss::Request : mishap == Mishap::ReplyCutShort ? Loss::None : Loss::Reply,
+                              .garble = mishap == Mishap::ReplyCutShort});
+        driver.Launch();
+        DataManager::InitAllData();
+        NetworkClient::Instance();
+        driver.WaitUntil([&] { return std::ssize(app.Network().Log("/api/")) > point; }, "the unlucky request");
+        driver.Step();
+
+        std::optional<standin::Server> restarted;
+        if (mishap == Mishap::ServerRestarted) {
+            restarted.emplace(app.Clock(), standin::Server::DataFolder({.persistent = folder.Path()}), ShareFolder());
+            app.Network().SetServer(&*restarted);
+        } else if (mishap == Mishap::GameKilled) {
+            app.Kill();
+            Begin(driver);
+        }
+        driver.WaitUntil([] { return !NetworkClient::Instance()->IsSyncingOfflineData(); }, "the replay");
+        NetworkClient::Instance()->StartNetworkThread();
+        Settle(driver);
+        EXPECT_TRUE(std::ranges::is_sorted(SentIndices(app.Network())));
+        EXPECT_EQ(SentIndices(app.Network()).back(), 15234 + RequestCount);
+
+        DataManager::MyInfo().coin = -1;  // So that only the server's word can put it right.
+        LogIn(driver);
+        EXPECT_EQ(Goods(DataManager::MyInfo()), expected);
+        app.Kill();
+    }
+};
+
+TEST_P(OfflinePlay, ReachesTheServerInOrderAndExactlyOnce) {
+    for (int point = 0; point <= RequestCount; ++point) {
+        SCOPED_TRACE(point);
+        RunWithMishapAt(point);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, OfflinePlay,
+                         testing::Values(Mishap::RequestLost, Mishap::ReplyLost, Mishap::ReplyCutShort,
+                                         Mishap::ServerRestarted, Mishap::GameKilled));
+
+}  // namespace
+}  // namespace solvanta::test
