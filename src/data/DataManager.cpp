@@ -10,6 +10,7 @@
 #include "framework/log/TLog.h"
 #include "framework/scene/EnumSceneNames.h"
 #include "framework/text/LocalizationText.h"
+#include "platform/Preferences.h"
 #include "shop/ads/UserADLimitInfo.h"
 #include "startup/push/QuilloLifePushMessages.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 using Flag = DataManager::DataManagerReadyFlag;
 
+constexpr const char* NewAccountKey = "NewAccountID";
 constexpr const char* NoEpisodeData =
     "Failed to get EpisodeProgressContainer from the server, set with the cached file data";
 
@@ -120,6 +122,7 @@ void DataManager::InitAllData() {
 
     hub.gameLevelData.Load();
     hub.userInfoContainer.Load();
+    if (GetCAUID().empty()) UserInfo().SetCAUID(Service<platform::Preferences>().GetString(NewAccountKey));
     StatisticInfo().Init();
     hub.gameInfo.Load();
     hub.episodeProgress.Load();
@@ -211,7 +214,15 @@ void DataManager::SaveAllDataToFile() {
     QuilloLifePushMessages::Instance()->SetAllNotifications();
 }
 
+void DataManager::AdoptNewAccount(const std::string& ca_uid) {
+    UserInfo().SetCAUID(ca_uid);
+    auto& preferences = Service<platform::Preferences>();
+    preferences.SetString(NewAccountKey, ca_uid);
+    preferences.Save();
+}
+
 void DataManager::ResetUserInfo() {
+    Service<platform::Preferences>().DeleteKey(NewAccountKey);
     Records().userInfoContainer.Set(std::nullopt);
     auto& files = Service<platform::Files>();
     TryFileChange([&] { files.Remove(files.Persistent() / UserInfo().FileName()); });

@@ -70,6 +70,10 @@ public:
     // Writes nothing in the first two scenes, where the records are not yet the player's.
     static void SaveAllDataToFile();
 
+    // Gives the player the id of an account that was just made for this device. It is kept at once, since the
+    // run may end before the player's record is next saved.
+    static void AdoptNewAccount(const std::string& ca_uid);
+
     // Forgets the player, in memory and on disk.
     static void ResetUserInfo();
 

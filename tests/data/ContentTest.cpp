@@ -30,12 +30,15 @@ protected:
 
     AssetBundlePtr Episode(int number) {
         std::optional<AssetBundlePtr> result;
-        EpisodeAssetManager::StartDownloadEpisodeData(number, 1, nullptr, Always([&](AssetBundlePtr bundle) { result = bundle; }));
+        EpisodeAssetManager::StartDownloadEpisodeData(
+            number, 1, nullptr, Always([&](AssetBundlePtr bundle) { result = bundle; }));
         Driver().WaitUntil([&] { return result.has_value(); }, "the episode");
         return *result;
     }
 
-    void Serve(std::string match, std::string body) { Network().Script({.match = match, .status = 200, .body = body}); }
+    void Serve(std::string match, std::string body) {
+        Network().Script({.match = match, .status = 200, .body = body});
+    }
 
     void ServeManifest(const std::string& lines) {
         Serve("android/2020_1/Android", platform::WriteZip({{"assetbundlemanifest", lines}}));
@@ -106,13 +109,15 @@ TEST_F(Content, ANewHashRefreshesABundleButOnlyWithAWholeDownload) {
 
 TEST_F(Content, NamesFromTheServerNeverLeaveTheCache) {
     Start();
-    ServeManifest(fmt::format("../../../escape {}\n{} {:/<32}\n", std::string(32, 'a'), Kitchen, "../../../../escape"));
+    ServeManifest(
+        fmt::format("../../../escape {}\n{} {:/<32}\n", std::string(32, 'a'), Kitchen, "../../../../escape"));
     LoadManifests();
     EXPECT_FALSE(AssetBundleDataManager::Instance()->GetAssetBundle("../../../escape", nullptr, nullptr, 0));
     EXPECT_FALSE(Episode(2));
 
     Network().ClearLog();
-    for (const char* url : {"http://127.0.0.1:1/cdn/..", "http://127.0.0.1:1/cdn/", "file:///etc/picture.png"}) {
+    for (const char* url :
+         {"http://127.0.0.1:1/cdn/..", "http://127.0.0.1:1/cdn/", "file:///etc/picture.png"}) {
         EXPECT_FALSE(ShowThumbnail(url)->sprite);
     }
     EXPECT_EQ(Downloads("/cdn") + Downloads("file:"), 0u);
@@ -121,7 +126,8 @@ TEST_F(Content, NamesFromTheServerNeverLeaveTheCache) {
 TEST_F(Content, AStoryTextDownloadsLoadsOfflineAndRefreshes) {
     std::vector<bool> answers;
     const auto check = [&] {
-        DownloadLanguageText::Instance()->CheckAndUpdateEpisodeText(10021, Always([&](bool success) { answers.push_back(success); }));
+        DownloadLanguageText::Instance()->CheckAndUpdateEpisodeText(
+            10021, Always([&](bool success) { answers.push_back(success); }));
         Wait(0.2);
     };
     Start();
@@ -149,7 +155,9 @@ TEST_F(Content, AStoryTextDownloadsLoadsOfflineAndRefreshes) {
 }
 
 TEST_F(Content, AThumbnailDownloadsLoadsOfflineAndRefreshes) {
-    const auto width = [&](int code) { return ShowThumbnail(GlobalFunctions::GetEpisodeImageURI(code))->sprite.Size().x; };
+    const auto width = [&](int code) {
+        return ShowThumbnail(GlobalFunctions::GetEpisodeImageURI(code))->sprite.Size().x;
+    };
     Start();
     Serve("10011.jpg", "no picture");
     EXPECT_EQ(width(10011), 0);

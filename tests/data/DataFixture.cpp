@@ -28,8 +28,10 @@ void Settle(drive::Driver& driver) {
 }
 
 std::string Receipt(const standin::Server& server, const std::string& productId) {
-    const std::string purchase = ToJsonText(PayLoadJson{"order 1", "game", productId, 5000000000, 0, "", "token"});
-    const Payload payload{purchase, platform::Sign(server.GetKeys().storeSigningKey, purchase),
+    const std::string purchase =
+        ToJsonText(PayLoadJson{"order 1", "game", productId, 5000000000, 0, "", "token"});
+    const Payload payload{purchase,
+                          platform::Sign(server.GetKeys().storeSigningKey, purchase),
                           {ToJsonText(SKUDetails{.productId = productId})}};
     return ToJsonText(NewReceipt{"Test", "1", ToJsonText(payload)});
 }

@@ -23,8 +23,9 @@ TEST_F(DataHub, AFirstRunWithoutNetworkIsPlayableFromTheShippedCopies) {
 
 TEST_F(DataHub, AllSixRecordsSurviveARestart) {
     const auto everything = [] {
-        return ToJsonText(DataManager::MyInfo()) + ToJsonText(DataManager::LevelData()) + ToJsonText(DataManager::GameInfo()) +
-               ToJsonText(DataManager::EpisodeProgress()) + ToJsonText(DataManager::SpecialEpisodeProgress()) +
+        return ToJsonText(DataManager::MyInfo()) + ToJsonText(DataManager::LevelData()) +
+               ToJsonText(DataManager::GameInfo()) + ToJsonText(DataManager::EpisodeProgress()) +
+               ToJsonText(DataManager::SpecialEpisodeProgress()) +
                ToJsonText(DataManager::AlteredDecorationItemSlotInfo());
     };
     StartOnline();
@@ -56,6 +57,14 @@ TEST_F(DataHub, LosingFocusSavesExceptInTheFirstScenes) {
     DataManager::InitAllData();
     App().Quit();
     EXPECT_FALSE(HasSaved("cacheUserInfo.dat"));
+}
+
+TEST_F(DataHub, AFileThatCannotBeWrittenDoesNotCostTheOthers) {
+    Start();
+    PutSaved("cacheUserInfo.dat/in the way", "");
+    Drive("focus off");
+    EXPECT_EQ(CountLogged("Cannot write"), 1);
+    EXPECT_TRUE(HasSaved("cacheEpisodeProgress.dat"));
 }
 
 TEST_F(DataHub, AnUnreadableFileIsSetAsideForTheDefaultCopy) {
@@ -102,8 +111,9 @@ TEST_F(DataHub, TheLevelWindowAsksForWhatItLacks) {
         std::string request;
         int left;
     } cases[] = {
-        {1, 0, 3, 1, 1000, "1-301", 0},       {5, 50, 3, 10, 1000, "50-309", 41}, {10, 309, 3, 10, 1000, "", 300},
-        {10, 50, 3, 60, 100, "60-100", 0},    {490, 500, 3, 500, 500, "200-500", 1}, {10, 50, 4, 10, 1000, "10-310", 0},
+        {1, 0, 3, 1, 1000, "1-301", 0},        {5, 50, 3, 10, 1000, "50-309", 41},
+        {10, 309, 3, 10, 1000, "", 300},       {10, 50, 3, 60, 100, "60-100", 0},
+        {490, 500, 3, 500, 500, "200-500", 1}, {10, 50, 4, 10, 1000, "10-310", 0},
         {10, 50, 3, 10, 50, "", 41},
     };
     StartOnline();
@@ -113,10 +123,12 @@ TEST_F(DataHub, TheLevelWindowAsksForWhatItLacks) {
         SCOPED_TRACE(each.request);
         window.currentLevelDataVersion = 3;
         window.levelDataList.clear();
-        for (int gid = each.firstStored; gid <= each.lastStored; ++gid) window.levelDataList.push_back({.gid = gid});
+        for (int gid = each.firstStored; gid <= each.lastStored; ++gid)
+            window.levelDataList.push_back({.gid = gid});
         Network().ClearLog();
         bool completed = false;
-        const bool asked = window.CheckAndUpdateLevelDataFrom(each.serverVersion, each.current, each.maxLevel, Always([&] { completed = true; }));
+        const bool asked = window.CheckAndUpdateLevelDataFrom(each.serverVersion, each.current, each.maxLevel,
+                                                              Always([&] { completed = true; }));
         Settle();
 
         std::string request;
@@ -131,7 +143,8 @@ TEST_F(DataHub, TheLevelWindowAsksForWhatItLacks) {
     }
 
     Network().ClearFaults();
-    Network().Script({.match = "get_new_game_data", .status = 200,
+    Network().Script({.match = "get_new_game_data",
+                      .status = 200,
                       .body = R"({"game_level_version":4,"data":[{"gid":50,"move":9},{"gid":51}]})"});
     window.CheckAndUpdateLevelData(3, 10, 1000);
     Settle();
@@ -162,7 +175,8 @@ TEST_F(DataHub, CompressedFilesCarryTheirLengthAndRefuseDamage) {
     zip->AsyncLoadFileData(packed, Always([&](const std::string& text) { unpacked = text; }));
     EXPECT_EQ(unpacked, data);
 
-    for (const std::string& damaged : {packed.substr(0, 2), packed.substr(0, 20), "\xff\xff\xff\xff" + packed.substr(4)}) {
+    for (const std::string& damaged :
+         {packed.substr(0, 2), packed.substr(0, 20), "\xff\xff\xff\xff" + packed.substr(4)}) {
         EXPECT_FALSE(ZipUtil::DecompressBytes(damaged));
     }
 }

@@ -41,6 +41,7 @@ protected:
                 services.Get<platform::Settings>().Set(key, value);
             }
         };
+        Server().SetOption(standin::Option::MaxLevel, 150);
         Server().EditAccount([](standin::Account& account) {
             account.level = 50;
             account.coins = 1000;
@@ -56,7 +57,8 @@ protected:
         Settle();
         const platform::HttpRequest& request = wire->sent.back();
         EXPECT_EQ(request.method + " " + request.url, "POST " + front->Address() + "/api" + uri);
-        EXPECT_EQ(request.headers, (std::map<std::string, std::string>{{"Content-Type", "application/json"}}));
+        EXPECT_EQ(request.headers,
+                  (std::map<std::string, std::string>{{"Content-Type", "application/json"}}));
         EXPECT_EQ(request.body,
                   fmt::format(R"({{"messageIdx":{},"messageType":{},"version":142,"uri":"{}","ca_uid":"{}",)"
                               R"("device_id":"{}","device":"android","isFromFailedCache":{}{}{}}})",
@@ -69,7 +71,8 @@ protected:
     template <class... Args>
     Action<Args...> Note() {
         answer = "none";
-        return Always([this](Args... args) { answer = ((fmt::format("{} ", args)) + ...), answer.pop_back(); });
+        return Always(
+            [this](Args... args) { answer = ((fmt::format("{} ", args)) + ...), answer.pop_back(); });
     }
 
     void ExpectPurseAgrees() {
@@ -84,7 +87,8 @@ protected:
 };
 
 TEST_F(Protocol, StartUpAndLevelDownloads) {
-    Send::Net_CheckVersion(Always([&](const auto& data) { answer = std::to_string(data.bundle_ver_intergrated); }));
+    Send::Net_CheckVersion(
+        Always([&](const auto& data) { answer = std::to_string(data.bundle_ver_intergrated); }));
     ExpectSent(1, 100, "/auth/version", R"("locale":"en")");
     EXPECT_EQ(answer, "1");
 
@@ -104,7 +108,8 @@ TEST_F(Protocol, StartUpAndLevelDownloads) {
     ExpectSent(3, 503, "/game/get_game_data", R"("gid":1)");
     EXPECT_EQ(answer, "1");
 
-    Send::Net_LoadNewLevels(Always([&](const auto& levels, int) { answer = std::to_string(levels.at(0).gid); }), 1, 9, 0);
+    Send::Net_LoadNewLevels(
+        Always([&](const auto& levels, int) { answer = std::to_string(levels.at(0).gid); }), 1, 9, 0);
     ExpectSent(4, 504, "/game/get_new_game_data", R"("from_level":1,"to_level":9,"game_level_version":0)");
     EXPECT_EQ(answer, "1");
 
@@ -138,27 +143,37 @@ TEST_F(Protocol, ALevelWithItsItemsJewelsAndAds) {
     Send::Net_ADView(TO_SERVER_LOG_ADID::ADD_COIN, Note<bool>());
     ExpectSent(2, 307, "/ad/view", R"("aid":2)");
 
-    Send::Net_UseJewel_ForMove(Enum_JewelUseType::Move5, DataManager::GameInfo().GetMovePrice(2), 2, Note<bool>());
+    Send::Net_UseJewel_ForMove(Enum_JewelUseType::Move5, DataManager::GameInfo().GetMovePrice(2), 2,
+                               Note<bool>());
     ExpectSent(15239, 502, "/cash/use", R"("type":1,"phase":2)");
     Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, DefineValues::MAX_LIFE_PRICE, Note<bool>());
     ExpectSent(15240, 502, "/cash/use", R"("type":3,"phase":0)");
     ExpectPurseAgrees();
 
-    Send::Net_LevelEnd({.gid = 50, .gameResult = true, .remainItems = {1, 0, 2, 0}, .earnCoins = 40, .remainMoves = 3,
-                        .tableVersion = 1, .ingameItem1 = 1, .addMove5 = 2,
-                        .bigQuery = {{.uid = "u", .gid = 50, .move = 7, .t_1 = "b1", .t_1_count = 9, .action = 1}}},
-                       Note<bool, int>());
-    ExpectSent(15241, 107, "/game/end",
-               R"("gid":50,"table_version":1,"game_result":true,"remain_items":[1,0,2,0],"earn_coins":40,)"
-               R"("remain_moves":3,"view_ad":false,"use_cash":false,"ingameItem1":1,"ingameItem2":0,)"
-               R"("ingameItem3":0,"ingameItem4":0,"addMove3":0,"addMove5":2,"bigQuery":[{"uid":"u","gid":50,)"
-               R"("date":"","session_id":"","nation":"","platform":"","move":7,"t_1":"b1","t_2":"","t_3":"",)"
-               R"("t_4":"","t_1_count":9,"t_2_count":0,"t_3_count":0,"t_4_count":0,"obs_count":0,"action":1}])");
+    Send::Net_LevelEnd(
+        {.gid = 50,
+         .gameResult = true,
+         .remainItems = {1, 0, 2, 0},
+         .earnCoins = 40,
+         .remainMoves = 3,
+         .tableVersion = 1,
+         .ingameItem1 = 1,
+         .addMove5 = 2,
+         .bigQuery = {{.uid = "u", .gid = 50, .move = 7, .t_1 = "b1", .t_1_count = 9, .action = 1}}},
+        Note<bool, int>());
+    ExpectSent(
+        15241, 107, "/game/end",
+        R"("gid":50,"table_version":1,"game_result":true,"remain_items":[1,0,2,0],"earn_coins":40,)"
+        R"("remain_moves":3,"view_ad":false,"use_cash":false,"ingameItem1":1,"ingameItem2":0,)"
+        R"("ingameItem3":0,"ingameItem4":0,"addMove3":0,"addMove5":2,"bigQuery":[{"uid":"u","gid":50,)"
+        R"("date":"","session_id":"","nation":"","platform":"","move":7,"t_1":"b1","t_2":"","t_3":"",)"
+        R"("t_4":"","t_1_count":9,"t_2_count":0,"t_3_count":0,"t_4_count":0,"obs_count":0,"action":1}])");
     EXPECT_EQ(answer, "true 40");
     EXPECT_EQ(player.GetItemCount(2), punches + bundle.bundle_1_cnt);
 
     Send::Net_LevelEnd_ExtraCoins(50, 40, false, true, Note<bool, int>());
-    ExpectSent(15242, 108, "/game/end_extra_coins", R"("gid":50,"earn_coins":40,"view_ad":false,"use_cash":true)");
+    ExpectSent(15242, 108, "/game/end_extra_coins",
+               R"("gid":50,"earn_coins":40,"view_ad":false,"use_cash":true)");
     EXPECT_EQ(answer, "true 40");
 
     Send::Net_TutorialFinish(Enum_TutorialCode::FirstSlot);
@@ -197,24 +212,27 @@ TEST_F(Protocol, Episodes) {
     Send::Net_SwitchEpisode(20011, EPISODE_TYPE::SPECIAL);
     ExpectSent(5, 301, "/episode_special/move", R"("episodeCode":20011)");
     DataManager::SpecialEpisodeProgress().SetCurrentEpisodeSlotItem(0, 0, 0, 1, nullptr);
-    ExpectSent(15238, 302, "/episode_special/save", R"("itemID":20011011,"isPurchase":false,"slot_version":1)");
+    ExpectSent(15238, 302, "/episode_special/save",
+               R"("itemID":20011011,"isPurchase":false,"slot_version":1)");
     Send::Net_EpisodeClear(20011, Note<bool>());
     ExpectSent(15239, 303, "/episode_special/clear", R"("episodeCode":20011)");
 }
 
 TEST_F(Protocol, PurchasesAndLiveEvents) {
     LogIn();
-    Send::Net_Purchase_HardCurrency("zq_jewel_700", Enum_PurchaseType::cash, Receipt(Server(), "zq_jewel_700"),
-                                    Note<bool, bool>());
+    Send::Net_Purchase_HardCurrency("zq_jewel_700", Enum_PurchaseType::cash,
+                                    Receipt(Server(), "zq_jewel_700"), Note<bool, bool>());
     const std::string signature = platform::Sign(
         Server().GetKeys().storeSigningKey,
         R"({"orderId":"order 1","packageName":"game","productId":"zq_jewel_700","purchaseTime":5000000000,)"
         R"("purchaseState":0,"developerPayload":"","purchaseToken":"token"})");
-    ExpectSent(15235, 500, "/shop/buy/cash",
-               R"("productID":"zq_jewel_700","purchase_type":"cash","purchase_data":"%7B%22orderId%22%3A%22order%201)"
-               R"(%22%2C%22packageName%22%3A%22game%22%2C%22productId%22%3A%22zq_jewel_700%22%2C%22purchaseTime%22)"
-               R"(%3A5000000000%2C%22purchaseState%22%3A0%2C%22developerPayload%22%3A%22%22%2C%22purchaseToken%22)"
-               R"(%3A%22token%22%7D","data_signature":")" + signature + '"');
+    ExpectSent(
+        15235, 500, "/shop/buy/cash",
+        R"("productID":"zq_jewel_700","purchase_type":"cash","purchase_data":"%7B%22orderId%22%3A%22order%201)"
+        R"(%22%2C%22packageName%22%3A%22game%22%2C%22productId%22%3A%22zq_jewel_700%22%2C%22purchaseTime%22)"
+        R"(%3A5000000000%2C%22purchaseState%22%3A0%2C%22developerPayload%22%3A%22%22%2C%22purchaseToken%22)"
+        R"(%3A%22token%22%7D","data_signature":")" +
+            signature + '"');
     EXPECT_EQ(answer, "true true");
     EXPECT_EQ(Server().GetAccount().jewels, 1200);
 
@@ -241,13 +259,15 @@ TEST_F(Protocol, PurchasesAndLiveEvents) {
     EXPECT_EQ(answer, "true");
     Server().EditAccount([](standin::Account& account) {
         account.sale.taken.clear();
-        for (const ExposeList& step : DataManager::UserInfo().ev_saleInfo->expose_list) account.sale.taken.push_back(step.pid);
+        for (const ExposeList& step : DataManager::UserInfo().ev_saleInfo->expose_list)
+            account.sale.taken.push_back(step.pid);
     });
     Send::Net_SaleExtra_Get(Always([&](auto reward) { answer = std::to_string(reward.value().reward_cnt); }));
     ExpectSent(8, 510, "/ev_sale/get_extra_reward");
     EXPECT_EQ(answer, "3000");
 
-    Send::Net_Purchase_HardCurrency("zq_jewel_700", Enum_PurchaseType::cash, "no receipt", Note<bool, bool>());
+    Send::Net_Purchase_HardCurrency("zq_jewel_700", Enum_PurchaseType::cash, "no receipt",
+                                    Note<bool, bool>());
     Settle();
     EXPECT_TRUE(answer.ends_with(" false")) << answer;
 }

@@ -17,17 +17,18 @@ using Records = StageTest;
 TEST_F(Records, ThePlayerFileHasItsKeysInOrder) {
     UserInfoContainer user;
     user.myInfo.UpdateItemCount(2, 3);
-    EXPECT_EQ(platform::ToJsonText(user),
-              R"({"is_new":false,"myInfo":{"ca_uid":"","current_game_level":0,"coin":0,"cash":0,"avgPayPrice":"0.00",)"
-              R"("spoRemainTime":0,"myItemList":[{"iid":2,"item_cnt":3,"expire_remain_time":0,"unlimitedItemEndDate":0,)"
-              R"("itemCountObserver":{"value":3}}],"pay_count":0,"myLifeList":[],"mySTMData":{"isLoaded":false,)"
-              R"("code":0,"stmGoalLevels":[],"stmClearLevels":[],"stmRemainTime":0,"stmEndDate":0,"isStarted":false,)"
-              R"("clearedStep":0},"reg_date":""},"statisticInfo":{"current_level_fail_count":0,)"
-              R"("current_level_success_count":0,"current_level_try_count":0,"boughtMove":0,"boughtStartPack":0,)"
-              R"("bought5MoveCount":0,"ingameItemUseCount":0,"lastPlayedLevel":0,"starter_back_last_close_day":0,)"
-              R"("level_try_all_count_this_session":0,"clickedReviewButton":false,"purchase":{"totlaPurchaseCount":0,)"
-              R"("totlaPurchaseJewelCount":0}},"lifeData":{"life_count":0,"remainTime":0,"unlimitedLifeEndDate":0,)"
-              R"("lastUpdatedDate":0},"tutorialProgressList":[]})");
+    EXPECT_EQ(
+        platform::ToJsonText(user),
+        R"({"is_new":false,"myInfo":{"ca_uid":"","current_game_level":0,"coin":0,"cash":0,"avgPayPrice":"0.00",)"
+        R"("spoRemainTime":0,"myItemList":[{"iid":2,"item_cnt":3,"expire_remain_time":0,"unlimitedItemEndDate":0,)"
+        R"("itemCountObserver":{"value":3}}],"pay_count":0,"myLifeList":[],"mySTMData":{"isLoaded":false,)"
+        R"("code":0,"stmGoalLevels":[],"stmClearLevels":[],"stmRemainTime":0,"stmEndDate":0,"isStarted":false,)"
+        R"("clearedStep":0},"reg_date":""},"statisticInfo":{"current_level_fail_count":0,)"
+        R"("current_level_success_count":0,"current_level_try_count":0,"boughtMove":0,"boughtStartPack":0,)"
+        R"("bought5MoveCount":0,"ingameItemUseCount":0,"lastPlayedLevel":0,"starter_back_last_close_day":0,)"
+        R"("level_try_all_count_this_session":0,"clickedReviewButton":false,"purchase":{"totlaPurchaseCount":0,)"
+        R"("totlaPurchaseJewelCount":0}},"lifeData":{"life_count":0,"remainTime":0,"unlimitedLifeEndDate":0,)"
+        R"("lastUpdatedDate":0},"tutorialProgressList":[]})");
 }
 
 TEST_F(Records, ThePlayerNeitherOverspendsNorPassesTheLastLevel) {
@@ -131,13 +132,14 @@ TEST_F(Records, LivesComeBackWithTheClock) {
     const struct {
         int lives, wait, elapsed, livesAfter, waitAfter;
     } cases[] = {
-        {3, 600, 4000, 5, 1800}, {2, 600, 700, 3, 1700},   {4, 100, 100, 5, 1800},
-        {0, 600, 2000, 1, 400},  {2, 600, -2000, 2, 800},  {5, 1800, 900, 5, 1800},
+        {3, 600, 4000, 5, 1800}, {2, 600, 700, 3, 1700},  {4, 100, 100, 5, 1800},
+        {0, 600, 2000, 1, 400},  {2, 600, -2000, 2, 800}, {5, 1800, 900, 5, 1800},
     };
     for (const auto& each : cases) {
         LifeInfo record{each.lives, each.wait, UnixNow() - 1, UnixNow() - each.elapsed};
         record.UpdateLifeInfo();
-        EXPECT_EQ(std::pair(record.life_count, record.remainTime), std::pair(each.livesAfter, each.waitAfter)) << each.elapsed;
+        EXPECT_EQ(std::pair(record.life_count, record.remainTime), std::pair(each.livesAfter, each.waitAfter))
+            << each.elapsed;
         EXPECT_EQ(record.unlimitedLifeEndDate, -1);
     }
 }

@@ -68,7 +68,8 @@ TEST_F(Transport, AReplyOfNoUseIsAnOrdinaryFailure) {
         Network().ClearLog();
         DataManager::MyInfo().coin = 100;
         std::vector<int> answers;
-        Send::Net_SelectEpisodeSlot(1, 1, 0, 0, 30, 1, Always([&](bool done, int coins) { answers.push_back(done ? coins : -1); }));
+        Send::Net_SelectEpisodeSlot(
+            1, 1, 0, 0, 30, 1, Always([&](bool done, int coins) { answers.push_back(done ? coins : -1); }));
         Settle();
 
         EXPECT_THAT(answers, ElementsAre(70));
@@ -90,8 +91,10 @@ TEST_F(Transport, ALoginWithoutAPlayerKeepsTheCachedOne) {
 
 TEST_F(Transport, ARejectionOpensTheFatalPopupAndRunsNoFallback) {
     StartOnline();
-    for (const auto& [body, message] : {std::pair{R"({"result":false,"error":2,"error_name":"NotEnoughCoin"})", "Fatal error: 2 NotEnoughCoin"},
-                                        std::pair{R"({"result":true,"error":442,"error_name":"Odd"})", "Fatal error: 442 Odd"}}) {
+    for (const auto& [body, message] :
+         {std::pair{R"({"result":false,"error":2,"error_name":"NotEnoughCoin"})",
+                    "Fatal error: 2 NotEnoughCoin"},
+          std::pair{R"({"result":true,"error":442,"error_name":"Odd"})", "Fatal error: 442 Odd"}}) {
         Network().Script({.match = "/cash/use", .status = 500, .body = body});
         Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 50, [](bool) { ADD_FAILURE() << "called back"; });
         Settle();
@@ -119,7 +122,8 @@ TEST_F(Transport, OfflineRulesApplyOnce) {
     const int jewels = player.cash;
     const int rockets = player.GetItemCount(6);
     DataManager::GameInfo().gameResultCalcTable.adClearCoin = 1.5f;
-    DataManager::GameInfo().stmRewardInfo = {{.step = 1, .reward_1 = 20, .reward_1_num = 3600, .reward_2 = 3, .reward_2_num = 40}};
+    DataManager::GameInfo().stmRewardInfo = {
+        {.step = 1, .reward_1 = 20, .reward_1_num = 3600, .reward_2 = 3, .reward_2_num = 40}};
     player.mySTMData.stmGoalLevels = {0, 5};
     std::vector<int> coins;
     const Action<bool, int> noteCoins = Always([&](bool, int amount) { coins.push_back(amount); });
@@ -156,7 +160,8 @@ TEST_F(Transport, TheCacheRefusesNewRequestsSlowsDownAndDropsAHopelessOne) {
     Send::Net_CheckVersion(Always([&](const auto& data) { version = data.version; }));
     Wait(11);
     EXPECT_EQ(version, 0);
-    EXPECT_EQ(SentIndices(Network()), std::vector(4 + 2, 15235)) << "four at once, then one each five seconds";
+    EXPECT_EQ(SentIndices(Network()), std::vector(4 + 2, 15235))
+        << "four at once, then one each five seconds";
 
     Network().ClearFaults();
     Network().Script({.match = "/item/use", .status = 444, .body = R"({"result":false,"error":444})"});
@@ -215,11 +220,26 @@ TEST_F(MustSendFiles, AKnownDeviceDiscardsPlayFromBeforeItHadAnAccount) {
     EXPECT_EQ(Saved("MustSendMessages.dat"), NoRequests);
 }
 
+TEST_F(MustSendFiles, ANewAccountIsRememberedWithoutALoginOrASave) {
+    for (int round = 1; round <= 2; ++round) {
+        StartOffline();
+        Send::Net_LevelEnd({.gid = round, .gameResult = true});
+        App().Quit();
+
+        App().SetNetwork(true);
+        Start();
+        App().Kill();
+        EXPECT_EQ(Server().GetAccount().level, round + 1);
+    }
+}
+
 TEST_F(MustSendFiles, DamageCostsOnlyWhatFollowsItAndNeverChangesAClass) {
     Launch("Stage");
     const Json start = R"({"messageIdx":1,"messageType":106})";
     const Json end = R"({"messageIdx":2,"messageType":107})";
-    const auto list = [](std::initializer_list<Json> items) { return Json::Object({{"eventList", Json::Array(items)}}).Dump(); };
+    const auto list = [](std::initializer_list<Json> items) {
+        return Json::Object({{"eventList", Json::Array(items)}}).Dump();
+    };
     const struct {
         MustSendQueueData files;
         std::string classes;
@@ -266,7 +286,8 @@ protected:
         Send::Net_LevelEnd({.gid = 1, .gameResult = true, .earnCoins = 40}, earn);
         player.IncvreaseCurrentGameLevel();
         Send::Net_LevelEnd_ExtraCoins(1, 40, true, false, earn);
-        Send::Net_Purchase_HardCurrency("zq_jewel_700", Enum_PurchaseType::cash, Receipt(driver.App().Server(), "zq_jewel_700"),
+        Send::Net_Purchase_HardCurrency("zq_jewel_700", Enum_PurchaseType::cash,
+                                        Receipt(driver.App().Server(), "zq_jewel_700"),
                                         [](bool, bool) { DataManager::MyInfo().EarnCash(700); });
         Send::Net_IngameItemUse(2);
         player.UpdateItemCount(2, -1);
@@ -279,8 +300,8 @@ protected:
     }
 
     static std::string Goods(const UserInfo& player) {
-        return fmt::format("level {}, {} coins, {} jewels, items {} {}", player.current_game_level, player.coin,
-                           player.cash, player.GetItemCount(2), player.GetItemCount(7));
+        return fmt::format("level {}, {} coins, {} jewels, items {} {}", player.current_game_level,
+                           player.coin, player.cash, player.GetItemCount(2), player.GetItemCount(7));
     }
 
     // Point 0 is the device authorisation.
@@ -293,17 +314,21 @@ protected:
         const Mishap mishap = GetParam();
         app.Network().Script({.match = "/api/",
                               .skip = point,
-                              .loss = mishap == Mishap::RequestLost ? Loss::Request : mishap == Mishap::ReplyCutShort ? Loss::None : Loss::Reply,
+                              .loss = mishap == Mishap::RequestLost     ? Loss::Request
+                                      : mishap == Mishap::ReplyCutShort ? Loss::None
+                                                                        : Loss::Reply,
                               .garble = mishap == Mishap::ReplyCutShort});
         driver.Launch();
         DataManager::InitAllData();
         NetworkClient::Instance();
-        driver.WaitUntil([&] { return std::ssize(app.Network().Log("/api/")) > point; }, "the unlucky request");
+        driver.WaitUntil([&] { return std::ssize(app.Network().Log("/api/")) > point; },
+                         "the unlucky request");
         driver.Step();
 
         std::optional<standin::Server> restarted;
         if (mishap == Mishap::ServerRestarted) {
-            restarted.emplace(app.Clock(), standin::Server::DataFolder({.persistent = folder.Path()}), ShareFolder());
+            restarted.emplace(app.Clock(), standin::Server::DataFolder({.persistent = folder.Path()}),
+                              ShareFolder());
             app.Network().SetServer(&*restarted);
         } else if (mishap == Mishap::GameKilled) {
             app.Kill();

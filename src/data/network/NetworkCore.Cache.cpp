@@ -62,7 +62,7 @@ void NetworkCore::OnGetNewCAUID(const std::string& ca_uid) {
 // The player takes the id too. Should no login follow, later requests would otherwise lack it again, and be
 // thrown away as those of a stranger to the account that now exists.
 void NetworkCore::UpdateCA_UIDForUnsentMessages(const std::string& cauid) {
-    DataManager::UserInfo().SetCAUID(cauid);
+    DataManager::AdoptNewAccount(cauid);
     for (auto& [index, request] : mustSendMsgQ) request.ca_uid = cauid;
     for (NetEvent& request : sendMsgQ) {
         if (request.ca_uid.empty()) request.ca_uid = cauid;
