@@ -218,6 +218,21 @@ TEST_F(Protocol, Episodes) {
     ExpectSent(15239, 303, "/episode_special/clear", R"("episodeCode":20011)");
 }
 
+TEST_F(Protocol, AMissionStepIsCreditedOnceOnBothSides) {
+    LogIn();
+    Send::Net_STMInfo();
+    Settle();
+    for (const int goal : std::vector(DataManager::MyInfo().mySTMData.stmGoalLevels)) {
+        Server().EditAccount([goal](standin::Account& account) { account.level = goal; });
+        Send::Net_LevelEnd({.gid = goal, .gameResult = true}, [](bool, int) { Send::Net_STMGetReward(); });
+        Settle();
+        for (const MyItemInfo& item : DataManager::MyInfo().myItemList) {
+            EXPECT_EQ(item.ItemCount(), Server().GetAccount().items.at(item.iid)) << "item " << item.iid;
+        }
+    }
+    EXPECT_EQ(DataManager::MyInfo().mySTMData.tempLastRewardInfo.value().step, 3);
+}
+
 TEST_F(Protocol, PurchasesAndLiveEvents) {
     LogIn();
     Send::Net_Purchase_HardCurrency("zq_jewel_700", Enum_PurchaseType::cash,

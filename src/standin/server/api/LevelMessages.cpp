@@ -54,6 +54,8 @@ void EndLevel(Call& call) {
     if (won) FillPiggyBank(call);
     const Json streak = MoveStreak(call, won);
 
+    // Counted before a mission step is paid: the game adds that reward itself, when it asks for it.
+    const Json items = ItemCounts(call.account, Good::PunchGun, Good::HorizontalDart);
     call.account.mission.unreportedStep = 0;
     if (WinsCurrentLevel(call)) {
         PayMissionStep(call);
@@ -61,7 +63,7 @@ void EndLevel(Call& call) {
     }
     call.Answer(Json::Object({{"user_earn_coins", coins},
                               {"game_result", won},
-                              {"remainItems", ItemCounts(call.account, Good::PunchGun, Good::HorizontalDart)},
+                              {"remainItems", items},
                               {"oneClearResult", streak}}));
 }
 
