@@ -26,6 +26,13 @@ public:
     // From Play until the last particle of one round is gone.
     float Duration() const;
 
+    // Particles a second, and the rectangle that they start in.
+    float Rate() const { return rate; }
+    void SetEmission(float newRate, Vec2 newArea) {
+        rate = newRate;
+        area = newArea;
+    }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -50,6 +50,23 @@ void Painter::DrawQuad(const Sprite& sprite, const std::array<Vec2, 4>& corners,
     }
 }
 
+void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners) {
+    if (!sprite || corners.size() < 3) return;
+
+    platform::DrawList::Batch& batch = BatchFor(sprite->texture, Blend::Normal);
+    const int first = static_cast<int>(list.vertices.size());
+    for (int third = 2; third < std::ssize(corners); ++third) {
+        list.indices.insert(list.indices.end(), {first, first + third - 1, first + third});
+        batch.indexCount += 3;
+    }
+    const Rect& uv = sprite->uv;
+    for (const auto& [position, color, part] : corners) {
+        const platform::Pixel tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * alpha)};
+        const Vec2 texel{Lerp(uv.min.x, uv.max.x, part.x), Lerp(uv.max.y, uv.min.y, part.y)};
+        list.vertices.push_back({transform.Apply(position), tint, texel});
+    }
+}
+
 platform::DrawList::Batch& Painter::BatchFor(const std::shared_ptr<platform::Texture>& texture, Blend blend) {
     if (!list.batches.empty()) {
         platform::DrawList::Batch& last = list.batches.back();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/render/Sprite.h"
 #include "platform/Display.h"
@@ -28,6 +29,15 @@ public:
     // Corners run bottom left, bottom right, top right, top left.
     void DrawQuad(const Sprite& sprite, const std::array<Vec2, 4>& corners, Color color,
                   Blend blend = Blend::Normal, const Rect& part = {{0, 0}, {1, 1}});
+
+    struct Corner {
+        Vec2 position;
+        Color color;
+        Vec2 part{0.5f, 0.5f};  // The point of the sprite that shows here.
+    };
+
+    // Any convex shape, with colours that blend from corner to corner.
+    void DrawPolygon(const Sprite& sprite, std::span<const Corner> corners);
 
 private:
     platform::DrawList::Batch& BatchFor(const std::shared_ptr<platform::Texture>& texture, Blend blend);

@@ -26,6 +26,7 @@ private:
 
     Ref<Image> imgScreenShot;
     Ref<Text> txtTitle;
+    Ref<Text> txtFilePath;
     std::string filePath;
     EpisodeProgressInfo _currentEpisodeInfo;
 };

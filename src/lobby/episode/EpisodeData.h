@@ -7,7 +7,6 @@ namespace solvanta {
 
 class EpisodeData {
 public:
-    static constexpr int FirstEpisodeCode = 10011;
     static constexpr int Outdoors = 1;
 
     int episodeNo = 0;

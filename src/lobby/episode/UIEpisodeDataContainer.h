@@ -21,6 +21,7 @@ public:
     Vec2 onGetNewPosition(int nItemID) const;
 
 private:
+    void OnDestroyed() override;
     EPISODE_TYPE Type() const override { return EPISODE_TYPE::CAREER; }
     EpisodeProgressBase& Progress() const override;
     void PrepareEpisode(EpisodeData& episode) override;

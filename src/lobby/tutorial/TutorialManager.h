@@ -31,6 +31,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void LateUpdate() override;
     void SetStartTutorial();
     void SetEndTutorial();
 

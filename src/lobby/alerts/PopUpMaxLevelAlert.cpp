@@ -1,0 +1,24 @@
+#include "lobby/alerts/PopUpMaxLevelAlert.h"
+
+#include "engine/assets/Binder.h"
+
+namespace solvanta {
+
+void PopUpMaxLevelAlert::Bind(Binder& bind) {
+    LobbyAlert::Bind(bind);
+    bind.Handler("Play", &PopUpMaxLevelAlert::Play);
+}
+
+void PopUpMaxLevelAlert::OnEnable() {
+    LobbyAlert::OnEnable();
+    IsPlay = false;
+}
+
+void PopUpMaxLevelAlert::Play() {
+    IsPlay = true;
+    Close();
+}
+
+SOLVANTA_COMPONENT(PopUpMaxLevelAlert);
+
+}  // namespace solvanta

@@ -1,0 +1,19 @@
+#include "lobby/alerts/PopUpNewEpisodeAlert.h"
+
+#include "engine/assets/Binder.h"
+
+namespace solvanta {
+
+void PopUpNewEpisodeAlert::Bind(Binder& bind) {
+    LobbyAlert::Bind(bind);
+    bind.Handler("GoNewEpisode", &PopUpNewEpisodeAlert::GoNewEpisode);
+}
+
+void PopUpNewEpisodeAlert::GoNewEpisode() {
+    IsGo = true;
+    Close();
+}
+
+SOLVANTA_COMPONENT(PopUpNewEpisodeAlert);
+
+}  // namespace solvanta
