@@ -4,5 +4,11 @@
 namespace solvanta {
 
 void TW_CrossPromotionBase::UpdateAdditionalConditionValue(CrossPromotionType, int) {}
+bool TW_CrossPromotionBase::IsReady(CrossPromotionType) {
+    return false;
+}
+Ref<DefaultPopup> TW_CrossPromotionBase::ShowPopup() {
+    return {};
+}
 
 }  // namespace solvanta

@@ -61,7 +61,8 @@ void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners)
     }
     const Rect& uv = sprite->uv;
     for (const auto& [position, color, part] : corners) {
-        const platform::Pixel tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * alpha)};
+        const platform::Pixel tint{ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                                   ToByte(color.a * alpha)};
         const Vec2 texel{Lerp(uv.min.x, uv.max.x, part.x), Lerp(uv.max.y, uv.min.y, part.y)};
         list.vertices.push_back({transform.Apply(position), tint, texel});
     }

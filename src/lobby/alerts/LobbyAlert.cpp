@@ -9,7 +9,9 @@ void LobbyAlert::OnCreate() {
 
 void LobbyAlert::PlayPopupInAnimation() {
     constexpr float DropSeconds = 0.5f;
-    inAnimation = tween::Move(Self(), {}, DropSeconds).SetEase(Ease::OutExpo).OnComplete({this, &LobbyAlert::EnableColliders});
+    inAnimation = tween::Move(Self(), {}, DropSeconds)
+                      .SetEase(Ease::OutExpo)
+                      .OnComplete({this, &LobbyAlert::EnableColliders});
 }
 
 }  // namespace solvanta

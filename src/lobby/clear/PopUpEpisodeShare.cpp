@@ -8,7 +8,8 @@
 
 namespace solvanta {
 
-Ref<PopUpEpisodeShare> PopUpEpisodeShare::Show(Sprite texture, std::string filePath, const EpisodeProgressInfo& info) {
+Ref<PopUpEpisodeShare> PopUpEpisodeShare::Show(Sprite texture, std::string filePath,
+                                               const EpisodeProgressInfo& info) {
     const auto popup = PopupManager::ShowPopup<PopUpEpisodeShare>(Popups().PopUpEpisodehare);
     popup->SetScreenShot(std::move(texture), std::move(filePath));
     popup->SetData(info);

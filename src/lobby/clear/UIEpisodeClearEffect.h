@@ -1,5 +1,5 @@
-// Celebrates a finished episode: the room turns shabby again behind a flash, and is rebuilt piece by piece while the
-// view pulls back. It lives on the object that it zooms.
+// Celebrates a finished episode: the room turns shabby again behind a flash, and is rebuilt piece by piece
+// while the view pulls back. It lives on the object that it zooms.
 #pragma once
 
 #include <vector>

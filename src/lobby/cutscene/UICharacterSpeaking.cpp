@@ -24,7 +24,8 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 Atlas CharacterAtlas(bool useIntergratedAsset) {
-    const AssetBundlePtr bundle = AssetBundleDataManager::Instance()->GetCharacterAtlasBundle(useIntergratedAsset);
+    const AssetBundlePtr bundle =
+        AssetBundleDataManager::Instance()->GetCharacterAtlasBundle(useIntergratedAsset);
     return bundle ? bundle->LoadAtlas(bundle->Name()) : Atlas();
 }
 
@@ -83,9 +84,11 @@ Tween UICharacterSpeaking::TypeMessage(float seconds) {
 }
 
 void UICharacterSpeaking::SetCharacterImage(const CutsceneScript& info) {
-    const bool isEventCharacter = info.characterType.starts_with('e') &&
-                                  GlobalFunctions::NeedIntergratedAssetEpisode(DataManager::CurrentEpisodeCode());
-    const Atlas& atlas = isEventCharacter && !characterIntergratedAtlas.IsEmpty() ? characterIntergratedAtlas : characterLegacyAtlas;
+    const bool isEventCharacter =
+        info.characterType.starts_with('e') &&
+        GlobalFunctions::NeedIntergratedAssetEpisode(DataManager::CurrentEpisodeCode());
+    const Atlas& atlas = isEventCharacter && !characterIntergratedAtlas.IsEmpty() ? characterIntergratedAtlas
+                                                                                  : characterLegacyAtlas;
     if (const Sprite picture = atlas.Find("character_" + info.characterType)) {
         characterImage->sprite = picture;
         characterImage->SetNativeSize();
@@ -106,7 +109,9 @@ void UICharacterSpeaking::PlayCloseAnimation(Action<> endAnimation) {
         .OnComplete(std::move(endAnimation));
 }
 
-void UICharacterSpeaking::OnProgress(float fProgress) { Log::Error(fmt::to_string(fProgress)); }
+void UICharacterSpeaking::OnProgress(float fProgress) {
+    Log::Error(fmt::to_string(fProgress));
+}
 
 SOLVANTA_COMPONENT(UICharacterSpeaking);
 

@@ -19,7 +19,9 @@ Sprite EpisoderEditorSlot::SetSlotAtlas(int slot) const {
     return slotAtlas ? slotAtlas->Find(GlobalFunctions::GetSlotTypeImageName(slot)) : Sprite();
 }
 
-void EpisoderEditorSlot::OnClickButton() { Log::Info("click button"); }
+void EpisoderEditorSlot::OnClickButton() {
+    Log::Info("click button");
+}
 
 void GetEpisodeObjectInfo::ShowInfo() const {
     std::multimap<std::string, Ref<Object>> bySpriteName;
@@ -27,7 +29,8 @@ void GetEpisodeObjectInfo::ShowInfo() const {
         if (const auto image = child->Get<Image>()) bySpriteName.emplace(image->sprite.Name(), child);
     }
     for (const auto& [name, child] : bySpriteName) {
-        Log::Info(fmt::format("{} {} ({}, {})", name, child->SiblingIndex(), child->position.x, child->position.y));
+        Log::Info(
+            fmt::format("{} {} ({}, {})", name, child->SiblingIndex(), child->position.x, child->position.y));
     }
 }
 

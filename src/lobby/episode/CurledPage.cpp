@@ -24,7 +24,8 @@ struct Fold {
             const Vec2 from = polygon[index];
             const Vec2 to = polygon[(index + 1) % polygon.size()];
             if (Side(from) >= 0) kept.push_back(from);
-            if (Side(from) * Side(to) < 0) kept.push_back(Lerp(from, to, Side(from) / (Side(from) - Side(to))));
+            if (Side(from) * Side(to) < 0)
+                kept.push_back(Lerp(from, to, Side(from) / (Side(from) - Side(to))));
         }
         return kept;
     }
@@ -55,7 +56,9 @@ void CurledPage::Draw(Painter& painter) {
 
     const Fold fold{page.min + lift / 2.f, glm::normalize(lift)};
     const Polygon sheet{page.min, {page.max.x, page.min.y}, page.max, {page.min.x, page.max.y}};
-    Fill(painter, sprite, fold.Cut(sheet), [&](Vec2 p) { return Painter::Corner{p, color, (p - page.min) / page.Size()}; });
+    Fill(painter, sprite, fold.Cut(sheet), [&](Vec2 p) {
+        return Painter::Corner{p, color, (p - page.min) / page.Size()};
+    });
 
     Polygon flap = fold.Reversed().Cut(sheet);
     for (Vec2& point : flap) point = fold.Mirror(point);

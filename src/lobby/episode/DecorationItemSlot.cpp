@@ -52,7 +52,8 @@ void DecorationItemSlot::UpdateSlotInfo(const AlteredDecorationItemSlotInfo& new
     if (newInfo.slotID != slotID) return Log::Error(fmt::format("{0} slot sync error!", slotID));
     if (newInfo.version == slotVersion) return;
     if (newInfo.version < slotVersion) {
-        return Log::Error(fmt::format("{0} slot version sync error! : {1}, {2}", slotID, slotVersion, newInfo.version));
+        return Log::Error(
+            fmt::format("{0} slot version sync error! : {1}, {2}", slotID, slotVersion, newInfo.version));
     }
     price = newInfo.price;
     priority_1 = newInfo.priority_1;

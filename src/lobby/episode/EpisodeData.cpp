@@ -1,7 +1,7 @@
 #include "lobby/episode/EpisodeData.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "framework/util/GlobalFunctions.h"
@@ -9,14 +9,17 @@
 
 namespace solvanta {
 
-int EpisodeData::EpisodeCode() const { return GlobalFunctions::GetEpisodeCode(episodeNo, episodeSubNo); }
+int EpisodeData::EpisodeCode() const {
+    return GlobalFunctions::GetEpisodeCode(episodeNo, episodeSubNo);
+}
 
 void EpisodeData::UpdateProgressData(std::vector<int>& selectedSlotItems) {
     const size_t slotCount = listDecorationSlots.size();
     if (selectedSlotItems.size() != slotCount) {
         Log::Error(fmt::format("{0}, {1} episode count error", slotCount, selectedSlotItems.size()));
     }
-    if (selectedSlotItems.size() < slotCount) selectedSlotItems.resize(slotCount, DecorationItemSlot::NotBuilt);
+    if (selectedSlotItems.size() < slotCount)
+        selectedSlotItems.resize(slotCount, DecorationItemSlot::NotBuilt);
 
     for (size_t index = 0; index < slotCount; ++index) {
         listDecorationSlots[index].SelectDecorationItem(std::max(selectedSlotItems[index], 0) - 1);

@@ -35,7 +35,8 @@ class Reader {
 public:
     Reader(AssetBundle& bundle, AssetBundle* slotAtlasBundle)
         : bundle(bundle), pictures(std::make_shared<Atlas>(bundle.LoadAtlas("pictures"))) {
-        if (slotAtlasBundle) slotIcons = std::make_shared<Atlas>(slotAtlasBundle->LoadAtlas(slotAtlasBundle->Name()));
+        if (slotAtlasBundle)
+            slotIcons = std::make_shared<Atlas>(slotAtlasBundle->LoadAtlas(slotAtlasBundle->Name()));
     }
 
     EpisodeData Episode() const {

@@ -8,8 +8,8 @@ namespace solvanta {
 class AssetBundle;
 class EpisodeData;
 
-// Null, with an error line, when there is no bundle or a broken one. The slots' icons come from a bundle that all
-// episodes share; without that they have none.
+// Null, with an error line, when there is no bundle or a broken one. The slots' icons come from a bundle that
+// all episodes share; without that they have none.
 std::shared_ptr<EpisodeData> ReadEpisode(AssetBundle* bundle, AssetBundle* slotAtlasBundle);
 
 }  // namespace solvanta

@@ -17,7 +17,9 @@ void UIBluePrintEffect::OnCreate() {
     _originPos = _Front->position;
 }
 
-void UIBluePrintEffect::SetImage(Sprite front) { imageBack->sprite = std::move(front); }
+void UIBluePrintEffect::SetImage(Sprite front) {
+    imageBack->sprite = std::move(front);
+}
 
 void UIBluePrintEffect::UIOpen() {
     goBlocker->SetActive(true);

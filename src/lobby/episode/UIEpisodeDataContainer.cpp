@@ -25,12 +25,16 @@ constexpr size_t TutorialSlotIdx = 5;
 
 }  // namespace
 
-EpisodeProgressBase& UIEpisodeDataContainer::Progress() const { return DataManager::EpisodeProgress(); }
+EpisodeProgressBase& UIEpisodeDataContainer::Progress() const {
+    return DataManager::EpisodeProgress();
+}
 
-void UIEpisodeDataContainer::LoadEpisodeData(int nEpisodeNo, int nEpisodeSubNo, Ref<UISlotItemSelectWindow> selectWindow,
-                                             Action<> onLoadDone, bool isUserSwitch) {
+void UIEpisodeDataContainer::LoadEpisodeData(int nEpisodeNo, int nEpisodeSubNo,
+                                             Ref<UISlotItemSelectWindow> selectWindow, Action<> onLoadDone,
+                                             bool isUserSwitch) {
     LoadBundle(GlobalFunctions::GetEpisodeAssetFileName(nEpisodeNo, nEpisodeSubNo),
-               GlobalFunctions::GetEpisodeCode(nEpisodeNo, nEpisodeSubNo), selectWindow, std::move(onLoadDone), isUserSwitch);
+               GlobalFunctions::GetEpisodeCode(nEpisodeNo, nEpisodeSubNo), selectWindow,
+               std::move(onLoadDone), isUserSwitch);
 }
 
 void UIEpisodeDataContainer::PrepareEpisode(EpisodeData& episode) {
@@ -39,7 +43,8 @@ void UIEpisodeDataContainer::PrepareEpisode(EpisodeData& episode) {
     } else if (!AudioController::IsPlaying(DefineValues::SFX_LOBBY_OUTSIDE)) {
         AudioController::Play(DefineValues::SFX_LOBBY_OUTSIDE);
     }
-    episode.UpdateSlotList(DataManager::AlteredDecorationItemSlotInfo().GetNewerVersionSlotList(episode.EpisodeCode()));
+    episode.UpdateSlotList(
+        DataManager::AlteredDecorationItemSlotInfo().GetNewerVersionSlotList(episode.EpisodeCode()));
 }
 
 void UIEpisodeDataContainer::OnDestroyed() {
@@ -85,7 +90,8 @@ std::function<Vec2(int)> UIEpisodeDataContainer::IconPositionSource() {
 void UIEpisodeDataContainer::RebalanceSlotPosition(bool isFirst) {
     slotPriorityPosition.clear();
     for (int slotID : slotPriority) {
-        if (const auto item = FindSlotItem(slotID)) slotPriorityPosition.push_back(item->CurrentIconGroupPos());
+        if (const auto item = FindSlotItem(slotID))
+            slotPriorityPosition.push_back(item->CurrentIconGroupPos());
     }
     SlotOffers::Spread(slotPriorityPosition);
     if (isFirst) ResetSlots();

@@ -57,17 +57,20 @@ void UIEpisodeDataContainerBase::Bind(Binder& bind) {
 }
 
 void UIEpisodeDataContainerBase::Start() {
-    SignalManager<bool>::AddListener(SignalTypes::CLOSE_SLOT_WINDOW, {this, &Base::OnCloseEpisodeSelectWindow});
+    SignalManager<bool>::AddListener(SignalTypes::CLOSE_SLOT_WINDOW,
+                                     {this, &Base::OnCloseEpisodeSelectWindow});
 }
 
 void UIEpisodeDataContainerBase::OnDestroyed() {
-    SignalManager<bool>::RemoveListener(SignalTypes::CLOSE_SLOT_WINDOW, {this, &Base::OnCloseEpisodeSelectWindow});
+    SignalManager<bool>::RemoveListener(SignalTypes::CLOSE_SLOT_WINDOW,
+                                        {this, &Base::OnCloseEpisodeSelectWindow});
 }
 
 // Loading.
 
 void UIEpisodeDataContainerBase::LoadBundle(const std::string& bundleName, int episodeCode,
-                                            Ref<UISlotItemSelectWindow> selectWindow, Action<> onLoadDone, bool isUserSwitch) {
+                                            Ref<UISlotItemSelectWindow> selectWindow, Action<> onLoadDone,
+                                            bool isUserSwitch) {
     const auto onFailure = [=, this] {
         isUserSwitch ? KeepShownEpisode() : FallBackToFirstEpisode(episodeCode, selectWindow, onLoadDone);
     };
@@ -79,11 +82,13 @@ void UIEpisodeDataContainerBase::LoadBundle(const std::string& bundleName, int e
             tween::After(0, {this, onFailure});
             return;
         }
-        if (currentEpisodeAssetBundleName != bundleName) bundles->UnloadAssetBundle(currentEpisodeAssetBundleName);
+        if (currentEpisodeAssetBundleName != bundleName)
+            bundles->UnloadAssetBundle(currentEpisodeAssetBundleName);
         currentEpisodeAssetBundleName = bundleName;
         LoadEpsodeData(std::move(episode), selectWindow, onLoadDone, isUserSwitch);
     };
-    AssetBundleDataManager::Instance()->GetAssetBundle(bundleName, {this, &Base::OnProgress}, {this, onBundle}, episodeCode);
+    AssetBundleDataManager::Instance()->GetAssetBundle(bundleName, {this, &Base::OnProgress},
+                                                       {this, onBundle}, episodeCode);
 }
 
 void UIEpisodeDataContainerBase::KeepShownEpisode() {
@@ -92,7 +97,9 @@ void UIEpisodeDataContainerBase::KeepShownEpisode() {
     PopupManager::ShowPopup(Popups().PopUpConnectionLost);
 }
 
-void UIEpisodeDataContainerBase::FallBackToFirstEpisode(int failedCode, Ref<UISlotItemSelectWindow> selectWindow, Action<> onLoadDone) {
+void UIEpisodeDataContainerBase::FallBackToFirstEpisode(int failedCode,
+                                                        Ref<UISlotItemSelectWindow> selectWindow,
+                                                        Action<> onLoadDone) {
     if (failedCode == DefineValues::FirstCareerEpisodeCode) {
         // Nothing to decorate, but the levels can still be played.
         UILobbyMain::Instance()->ShowObjects(true);
@@ -102,12 +109,13 @@ void UIEpisodeDataContainerBase::FallBackToFirstEpisode(int failedCode, Ref<UISl
     EpisodeProgressContainer& career = DataManager::EpisodeProgress();
     career.currentEpisodeCode = DefineValues::FirstCareerEpisodeCode;
     EnterAndReport(EPISODE_TYPE::CAREER);
-    FindOfType<UIEpisodeDataContainer>()->LoadEpisodeData(career.currentEpisodeNo(), career.currentEpisodeSubNo(),
-                                                          selectWindow, onLoadDone, false);
+    FindOfType<UIEpisodeDataContainer>()->LoadEpisodeData(
+        career.currentEpisodeNo(), career.currentEpisodeSubNo(), selectWindow, onLoadDone, false);
 }
 
-void UIEpisodeDataContainerBase::LoadEpsodeData(std::shared_ptr<EpisodeData> epData, Ref<UISlotItemSelectWindow> selectWindow,
-                                                Action<> onLoadDone, bool isUserSwitch) {
+void UIEpisodeDataContainerBase::LoadEpsodeData(std::shared_ptr<EpisodeData> epData,
+                                                Ref<UISlotItemSelectWindow> selectWindow, Action<> onLoadDone,
+                                                bool isUserSwitch) {
     slotSelectWindow = selectWindow;
     View->ClearSlots();
     View->shownType = Type();
@@ -161,7 +169,8 @@ void UIEpisodeDataContainerBase::GenerateSlots() {
     };
     for (const DecorationItemSlot* slot : drawingOrder) {
         const auto item = prefSlotItem.Instantiate<UIEpisodeSlotItem>(View->Self());
-        item->Init({episodeData, slot}, slotSelectWindow, uiCutscene, static_cast<int>(mySlotList.size()), callbacks);
+        item->Init({episodeData, slot}, slotSelectWindow, uiCutscene, static_cast<int>(mySlotList.size()),
+                   callbacks);
         mySlotList.push_back(item);
     }
     View->SetMySlotList(mySlotList);
@@ -172,7 +181,8 @@ void UIEpisodeDataContainerBase::GenerateSlots() {
 void UIEpisodeDataContainerBase::FinishUserSwitch() {
     if (!Progress().IsThisEpisodeCleared()) return UILoadingBlocker::Instance()->CloseLoadingBlocker();
     UILobbyMain::Instance()->HideObjects();
-    episodeClearEffect->PlayEpisodeClearEffect(mySlotList, [] { UILobbyMain::Instance()->ShowObjects(false); });
+    episodeClearEffect->PlayEpisodeClearEffect(mySlotList,
+                                               [] { UILobbyMain::Instance()->ShowObjects(false); });
 }
 
 void UIEpisodeDataContainerBase::CheckScreenShotButtonActive() {
@@ -213,7 +223,9 @@ void UIEpisodeDataContainerBase::OnCloseEpisodeSelectWindow(bool isConfirm) {
     if (!isConfirm) ResetSlots();
 }
 
-void UIEpisodeDataContainerBase::OnClickBackground() { BackButtonHandler::Instance()->ExecuteAll(); }
+void UIEpisodeDataContainerBase::OnClickBackground() {
+    BackButtonHandler::Instance()->ExecuteAll();
+}
 
 void UIEpisodeDataContainerBase::ConfirmSlotItem() {
     UpdateSlotPriority();
@@ -256,7 +268,8 @@ void UIEpisodeDataContainerBase::AskForReview() {
 
 void UIEpisodeDataContainerBase::EpisodeSharePopUp() {
     if (!sc) return OnAfterEpisodeEnd();
-    PopUpEpisodeShare::Show(std::exchange(sc, {}), screenShotCapture->FilePathScreenShot, Progress().CurrentEpisodeProgressInfo())
+    PopUpEpisodeShare::Show(std::exchange(sc, {}), screenShotCapture->FilePathScreenShot,
+                            Progress().CurrentEpisodeProgressInfo())
         ->SetPopupClosedAction({this, &Base::OnAfterEpisodeEnd});
 }
 

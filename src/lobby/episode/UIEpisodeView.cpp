@@ -26,14 +26,18 @@ void UIEpisodeView::Start() {
 
 void UIEpisodeView::OnDisable() {
     OpenSignal::RemoveListener(SignalTypes::OPEN_SLOT_WINDOW, {this, &UIEpisodeView::CheckMoveUpAndDown});
-    CloseSignal::RemoveListener(SignalTypes::CLOSE_SLOT_WINDOW, {this, &UIEpisodeView::CheckReturnDefaultPos});
+    CloseSignal::RemoveListener(SignalTypes::CLOSE_SLOT_WINDOW,
+                                {this, &UIEpisodeView::CheckReturnDefaultPos});
 }
 
 void UIEpisodeView::ClearSlots() {
-    for (const Ref<UIEpisodeSlotItem>& item : std::exchange(mySlotList, {})) item->Self().DestroyImmediately();
+    for (const Ref<UIEpisodeSlotItem>& item : std::exchange(mySlotList, {}))
+        item->Self().DestroyImmediately();
 }
 
-bool UIEpisodeView::CanMoveByFactor() { return ScreenExtent.x / ScreenExtent.y > NarrowestMovingAspect; }
+bool UIEpisodeView::CanMoveByFactor() {
+    return ScreenExtent.x / ScreenExtent.y > NarrowestMovingAspect;
+}
 
 void UIEpisodeView::CheckMoveUpAndDown(const DecorationItemSlot* slotInfo) {
     if (!CanMoveByFactor()) return;
@@ -43,7 +47,9 @@ void UIEpisodeView::CheckMoveUpAndDown(const DecorationItemSlot* slotInfo) {
     ShiftTo(isNearEdge ? std::copysign(overflow / 2, -y) : 0);
 }
 
-void UIEpisodeView::CheckReturnDefaultPos(bool) { ShiftTo(0); }
+void UIEpisodeView::CheckReturnDefaultPos(bool) {
+    ShiftTo(0);
+}
 
 void UIEpisodeView::ShiftTo(float y) {
     tween::KillAll(Self());

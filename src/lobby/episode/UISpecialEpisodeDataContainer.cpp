@@ -11,15 +11,21 @@
 
 namespace solvanta {
 
-EpisodeProgressBase& UISpecialEpisodeDataContainer::Progress() const { return DataManager::SpecialEpisodeProgress(); }
-
-void UISpecialEpisodeDataContainer::LoadEpsodeData(int nEpisodeNo, int nEpisodeSubNo, Ref<UISlotItemSelectWindow> selectWindow,
-                                                   Action<> onLoadDone, bool isUserSwitch) {
-    LoadBundle(GlobalFunctions::GetSpecialEpisodeAssetFileName(nEpisodeNo, nEpisodeSubNo),
-               GlobalFunctions::GetEpisodeCode(nEpisodeNo, nEpisodeSubNo), selectWindow, std::move(onLoadDone), isUserSwitch);
+EpisodeProgressBase& UISpecialEpisodeDataContainer::Progress() const {
+    return DataManager::SpecialEpisodeProgress();
 }
 
-void UISpecialEpisodeDataContainer::OnProgress(float fProgress) { Log::Error(fmt::to_string(fProgress)); }
+void UISpecialEpisodeDataContainer::LoadEpsodeData(int nEpisodeNo, int nEpisodeSubNo,
+                                                   Ref<UISlotItemSelectWindow> selectWindow,
+                                                   Action<> onLoadDone, bool isUserSwitch) {
+    LoadBundle(GlobalFunctions::GetSpecialEpisodeAssetFileName(nEpisodeNo, nEpisodeSubNo),
+               GlobalFunctions::GetEpisodeCode(nEpisodeNo, nEpisodeSubNo), selectWindow,
+               std::move(onLoadDone), isUserSwitch);
+}
+
+void UISpecialEpisodeDataContainer::OnProgress(float fProgress) {
+    Log::Error(fmt::to_string(fProgress));
+}
 
 void UISpecialEpisodeDataContainer::PlayPrologueEffect(Action<> callBack) {
     Log::Info("처음으로 에피소드 열림. 연출 해야되지 않겠니? ");

@@ -28,6 +28,8 @@ void UITopUIGroupInfo::TopUI_UpFront() {}
 void UITopUIGroupInfo::TopUI_Restore() {}
 void UITopUIGroupInfo::setCaptureButtonActive(bool) {}
 void UITopUIGroupInfo::UpdateInfo() {}
+void UITopUIGroupInfo::Bind(Binder&) {}
+void UITopUIGroupInfo::OnCreate() {}
 void UILobbyStartButton::Bind(Binder&) {}
 void UILobbyStartButton::Start() {}
 void UILobbyStartButton::RemoveSTMTimer() {}

@@ -1,7 +1,7 @@
 #include "lobby/slot/SlotEffects.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "engine/Prelude.h"
 #include "engine/anim/ParticleSystem.h"
@@ -9,7 +9,9 @@
 
 namespace solvanta {
 
-void UISlotSelectConfirmEffect::Bind(Binder& bind) { bind.Field("effectImage", effectImage); }
+void UISlotSelectConfirmEffect::Bind(Binder& bind) {
+    bind.Field("effectImage", effectImage);
+}
 
 void UISlotSelectConfirmEffect::SetEffect(const Image& targetImage, float fDuration) {
     effectImage->sprite = targetImage.sprite;
@@ -23,7 +25,9 @@ void UISlotSelectConfirmEffect::Recycle() {
     ObjectPool::Recycle(Self());
 }
 
-void FX_SlotSelect::Bind(Binder& bind) { bind.Field("particle", particle); }
+void FX_SlotSelect::Bind(Binder& bind) {
+    bind.Field("particle", particle);
+}
 
 void FX_SlotSelect::SetParticle(float sizeX, float sizeY) {
     constexpr float RatePerSquarePixel = 50.f / (100 * 100);

@@ -1,4 +1,5 @@
-// The handle that the player drags onto a slot's spot. It waits on the side of the spot that faces the screen's centre.
+// The handle that the player drags onto a slot's spot. It waits on the side of the spot that faces the
+// screen's centre.
 #pragma once
 
 #include "engine/scene/Object.h"
@@ -16,7 +17,8 @@ public:
 
     void Bind(Binder& bind) override;
 
-    // Once, when the slot has its place. Returns the angle, from straight up, at which the handle lies from the spot.
+    // Once, when the slot has its place. Returns the angle, from straight up, at which the handle lies from
+    // the spot.
     float SetPosition();
 
     // The hints, which hide during a drag. Either may be missing.

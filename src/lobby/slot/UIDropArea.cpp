@@ -12,7 +12,9 @@ bool UIDropArea::AmIInDropArea(Vec2 point) {
 }
 
 void UIDropArea::PlayEffect() {
-    if (!effect) effect = ParticlePoolManager::PlayParticle(ParticlePoolManager::Instance()->Particle_SlotLoop, Self(), false);
+    if (!effect)
+        effect = ParticlePoolManager::PlayParticle(ParticlePoolManager::Instance()->Particle_SlotLoop, Self(),
+                                                   false);
     if (!effect->IsPlayingEffect()) effect->PlayEffect(false);
 }
 

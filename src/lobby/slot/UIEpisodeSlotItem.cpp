@@ -44,8 +44,9 @@ void UIEpisodeSlotItem::Bind(Binder& bind) {
     bind.Handler("OnClickIcon", &UIEpisodeSlotItem::OnClickIcon);
 }
 
-void UIEpisodeSlotItem::Init(std::shared_ptr<const DecorationItemSlot> slotInfo, Ref<UISlotItemSelectWindow> selectWindow,
-                             Ref<UICutscene> cutscene, int nSlotItemListIndex, ViewCallbacks callbacks) {
+void UIEpisodeSlotItem::Init(std::shared_ptr<const DecorationItemSlot> slotInfo,
+                             Ref<UISlotItemSelectWindow> selectWindow, Ref<UICutscene> cutscene,
+                             int nSlotItemListIndex, ViewCallbacks callbacks) {
     mySlotInfo = std::move(slotInfo);
     uiSlotItemSelectWindow = selectWindow;
     uiCutscene = cutscene;
@@ -73,12 +74,17 @@ void UIEpisodeSlotItem::Init(std::shared_ptr<const DecorationItemSlot> slotInfo,
 // Offers keep out of the way of the story.
 void UIEpisodeSlotItem::Update() {
     const float direction = uiCutscene && uiCutscene->IsPlaying() ? -1 : 1;
-    goIconGroup->alpha = std::clamp(goIconGroup->alpha + direction * Time::Delta() / IconFadeSeconds, 0.f, 1.f);
+    goIconGroup->alpha =
+        std::clamp(goIconGroup->alpha + direction * Time::Delta() / IconFadeSeconds, 0.f, 1.f);
 }
 
-bool UIEpisodeSlotItem::IsPurchaced() const { return mySlotInfo->IsBuilt(); }
+bool UIEpisodeSlotItem::IsPurchaced() const {
+    return mySlotInfo->IsBuilt();
+}
 
-EnumEpisodeSlotState UIEpisodeSlotItem::currentState() const { return static_cast<State>(fsm.CurrentState()->StateID()); }
+EnumEpisodeSlotState UIEpisodeSlotItem::currentState() const {
+    return static_cast<State>(fsm.CurrentState()->StateID());
+}
 
 bool UIEpisodeSlotItem::IsNowSelected() const {
     return currentState() == State::IconSelectConfirm || currentState() == State::ItemSelectable;
@@ -140,7 +146,9 @@ bool UIEpisodeSlotItem::SpawnAnimatedObject(int nIdx) {
     return true;
 }
 
-void UIEpisodeSlotItem::ClearAllAnimatedObj() { decorationImage->Self().DestroyChildren(); }
+void UIEpisodeSlotItem::ClearAllAnimatedObj() {
+    decorationImage->Self().DestroyChildren();
+}
 
 void UIEpisodeSlotItem::PlayOpenAnimation(Action<> endAnimation) {
     Object& picture = decorationImage->Self();
@@ -165,13 +173,17 @@ bool UIEpisodeSlotItem::PlayCutscene() {
     return true;
 }
 
-bool UIEpisodeSlotItem::IsOpenSelectWindow() { return uiSlotItemSelectWindow->IsOpen(mySlotInfo->SlotIndex()); }
+bool UIEpisodeSlotItem::IsOpenSelectWindow() {
+    return uiSlotItemSelectWindow->IsOpen(mySlotInfo->SlotIndex());
+}
 
 void UIEpisodeSlotItem::OpenSelectWindow() {
     uiSlotItemSelectWindow->OpenSlotItemSelectWindow(*mySlotInfo, {this, &UIEpisodeSlotItem::OnSelectObject});
 }
 
-void UIEpisodeSlotItem::CloseSelectWindow() { uiSlotItemSelectWindow->OnCancelButton(); }
+void UIEpisodeSlotItem::CloseSelectWindow() {
+    uiSlotItemSelectWindow->OnCancelButton();
+}
 
 void UIEpisodeSlotItem::OnSelectObject(int idx) {
     onSelectWindowSelectionEvent(idx);

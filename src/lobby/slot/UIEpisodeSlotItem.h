@@ -18,7 +18,13 @@ class UICutscene;
 class UIDragDrop;
 class UISlotItemSelectWindow;
 
-enum class EnumEpisodeSlotState { NotActivated, IconActivated, IconSelectConfirm, ItemSelectable, ItemSelected };
+enum class EnumEpisodeSlotState {
+    NotActivated,
+    IconActivated,
+    IconSelectConfirm,
+    ItemSelectable,
+    ItemSelected
+};
 
 class UIEpisodeSlotItem : public UIObjectWithEffectBase {
 public:

@@ -32,7 +32,8 @@ void UISlotItemSelectWindow::Bind(Binder& bind) {
     bind.Handler("OnCancelButton", &UISlotItemSelectWindow::OnCancelButton);
 }
 
-void UISlotItemSelectWindow::OpenSlotItemSelectWindow(const DecorationItemSlot& slotInfo, Action<int> onSelectItem) {
+void UISlotItemSelectWindow::OpenSlotItemSelectWindow(const DecorationItemSlot& slotInfo,
+                                                      Action<int> onSelectItem) {
     MoveMarker(std::max(slotInfo.CurrnetSelectedItemIdx, 0));
     currentSelectAction = std::move(onSelectItem);
     goUIObjects->SetActive(true);
@@ -62,7 +63,8 @@ void UISlotItemSelectWindow::MoveMarker(int idx) {
 
 void UISlotItemSelectWindow::OnSelectObject(int idx) {
     MoveMarker(idx);
-    if (!currentSelectAction) return Log::Error("현재 선택 슬롯 액션이 null일 수 없음. 체크. " + std::to_string(idx));
+    if (!currentSelectAction)
+        return Log::Error("현재 선택 슬롯 액션이 null일 수 없음. 체크. " + std::to_string(idx));
     currentSelectAction(idx);
 }
 

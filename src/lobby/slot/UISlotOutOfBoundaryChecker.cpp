@@ -5,11 +5,17 @@
 
 namespace solvanta {
 
-Ref<UISlotOutOfBoundaryChecker> UISlotOutOfBoundaryChecker::instance() { return RunState<Ref<UISlotOutOfBoundaryChecker>>(); }
+Ref<UISlotOutOfBoundaryChecker> UISlotOutOfBoundaryChecker::instance() {
+    return RunState<Ref<UISlotOutOfBoundaryChecker>>();
+}
 
-void UISlotOutOfBoundaryChecker::Bind(Binder& bind) { bind.Field("boundaryTransform", boundaryTransform); }
+void UISlotOutOfBoundaryChecker::Bind(Binder& bind) {
+    bind.Field("boundaryTransform", boundaryTransform);
+}
 
-void UISlotOutOfBoundaryChecker::OnCreate() { RunState<Ref<UISlotOutOfBoundaryChecker>>() = this; }
+void UISlotOutOfBoundaryChecker::OnCreate() {
+    RunState<Ref<UISlotOutOfBoundaryChecker>>() = this;
+}
 
 Vec2 UISlotOutOfBoundaryChecker::CheckOutOfBoundary(const Object& target) const {
     const Rect boundary = boundaryTransform->WorldRect();

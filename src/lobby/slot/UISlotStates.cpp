@@ -29,14 +29,17 @@ bool ShowsHowToDrag(const DecorationItemSlot& slot) {
 
 void ReportFirstBuild(EpisodeProgressBase& progress) {
     const int episodeBase = progress.currentEpisodeNo() * 10000 + progress.currentEpisodeSubNo() * 1000;
-    AppEventManager::AppEvent_OBJ_INSTALLED(episodeBase + progress.GetPlacedSlotCount() + 1, progress.currentEpisodeCode);
+    AppEventManager::AppEvent_OBJ_INSTALLED(episodeBase + progress.GetPlacedSlotCount() + 1,
+                                            progress.currentEpisodeCode);
 }
 
 }  // namespace
 
 UISlotBase::UISlotBase(UIEpisodeSlotItem& uiSlotItem, EnumEpisodeSlotState state)
     : UIState(static_cast<int>(state)), uiSlotItem(uiSlotItem) {
-    onCloseByButton = {&uiSlotItem, [this] { if (prevState) this->uiSlotItem.CancelSelect(); }};
+    onCloseByButton = {&uiSlotItem, [this] {
+                           if (prevState) this->uiSlotItem.CancelSelect();
+                       }};
 }
 
 void UISlotBase::OnExit(Enum_TransitionState exitState) {

@@ -17,14 +17,16 @@ protected:
 // Not offered yet, or demolished.
 class UISlot_NotActivated final : public UISlotBase {
 public:
-    explicit UISlot_NotActivated(UIEpisodeSlotItem& item) : UISlotBase(item, EnumEpisodeSlotState::NotActivated) {}
+    explicit UISlot_NotActivated(UIEpisodeSlotItem& item)
+        : UISlotBase(item, EnumEpisodeSlotState::NotActivated) {}
     void OnEnter() override { uiSlotItem.ShowIcon(UIEpisodeSlotItem::Icon::None); }
 };
 
 // Offered.
 class UISlot_IconActivated final : public UISlotBase {
 public:
-    explicit UISlot_IconActivated(UIEpisodeSlotItem& item) : UISlotBase(item, EnumEpisodeSlotState::IconActivated) {}
+    explicit UISlot_IconActivated(UIEpisodeSlotItem& item)
+        : UISlotBase(item, EnumEpisodeSlotState::IconActivated) {}
     void OnEnter() override { uiSlotItem.ShowIcon(UIEpisodeSlotItem::Icon::Offer); }
     void OnAction() override;
 };
@@ -47,7 +49,8 @@ private:
 // The player is choosing a variant.
 class UISlot_ItemSelectable final : public UISlotBase {
 public:
-    explicit UISlot_ItemSelectable(UIEpisodeSlotItem& item) : UISlotBase(item, EnumEpisodeSlotState::ItemSelectable) {}
+    explicit UISlot_ItemSelectable(UIEpisodeSlotItem& item)
+        : UISlotBase(item, EnumEpisodeSlotState::ItemSelectable) {}
     void OnEnter() override;
     void OnAction() override;
     void OnExit(StateMachine::Enum_TransitionState) override { uiSlotItem.onSelectWindowSelectionEvent = {}; }
@@ -62,7 +65,8 @@ private:
 // Built. A tap offers the variants again.
 class UISlot_ItemSelected final : public UISlotBase {
 public:
-    explicit UISlot_ItemSelected(UIEpisodeSlotItem& item) : UISlotBase(item, EnumEpisodeSlotState::ItemSelected) {}
+    explicit UISlot_ItemSelected(UIEpisodeSlotItem& item)
+        : UISlotBase(item, EnumEpisodeSlotState::ItemSelected) {}
     void OnEnter() override { uiSlotItem.ShowIcon(UIEpisodeSlotItem::Icon::None); }
     void OnAction() override;
 };

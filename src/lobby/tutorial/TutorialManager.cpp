@@ -9,13 +9,19 @@
 namespace solvanta {
 namespace {
 
-std::string NameOf(Enum_TutorialCode code) { return code == Enum_TutorialCode::FirstSlot ? "FirstSlot" : "None"; }
+std::string NameOf(Enum_TutorialCode code) {
+    return code == Enum_TutorialCode::FirstSlot ? "FirstSlot" : "None";
+}
 
 }  // namespace
 
-Ref<TutorialManager> TutorialManager::Instance() { return RunState<Ref<TutorialManager>>(); }
+Ref<TutorialManager> TutorialManager::Instance() {
+    return RunState<Ref<TutorialManager>>();
+}
 
-bool TutorialManager::IsTutorialInProgress() { return Instance() && Instance()->isTutorialInProgress; }
+bool TutorialManager::IsTutorialInProgress() {
+    return Instance() && Instance()->isTutorialInProgress;
+}
 
 bool TutorialManager::MoveNextStep(Enum_TutorialCode code) {
     const Ref<TutorialSenarioBase> running = Instance() ? Instance()->currentTutorial : nullptr;

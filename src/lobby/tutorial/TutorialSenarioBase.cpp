@@ -5,7 +5,9 @@
 
 namespace solvanta {
 
-void TutorialSenarioBase::Bind(Binder& bind) { bind.Field("tutorialStepList", tutorialStepList); }
+void TutorialSenarioBase::Bind(Binder& bind) {
+    bind.Field("tutorialStepList", tutorialStepList);
+}
 
 void TutorialSenarioBase::StartTutorial(Ref<Object> blocker, Action<>) {
     circleBlocker = blocker;

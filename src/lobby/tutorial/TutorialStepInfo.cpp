@@ -39,7 +39,8 @@ void TutorialStepInfo::SetBlocker(Object& goBlocker) const {
     if (!blockInfo.showTargetCircle) return;
     goBlocker.Get<Image>()->blocksTaps = blockInfo.blockingEnable;
     goBlocker.scale = Vec2(blockInfo.scale);
-    goBlocker.SetWorldPosition(fingerTargets.empty() ? blockInfo.pos : fingerTargets.front()->WorldPosition());
+    goBlocker.SetWorldPosition(fingerTargets.empty() ? blockInfo.pos
+                                                     : fingerTargets.front()->WorldPosition());
 }
 
 void TutorialStepInfo::SetSpeaker() const {

@@ -1,4 +1,5 @@
-// One step of a tutorial: what it lights up and points at. Its object's children show for as long as it lasts.
+// One step of a tutorial: what it lights up and points at. Its object's children show for as long as it
+// lasts.
 #pragma once
 
 #include <optional>
@@ -13,7 +14,7 @@ namespace solvanta {
 struct TutorialBlockerInfo {
     bool showTargetCircle = false;
     bool blockingEnable = false;  // Whether the dimmer keeps taps from what lies beneath.
-    Vec2 pos{};  // A step with finger targets puts the circle on the first of them.
+    Vec2 pos{};                   // A step with finger targets puts the circle on the first of them.
     int scale = 1;
 };
 

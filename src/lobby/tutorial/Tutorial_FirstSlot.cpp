@@ -20,7 +20,8 @@ void Tutorial_FirstSlot::Bind(Binder& bind) {
 
 // The last step lights up the play button, which belongs to the HUD and so cannot be named in our template.
 void Tutorial_FirstSlot::OnCreate() {
-    if (const auto startButton = FindOfType<UILobbyStartButton>()) tutorialStepList.back()->fingerTargets = {startButton->Self()};
+    if (const auto startButton = FindOfType<UILobbyStartButton>())
+        tutorialStepList.back()->fingerTargets = {startButton->Self()};
 }
 
 void Tutorial_FirstSlot::StartTutorial(Ref<Object> blocker, Action<> onEnd) {
@@ -35,7 +36,8 @@ void Tutorial_FirstSlot::StartTutorial(Ref<Object> blocker, Action<> onEnd) {
 
 bool Tutorial_FirstSlot::CheckAvailibility() const {
     EpisodeProgressContainer& career = DataManager::EpisodeProgress();
-    return career.currentEpisodeCode == DefineValues::FirstCareerEpisodeCode && career.HaveToPlayPrologueCutscene();
+    return career.currentEpisodeCode == DefineValues::FirstCareerEpisodeCode &&
+           career.HaveToPlayPrologueCutscene();
 }
 
 void Tutorial_FirstSlot::EndTutorial() {
@@ -43,7 +45,9 @@ void Tutorial_FirstSlot::EndTutorial() {
     onTutorialEnd();
 }
 
-void Tutorial_FirstSlot::OnSlotBuilt() { AppEvent_INITIAL_LAUNCH_FUNNEL("07. Second Cutscene Started"); }
+void Tutorial_FirstSlot::OnSlotBuilt() {
+    AppEvent_INITIAL_LAUNCH_FUNNEL("07. Second Cutscene Started");
+}
 
 void Tutorial_FirstSlot::OnCutsceneOver() {
     FindOfType<UILobbyStartButton>()->ShowStartButtonArrow();

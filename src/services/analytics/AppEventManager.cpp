@@ -13,6 +13,12 @@ bool& MobileAnalyticsInitialized() {
 }
 
 void AppEvent_LEVEL_STARTED(int, int) {}
+void AppEvent_INITIAL_LAUNCH_FUNNEL(std::string_view) {}
+void AppEvent_INITIAL_LAUNCH_FUNNEL_OBJ(std::string_view) {}
+void AppEvent_BUTTON_CLICKED(Enum_AppEvent_ButtonType) {}
+void AppEvent_OBJ_INSTALLED(int, int) {}
+void AppEvent_OBJECT_CHANGE(int, bool, int) {}
+void AppEvent_EpisodeShare(int) {}
 void AppEvent_Start_Item_Used(int, std::string_view, int, int) {}
 void AppEvent_Ingame_Item_Used(std::string_view, int, int) {}
 

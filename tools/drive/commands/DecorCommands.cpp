@@ -13,13 +13,17 @@ namespace {
 // Long enough for a line to appear.
 constexpr double ReadingSeconds = 0.5;
 
-bool Shows(std::string_view name) { return !FindOnScreen(name).empty(); }
+bool Shows(std::string_view name) {
+    return !FindOnScreen(name).empty();
+}
 
 // The next cutscene may open in the very frame in which this one closes, so the end is seen by the bars.
 void WaitForCutsceneToClose(Driver& driver) {
     const Ref<Object> bar = FindObject("Cutscene/BottomBar");
     float lastHeight = bar->position.y;
-    driver.WaitUntil([&] { return !bar->IsActive() || bar->position.y > std::exchange(lastHeight, bar->position.y); }, "the cutscene to close");
+    driver.WaitUntil(
+        [&] { return !bar->IsActive() || bar->position.y > std::exchange(lastHeight, bar->position.y); },
+        "the cutscene to close");
 }
 
 void SkipCutscene(Driver& driver, const Arguments&) {
@@ -56,7 +60,8 @@ Ref<UIEpisodeSlotItem> DropNextOffer(Driver& driver) {
     const Ref<UIEpisodeSlotItem> item = NextOffer();
     const std::string name = item->Self().name;
     driver.Tap(name + "/Offer");
-    driver.Drag(driver.Expect(name + "/Pin")->WorldPosition(), driver.Expect(name + "/Spot")->WorldPosition());
+    driver.Drag(driver.Expect(name + "/Pin")->WorldPosition(),
+                driver.Expect(name + "/Spot")->WorldPosition());
     return item;
 }
 
@@ -72,7 +77,9 @@ void BuildSlot(Driver& driver, const Arguments& arguments) {
 }
 
 void BuildSlots(Driver& driver, const Arguments& arguments) {
-    const auto canPay = [] { return NextOffer() && NextOffer()->MySlotInfo().price <= DataManager::MyInfo().coin; };
+    const auto canPay = [] {
+        return NextOffer() && NextOffer()->MySlotInfo().price <= DataManager::MyInfo().coin;
+    };
     while (canPay()) BuildSlot(driver, arguments);
 }
 
