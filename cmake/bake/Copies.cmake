@@ -1,6 +1,6 @@
 # Assets that ship as they are written, and the typeface with its licence.
 
-foreach(folder templates scenes text)
+foreach(folder templates scenes text resources)
     solvanta_copy_assets(copy_${folder} ${PROJECT_SOURCE_DIR}/assets/${folder} ${folder})
 endforeach()
 

@@ -8,7 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "framework/scene/SceneController.h"
+#include "platform/AppLayer.h"
 #include "platform/Preferences.h"
+#include "standin/sdk/StandInSdks.h"
 #include "platform/Url.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/SdlServices.h"
@@ -69,6 +71,7 @@ Application::Application(AppOptions chosen)
         clock = std::make_shared<SystemClock>();
     }
     if (!settings->Has("server_url")) StartStandInServer();
+    ConfigureStandInSdks();
     SetNetwork(!settings->GetBool("offline"));
 }
 
@@ -91,6 +94,9 @@ Services Application::MakeServices() {
     services.Add<Fonts>(MakeFonts());
     services.Add<Audio>(options.headless ? std::make_shared<Audio>() : OpenAudio());
     services.Add<Http>(MakeHttp());
+    services.Add<Launcher>(options.headless ? std::make_shared<RecordingLauncher>() : MakeLauncher());
+    services.Add<AppLayer>();
+    standin::AddStandInSdks(services);
 
     if (options.adjustServices) options.adjustServices(services);
     return services;
@@ -170,6 +176,16 @@ void Application::StartStandInServer() {
         socketFront = std::make_unique<standin::SocketFront>(*server);
         server->Configure(*settings, socketFront->Address());
     }
+}
+
+void Application::ConfigureStandInSdks() {
+    // A server in its own process finds the same key when it is given the same data folder.
+    if (!settings->Has("store_signing_key")) {
+        settings->Set("store_signing_key", standin::Keys::LoadOrCreate(standin::Server::DataFolder(folders)).storeSigningKey);
+    }
+
+    // Scripts should not all have to begin by answering the form.
+    settings->SetIfAbsent("consent_required", options.headless ? "false" : "true");
 }
 
 std::shared_ptr<Http> Application::MakeHttp() {

@@ -60,6 +60,7 @@ public:
 private:
     void LoadSettings();
     void StartStandInServer();
+    void ConfigureStandInSdks();
     platform::Services MakeServices();
     std::shared_ptr<platform::Http> MakeHttp();
     void OnFault(const std::string& fault);

@@ -25,6 +25,13 @@ std::string SystemLanguage() {
     return found == names.end() ? "Unknown" : found->second;
 }
 
+// From a value such as "en_US.UTF-8".
+std::string SystemLocale() {
+    const char* value = std::getenv("LANG");
+    const std::string locale = value ? value : "";
+    return locale.size() >= 5 && locale[2] == '_' ? locale.substr(0, 2) + "-" + locale.substr(3, 2) : "en-US";
+}
+
 }  // namespace
 
 DeviceInfo DeviceInfo::Read() {
@@ -35,6 +42,7 @@ DeviceInfo DeviceInfo::Read() {
         .name = system.nodename,
         .operatingSystem = std::string(system.sysname) + " " + system.release,
         .language = SystemLanguage(),
+        .locale = SystemLocale(),
         .memoryMegabytes = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20),
         .processorCount = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)),
         .processorType = system.machine,

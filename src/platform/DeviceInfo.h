@@ -11,6 +11,7 @@ struct DeviceInfo {
     std::string type = "Desktop";
     std::string operatingSystem;
     std::string language;  // Its English name, or "Unknown".
+    std::string locale;    // "en-US".
     int memoryMegabytes = 0;
     int processorCount = 0;
     std::string processorType;

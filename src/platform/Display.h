@@ -61,6 +61,10 @@ struct DisplayInfo {
     bool fullScreen = false;
     std::string renderer;
     int maxTextureSize = 0;
+
+    // The corners of the part that nothing covers, as fractions from the bottom left. In a window, all of it.
+    glm::vec2 safeMin{0, 0};
+    glm::vec2 safeMax{1, 1};
 };
 
 class Display : public Service {

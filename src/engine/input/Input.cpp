@@ -112,6 +112,7 @@ struct InputState {
     Finger finger;
     Ref<InputField> focusedField;
     bool backReleased = false;
+    Action<> backCapture;
 };
 
 InputState& State() {
@@ -163,6 +164,10 @@ Ref<PointerTarget> Input::TapTargetAt(Vec2 point) {
     return NearestTarget(HitTest(point), &PointerTarget::WantsTaps);
 }
 
+void Input::CaptureBack(Action<> action) {
+    State().backCapture = std::move(action);
+}
+
 void Input::Post(platform::InputEvent event) {
     State().queue.push_back(std::move(event));
 }
@@ -199,7 +204,10 @@ std::vector<Kind> Input::Process() {
             case Kind::Move: state.finger.Move(event.point); break;
             case Kind::Release: state.finger.Release(event.point); break;
             case Kind::Scroll: Scroll(event.point); break;
-            case Kind::Back: state.backReleased = true; break;
+            case Kind::Back:
+                state.backReleased = !state.backCapture;
+                Guarded(state.backCapture);
+                break;
             case Kind::Text:
             case Kind::Erase:
             case Kind::Submit: Edit(event); break;

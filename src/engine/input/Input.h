@@ -20,6 +20,9 @@ public:
     static bool IsDown() { return Phase() != TouchPhase::None && !WasReleased(); }
     static bool WasBackReleased();
 
+    // While the action's owner lives, the back key runs it and the game does not see the key.
+    static void CaptureBack(Action<> action);
+
     // Whether something that blocks taps was under the finger when it last went down or came up.
     static bool IsOverUi();
 

@@ -8,6 +8,7 @@
 #include "platform/Display.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
+#include "platform/Launcher.h"
 
 namespace solvanta::platform {
 
@@ -19,6 +20,9 @@ std::shared_ptr<Display> OpenOffscreenDisplay(int width, int height);
 
 // The sound device, or the silent one when the machine has none.
 std::shared_ptr<Audio> OpenAudio();
+
+// A desktop has no share sheet, so a shared picture opens in the picture viewer.
+std::shared_ptr<Launcher> MakeLauncher();
 
 std::shared_ptr<Fonts> MakeFonts();
 std::shared_ptr<Images> MakeImages();

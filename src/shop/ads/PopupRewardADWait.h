@@ -17,6 +17,7 @@ public:
     // The completion runs when the popup has closed. Offline it closes at once, and reports nothing.
     void SetPopupRewardADWait(Enum_AD_Type type, Action<bool> completion);
     void OnCancelWait();
+    void Close() override;
     void OnPopupClosed() override;
 
 private:

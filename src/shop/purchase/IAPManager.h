@@ -48,7 +48,6 @@ private:
     bool isInitializing = false;
     std::unique_ptr<IAPModule::IAPModule> iapModule;
     IAPModule::IAPModule storeless;
-    std::string requestedProductID;
     IAPModule::SuccessHandler OnIapSuccessed;
     IAPModule::FailHandler OnIapFailed;
     std::string currencySymbol;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "shop/purchase/Enum_PurchaseType.h"
+
 namespace solvanta {
 
 // By the cid of the jewel row.
@@ -65,5 +67,6 @@ std::string ProductId(EnumPackageSPOProductList product);
 std::string ProductId(EnumPackageSaleProductList product);
 
 std::vector<std::string> AllProductIds();
+Enum_PurchaseType PurchaseTypeOf(std::string_view productId);
 
 }  // namespace solvanta

@@ -1,0 +1,37 @@
+#include "services/analytics/HalvexAnalyticsLocalBackUp.h"
+
+#include "engine/Engine.h"
+#include "platform/Files.h"
+#include "services/core/Log.h"
+
+namespace solvanta::Halvex::Analytics {
+
+using platform::Files;
+using platform::Json;
+
+namespace {
+
+platform::Path RestoreFilePath() { return Service<Files>().Persistent() / "AppEventRestore.json"; }
+
+}  // namespace
+
+Json HalvexAnalyticsLocalBackUp::LoadRestoreData() {
+    const std::string text = Service<Files>().Read(RestoreFilePath()).value_or("");
+    if (text.empty()) return {};
+
+    std::string error;
+    const std::optional<Json> data = Json::Parse(text, &error);
+    if (!data) Util::Log::Error("[HalvexAnalyticsLocalBackUp.LoadRestoreData] {}", error);
+    return data.value_or(Json());
+}
+
+void HalvexAnalyticsLocalBackUp::SaveRestoreFile(const Json& target) {
+    if (target.IsNull()) return;
+    try {
+        Service<Files>().Write(RestoreFilePath(), target.Dump());
+    } catch (const platform::FileError& error) {
+        Util::Log::Error("[HalvexAnalyticsLocalBackUp.SaveRestoreFile] {}", error.what());
+    }
+}
+
+}  // namespace solvanta::Halvex::Analytics
