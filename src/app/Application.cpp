@@ -10,10 +10,10 @@
 #include "framework/scene/SceneController.h"
 #include "platform/AppLayer.h"
 #include "platform/Preferences.h"
-#include "standin/sdk/StandInSdks.h"
 #include "platform/Url.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/SdlServices.h"
+#include "standin/sdk/StandInSdks.h"
 #include "standin/server/MemoryHttp.h"
 #include "standin/server/Server.h"
 #include "standin/server/SocketFront.h"
@@ -181,7 +181,8 @@ void Application::StartStandInServer() {
 void Application::ConfigureStandInSdks() {
     // A server in its own process finds the same key when it is given the same data folder.
     if (!settings->Has("store_signing_key")) {
-        settings->Set("store_signing_key", standin::Keys::LoadOrCreate(standin::Server::DataFolder(folders)).storeSigningKey);
+        settings->Set("store_signing_key",
+                      standin::Keys::LoadOrCreate(standin::Server::DataFolder(folders)).storeSigningKey);
     }
 
     // Scripts should not all have to begin by answering the form.

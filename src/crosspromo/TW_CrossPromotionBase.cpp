@@ -54,19 +54,25 @@ Ref<TW_CrossPromotionBase> TW_CrossPromotionBase::Instance() {
     return instance;
 }
 
-void TW_CrossPromotionBase::OnCreate() { Self().KeepAcrossScenes(); }
+void TW_CrossPromotionBase::OnCreate() {
+    Self().KeepAcrossScenes();
+}
 
-bool TW_CrossPromotionBase::IsReady(CrossPromotionType type) { return Instance()->conditionManager.IsReady(type); }
+bool TW_CrossPromotionBase::IsReady(CrossPromotionType type) {
+    return Instance()->conditionManager.IsReady(type);
+}
 
 void TW_CrossPromotionBase::UpdateAdditionalConditionValue(CrossPromotionType type, int value) {
     Instance()->conditionManager.UpdateAdditionalConditionValue(type, value);
 }
 
 Ref<DefaultPopup> TW_CrossPromotionBase::ShowPopup() {
-    return PopupManager::ShowPopup<DefaultPopup>(Popups().CrossPromotionPopup, {.showAfterActiveIsClosed = true});
+    return PopupManager::ShowPopup<DefaultPopup>(Popups().CrossPromotionPopup,
+                                                 {.showAfterActiveIsClosed = true});
 }
 
-void TW_CrossPromotionBase::RequestCrossPromotionInfo(const std::string& apiAddr, const std::string& appKey, const std::string& cmd) {
+void TW_CrossPromotionBase::RequestCrossPromotionInfo(const std::string& apiAddr, const std::string& appKey,
+                                                      const std::string& cmd) {
     myAppKey = appKey;
     conditionManager = {};
     RequestInfo(apiAddr, {{"device", "android"}, {"app_key", myAppKey}, {"cmd", cmd}});
@@ -90,20 +96,24 @@ void TW_CrossPromotionBase::OnRequestFinished(const HttpResponse& response) {
     ParseResponseData(currentCrossPromotionData);
 }
 
-void TW_CrossPromotionBase::DownloadImage(const std::string& url, const std::string& fileName, CrossPromotionCondition::Flags flag) {
+void TW_CrossPromotionBase::DownloadImage(const std::string& url, const std::string& fileName,
+                                          CrossPromotionCondition::Flags flag) {
     if (!platform::IsWebUrl(url)) return;
     const auto onAnswer = [this, fileName, flag](const HttpResponse& response) {
-        if (response.Succeeded() && SaveAsPng(response.body, fileName)) conditionManager.SetConditionValue(flag);
+        if (response.Succeeded() && SaveAsPng(response.body, fileName))
+            conditionManager.SetConditionValue(flag);
     };
     Fetch({.url = url}, {this, onAnswer});
 }
 
-Sprite TW_CrossPromotionBase::GetCrossPromotionImage(const std::string& fileName, std::string& storeURL) const {
+Sprite TW_CrossPromotionBase::GetCrossPromotionImage(const std::string& fileName,
+                                                     std::string& storeURL) const {
     const Sprite picture = LoadTexture(fileName);
     storeURL.clear();
     if (platform::IsWebUrl(currentCrossPromotionData.url)) {
         std::string adGroup = myAppKey;
-        std::ranges::transform(adGroup, adGroup.begin(), [](unsigned char letter) { return std::toupper(letter); });
+        std::ranges::transform(adGroup, adGroup.begin(),
+                               [](unsigned char letter) { return std::toupper(letter); });
         storeURL = currentCrossPromotionData.url + "&adgroup=" + adGroup + "&creative=banner";
     }
     if (!picture || storeURL.empty()) Log::Error("failed to get Icon texture or url");

@@ -18,14 +18,16 @@ void TW_CrossPromotionIcon::OnCreate() {
 }
 
 void TW_CrossPromotionIcon::Start() {
-    const bool visible = !isFirstVisitEver && TW_CrossPromotionBase::IsReady(CrossPromotionType::LobbyIcon) && LoadPicture();
+    const bool visible =
+        !isFirstVisitEver && TW_CrossPromotionBase::IsReady(CrossPromotionType::LobbyIcon) && LoadPicture();
     if (visible) AppEventForAppsFlyer::SendCrossPromotionEvent("af_LobbyIcon_Impression");
     Self().SetActive(visible);
 }
 
 bool TW_CrossPromotionIcon::LoadPicture() {
     std::string targetStoreURL;
-    iconImage->sprite = TW_CrossPromotionBase::Instance()->GetCrossPromotionImage(TW_CrossPromotionBase::IconImageFileName, targetStoreURL);
+    iconImage->sprite = TW_CrossPromotionBase::Instance()->GetCrossPromotionImage(
+        TW_CrossPromotionBase::IconImageFileName, targetStoreURL);
     return iconImage->sprite && !targetStoreURL.empty();
 }
 

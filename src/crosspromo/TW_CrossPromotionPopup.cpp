@@ -18,7 +18,8 @@ void TW_CrossPromotionPopup::Bind(Binder& bind) {
 }
 
 void TW_CrossPromotionPopup::Start() {
-    bannerImage->sprite = TW_CrossPromotionBase::Instance()->GetCrossPromotionImage(TW_CrossPromotionBase::BannerImageFileName, targetStoreURL);
+    bannerImage->sprite = TW_CrossPromotionBase::Instance()->GetCrossPromotionImage(
+        TW_CrossPromotionBase::BannerImageFileName, targetStoreURL);
     const bool hasPicture = static_cast<bool>(bannerImage->sprite);
     const bool hasLink = !targetStoreURL.empty();
     if (!hasPicture || !hasLink) Log::Error("Banner image is not ready !!! ");
@@ -31,7 +32,9 @@ void TW_CrossPromotionPopup::Start() {
 
 void TW_CrossPromotionPopup::PlayPopupInAnimation() {
     constexpr float DropSeconds = 0.5f;
-    inAnimation = tween::Move(Self(), {}, DropSeconds).SetEase(Ease::OutExpo).OnComplete({this, &SimplePopup::EnableColliders});
+    inAnimation = tween::Move(Self(), {}, DropSeconds)
+                      .SetEase(Ease::OutExpo)
+                      .OnComplete({this, &SimplePopup::EnableColliders});
     AppEventManager::AppEvent_CrossPromotion("Impression");
 }
 
@@ -44,7 +47,8 @@ void TW_CrossPromotionPopup::OnOpen() {
 }
 
 std::string TW_CrossPromotionPopup::GetAppEventStringByType(CrossPromotionType type) {
-    return EnumName(type, {"af_LobbyIcon_Popup_Click", "af_Life0_Popup_Click", "af_FailtoLobby_Popup_Click"}, "CrossPromotion Type Unknown");
+    return EnumName(type, {"af_LobbyIcon_Popup_Click", "af_Life0_Popup_Click", "af_FailtoLobby_Popup_Click"},
+                    "CrossPromotion Type Unknown");
 }
 
 SOLVANTA_COMPONENT(TW_CrossPromotionPopup);

@@ -2,6 +2,8 @@
 
 namespace solvanta::platform {
 
-const char* AppVersion() { return SOLVANTA_VERSION; }
+const char* AppVersion() {
+    return SOLVANTA_VERSION;
+}
 
 }  // namespace solvanta::platform

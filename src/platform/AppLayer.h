@@ -20,7 +20,10 @@ public:
     bool IsAndroid() const { return PlatformName() == "Android"; }
 
     // The target is the name of a class, or an object that an earlier call returned. These throw on failure.
-    virtual Json Call(const Json& /*target*/, std::string_view /*method*/, std::initializer_list<Json> /*arguments*/ = {}) { Refuse(); }
+    virtual Json Call(const Json& /*target*/, std::string_view /*method*/,
+                      std::initializer_list<Json> /*arguments*/ = {}) {
+        Refuse();
+    }
     virtual Json CurrentActivity() { Refuse(); }
     virtual Json MakeProxy(std::string_view /*interfaceName*/, Proxy /*proxy*/) { Refuse(); }
 

@@ -31,7 +31,23 @@ public:
     };
 
     // What the game has no use for itself: switches, privacy requests, further reports and queries.
-    enum class Operation { SetEnabled, IsEnabled, SetOfflineMode, SetPushToken, EraseData, SetSharing, OpenUrl, SetSessionParameters, TrackAdRevenue, TrackSubscription, SetMeasurementConsent, GetIdentifier, GetAttribution, SetReferrer, SetTestOptions };
+    enum class Operation {
+        SetEnabled,
+        IsEnabled,
+        SetOfflineMode,
+        SetPushToken,
+        EraseData,
+        SetSharing,
+        OpenUrl,
+        SetSessionParameters,
+        TrackAdRevenue,
+        TrackSubscription,
+        SetMeasurementConsent,
+        GetIdentifier,
+        GetAttribution,
+        SetReferrer,
+        SetTestOptions
+    };
 
     virtual void AddSessionParameter(const std::string& key, const std::string& value) = 0;
     virtual void Start(const Config& config) = 0;

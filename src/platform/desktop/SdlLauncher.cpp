@@ -10,7 +10,8 @@ class SdlLauncher final : public Launcher {
 public:
     void Share(const Shared& shared) override {
         std::string url = "file://";
-        for (const Path& part : std::filesystem::absolute(shared.file).relative_path()) url += "/" + EscapeUrl(part.string());
+        for (const Path& part : std::filesystem::absolute(shared.file).relative_path())
+            url += "/" + EscapeUrl(part.string());
         Open(url);
     }
 
@@ -20,6 +21,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Launcher> MakeLauncher() { return std::make_shared<SdlLauncher>(); }
+std::shared_ptr<Launcher> MakeLauncher() {
+    return std::make_shared<SdlLauncher>();
+}
 
 }  // namespace solvanta::platform

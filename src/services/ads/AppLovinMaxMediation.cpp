@@ -25,20 +25,24 @@ Routine RunAfter(int seconds, Action<> action) {
 }  // namespace
 
 void AppLovinMaxMediation::InitAD() {
-    if (!Service<platform::Http>().IsReachable()) return RunLater(OnlineCheckSeconds, {this, &AppLovinMaxMediation::InitAD});
+    if (!Service<platform::Http>().IsReachable())
+        return RunLater(OnlineCheckSeconds, {this, &AppLovinMaxMediation::InitAD});
 
     const auto& settings = Service<platform::Settings>();
     interstitial.id = settings.Get("ad_interstitial_unit");
     rewarded.id = settings.Get("ad_rewarded_unit");
-    Service<AdNetwork>().Initialize(settings.Get("ad_sdk_key"), Action<>(this, &AppLovinMaxMediation::OnSdkInitialized));
+    Service<AdNetwork>().Initialize(settings.Get("ad_sdk_key"),
+                                    Action<>(this, &AppLovinMaxMediation::OnSdkInitialized));
 }
 
 void AppLovinMaxMediation::OnSdkInitialized() {
     Log::Info("MAX SDK Initialized");
     isInit = true;
-    Service<AdNetwork>().Listen(interstitial.format, NoticeHandler(this, &AppLovinMaxMediation::OnInterstitialNotice));
+    Service<AdNetwork>().Listen(interstitial.format,
+                                NoticeHandler(this, &AppLovinMaxMediation::OnInterstitialNotice));
     LoadInterstitial();
-    Service<AdNetwork>().Listen(rewarded.format, NoticeHandler(this, &AppLovinMaxMediation::OnRewardedNotice));
+    Service<AdNetwork>().Listen(rewarded.format,
+                                NoticeHandler(this, &AppLovinMaxMediation::OnRewardedNotice));
     LoadRewardedAd();
 }
 
@@ -53,7 +57,8 @@ bool AppLovinMaxMediation::IsReadyRewardAD(Action<> onAdLoadedCallback) {
     return false;
 }
 
-void AppLovinMaxMediation::RewardADRequest(const std::string& adType, Action<bool> resutlCallback, Action<> /*rvLoadedCallback*/) {
+void AppLovinMaxMediation::RewardADRequest(const std::string& adType, Action<bool> resutlCallback,
+                                           Action<> /*rvLoadedCallback*/) {
     currentADType = adType;
     UserRewardResultCallBack = std::move(resutlCallback);
     if (!IsReady(rewarded)) {
@@ -116,7 +121,9 @@ void AppLovinMaxMediation::OnInterstitialNotice(AdNotice notice, const std::stri
         case AdNotice::LoadFailed:
             Log::Info("Interstitial failed to load with error code: " + message);
             return RetryLoad(interstitial, {this, &AppLovinMaxMediation::LoadInterstitial});
-        case AdNotice::DisplayFailed: Log::Info("Interstitial failed to display with error code: " + message); break;
+        case AdNotice::DisplayFailed:
+            Log::Info("Interstitial failed to display with error code: " + message);
+            break;
         case AdNotice::Hidden: Log::Info("Interstitial dismissed"); break;
         default: return;
     }

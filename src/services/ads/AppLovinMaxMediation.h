@@ -21,7 +21,8 @@ public:
     void InitAD() override;
     void RemoveRVOnLoadCallback(const Action<>& onAdLoadedCallback) override;
     bool IsReadyRewardAD(Action<> onAdLoadedCallback) override;
-    void RewardADRequest(const std::string& adType, Action<bool> resutlCallback, Action<> rvLoadedCallback) override;
+    void RewardADRequest(const std::string& adType, Action<bool> resutlCallback,
+                         Action<> rvLoadedCallback) override;
     void ShowInterstitial(Action<> onComplete) override;
 
 private:

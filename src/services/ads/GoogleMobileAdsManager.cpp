@@ -7,11 +7,14 @@
 
 namespace solvanta {
 
-void GoogleMobileAdsManager::OnCreate() { Self().KeepAcrossScenes(); }
+void GoogleMobileAdsManager::OnCreate() {
+    Self().KeepAcrossScenes();
+}
 
 void GoogleMobileAdsManager::InitAD(MEDIATION_TYPE mediationType) {
     if (targetMediation || mediationType != MEDIATION_TYPE::APPLOVIN_MAX) return;
-    targetMediation = std::make_unique<com::operation::mediation::AppLovinMaxMediation>(this, &EventHandlerMaxCallback);
+    targetMediation =
+        std::make_unique<com::operation::mediation::AppLovinMaxMediation>(this, &EventHandlerMaxCallback);
     targetMediation->InitAD();
 }
 
@@ -23,9 +26,11 @@ void GoogleMobileAdsManager::RemoveRVOnLoadCallback(const Action<>& onAdLoadedCa
     if (targetMediation) targetMediation->RemoveRVOnLoadCallback(onAdLoadedCallback);
 }
 
-void GoogleMobileAdsManager::RewardADRequest(Enum_AD_Type adType, Action<bool> resutlCallback, Action<> rvLoadedCallback) {
+void GoogleMobileAdsManager::RewardADRequest(Enum_AD_Type adType, Action<bool> resutlCallback,
+                                             Action<> rvLoadedCallback) {
     if (!targetMediation) return resutlCallback(false);
-    targetMediation->RewardADRequest(EnumTypeAssist::ToADTypeString(adType), std::move(resutlCallback), std::move(rvLoadedCallback));
+    targetMediation->RewardADRequest(EnumTypeAssist::ToADTypeString(adType), std::move(resutlCallback),
+                                     std::move(rvLoadedCallback));
 }
 
 void GoogleMobileAdsManager::ShowInterstitial(Action<> onComplete) {
@@ -39,7 +44,8 @@ void GoogleMobileAdsManager::EventHandlerMaxCallback(Enum_AD_Step step, std::str
             AppEventManager::AppEvent_REWARD_AD_WATCHING_STARTED(step, type);
             return HalvexAnalyticsManagerWrapper::Instance()->LogRewardAdsImpression(type, -1);
         case Enum_AD_Step::AD_Not_Ready:
-        case Enum_AD_Step::AD_to_game: return AppEventManager::AppEvent_REWARD_AD_WATCHING_STARTED(step, type);
+        case Enum_AD_Step::AD_to_game:
+            return AppEventManager::AppEvent_REWARD_AD_WATCHING_STARTED(step, type);
         case Enum_AD_Step::AD_Complete: return AppEventManager::AppEvent_REWARD_AD_WATCHING_COMPLETED(type);
         case Enum_AD_Step::AD_Loading_fail: return;
     }

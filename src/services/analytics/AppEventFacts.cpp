@@ -34,9 +34,13 @@ RunningLevel Level() {
             .addMove5 = level->addMove5};
 }
 
-int CurrentLevel() { return DataManager::UserInfo().GetCurrentGameLevel(); }
+int CurrentLevel() {
+    return DataManager::UserInfo().GetCurrentGameLevel();
+}
 
-std::string LoginKind() { return Service<platform::Social>().IsLoggedIn() ? "Facebook" : "Guest"; }
+std::string LoginKind() {
+    return Service<platform::Social>().IsLoggedIn() ? "Facebook" : "Guest";
+}
 
 std::string GetVIPGroup() {
     constexpr float HighestOrdinaryPrice = 15;
@@ -59,7 +63,9 @@ std::optional<int> PartyTimeStep() {
     return partyTime ? std::optional(partyTime->oneClearStep) : std::nullopt;
 }
 
-int LivesPlusOne() { return LifeSystem::Instance()->CurrentLifeCount() + 1; }
+int LivesPlusOne() {
+    return LifeSystem::Instance()->CurrentLifeCount() + 1;
+}
 
 int LivesForItemEvents() {
     constexpr int SecondsADay = 86'400;
@@ -78,8 +84,10 @@ bool IsInstalledForTwoWeeks() {
 }
 
 std::string EventDate() {
-    const std::chrono::year_month_day date(std::chrono::floor<std::chrono::days>(Service<platform::Clock>().LocalNow()));
-    return fmt::format("{:04}{:02}{:02}(UTC)", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+    const std::chrono::year_month_day date(
+        std::chrono::floor<std::chrono::days>(Service<platform::Clock>().LocalNow()));
+    return fmt::format("{:04}{:02}{:02}(UTC)", int(date.year()), unsigned(date.month()),
+                       unsigned(date.day()));
 }
 
 }  // namespace solvanta::AppEventFacts

@@ -33,8 +33,12 @@ void Send(Text name, std::initializer_list<Parameter> parameters, std::optional<
     SendEvent(name, Json::Object(parameters), valueToSum);
 }
 
-UserInfo& Player() { return DataManager::MyInfo(); }
-UserStatisticInfo& Statistics() { return DataManager::StatisticInfo(); }
+UserInfo& Player() {
+    return DataManager::MyInfo();
+}
+UserStatisticInfo& Statistics() {
+    return DataManager::StatisticInfo();
+}
 
 // clang-format off
 

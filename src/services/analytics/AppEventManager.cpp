@@ -21,9 +21,13 @@ struct State {
 
 }  // namespace
 
-bool& MobileAnalyticsInitialized() { return RunState<State>().mobileAnalyticsInitialized; }
+bool& MobileAnalyticsInitialized() {
+    return RunState<State>().mobileAnalyticsInitialized;
+}
 
-bool& Already__SOUND_SETTING_SEND_ON_LOBBY() { return RunState<State>().soundSettingSent; }
+bool& Already__SOUND_SETTING_SEND_ON_LOBBY() {
+    return RunState<State>().soundSettingSent;
+}
 
 bool IsFirstPlay() {
     auto& preferences = Service<platform::Preferences>();

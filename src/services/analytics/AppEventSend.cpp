@@ -16,25 +16,32 @@ using platform::Json;
 
 namespace {
 
-Json TextOrNull(const std::string& text) { return text.empty() ? Json() : Json(text); }
+Json TextOrNull(const std::string& text) {
+    return text.empty() ? Json() : Json(text);
+}
 
 Json ToJson(const EventParams& params) {
     if (!params) return {};
     Json array = Json::Array();
     for (const EventParam& param : *params) {
-        array.Push(Json::Object({{"key", param.Key}, {"string_value", param.StringValue ? Json(*param.StringValue) : Json()}, {"numeric_value", param.NumericValue ? Json(*param.NumericValue) : Json()}}));
+        array.Push(
+            Json::Object({{"key", param.Key},
+                          {"string_value", param.StringValue ? Json(*param.StringValue) : Json()},
+                          {"numeric_value", param.NumericValue ? Json(*param.NumericValue) : Json()}}));
     }
     return array;
 }
 
 std::string ReadAppSetId(platform::AppLayer& layer) {
     try {
-        const Json client = layer.Call("com.google.android.gms.appset.AppSet", "getClient", {layer.CurrentActivity()});
+        const Json client =
+            layer.Call("com.google.android.gms.appset.AppSet", "getClient", {layer.CurrentActivity()});
         const Json task = layer.Call(client, "getAppSetIdInfo");
         const Json info = layer.Call("com.google.android.gms.tasks.Tasks", "await", {task});
         return layer.Call(info, "getId").AsString();
     } catch (const std::exception& exception) {
-        Util::Log::Info("[AppSetId load fail] {0}\nMessage: {1}", TypeName(typeid(exception)), exception.what());
+        Util::Log::Info("[AppSetId load fail] {0}\nMessage: {1}", TypeName(typeid(exception)),
+                        exception.what());
         return {};
     }
 }
@@ -53,7 +60,14 @@ EventParam::EventParam(std::string key, const Json& value) : Key(std::move(key))
 }
 
 Json AppEventData::ToJson() const {
-    return Json::Object({{"ev_name", EventName}, {"user_id", TextOrNull(UserId)}, {"p_user_id", TextOrNull(PUserId)}, {"app_version", AppVersion}, {"device_model", DeviceModel}, {"os_version", OsVersion}, {"vendor_identifier", TextOrNull(VendorIdentifier)}, {"params", Analytics::ToJson(Params)}});
+    return Json::Object({{"ev_name", EventName},
+                         {"user_id", TextOrNull(UserId)},
+                         {"p_user_id", TextOrNull(PUserId)},
+                         {"app_version", AppVersion},
+                         {"device_model", DeviceModel},
+                         {"os_version", OsVersion},
+                         {"vendor_identifier", TextOrNull(VendorIdentifier)},
+                         {"params", Analytics::ToJson(Params)}});
 }
 
 AppEventSend AppEventSend::Create(int index, AppEventData data) {

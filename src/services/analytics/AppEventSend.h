@@ -44,7 +44,9 @@ struct AppEventSend {
     // Adds the facts of this device.
     static AppEventSend Create(int index, AppEventData data);
 
-    static AppEventSend FromJson(const platform::Json& json) { return {json["Index"].AsInt(), json["EventData"]}; }
+    static AppEventSend FromJson(const platform::Json& json) {
+        return {json["Index"].AsInt(), json["EventData"]};
+    }
     platform::Json ToJson() const;
 };
 

@@ -11,7 +11,9 @@ using platform::Json;
 
 namespace {
 
-platform::Path RestoreFilePath() { return Service<Files>().Persistent() / "AppEventRestore.json"; }
+platform::Path RestoreFilePath() {
+    return Service<Files>().Persistent() / "AppEventRestore.json";
+}
 
 }  // namespace
 

@@ -17,7 +17,9 @@ using Util::Log;
 constexpr std::string_view RegisteredEventRecordDataKey = "halvex_app_event_registered_event";
 
 // The endpoint objects to the event itself, and would again. Keeping it would block the queue for good.
-bool IsRejectedForGood(int status) { return status == 400 || status == 413 || status == 422; }
+bool IsRejectedForGood(int status) {
+    return status == 400 || status == 413 || status == 422;
+}
 
 Routine RunAfter(float seconds, Action<> action) {
     co_await Seconds(seconds);
@@ -26,11 +28,19 @@ Routine RunAfter(float seconds, Action<> action) {
 
 }  // namespace
 
-HalvexAnalyticsManager::HalvexAnalyticsManager(std::shared_ptr<AssetManagement::IAssetManager> assetManager, std::shared_ptr<IHalvexAnalyticsLocalBackUp> analyticsLocalBackUp, Util::ICoroutineManager& coroutineManager, std::shared_ptr<UserId::IUserInformation> userInformation)
-    : _assetManager(std::move(assetManager)), _analyticsLocalBackUp(std::move(analyticsLocalBackUp)), _coroutineManager(coroutineManager), _userInformation(std::move(userInformation)) {}
+HalvexAnalyticsManager::HalvexAnalyticsManager(
+    std::shared_ptr<AssetManagement::IAssetManager> assetManager,
+    std::shared_ptr<IHalvexAnalyticsLocalBackUp> analyticsLocalBackUp,
+    Util::ICoroutineManager& coroutineManager, std::shared_ptr<UserId::IUserInformation> userInformation)
+    : _assetManager(std::move(assetManager)),
+      _analyticsLocalBackUp(std::move(analyticsLocalBackUp)),
+      _coroutineManager(coroutineManager),
+      _userInformation(std::move(userInformation)) {}
 
-void HalvexAnalyticsManager::LoadConfigImmediately(const std::string& configFileName, Action<> loadedCallback) {
-    SetUpConfig(HalvexAnalyticsConfig::FromResource(AssetManagement::ResourcesAssetManager::LoadImmediately(configFileName)));
+void HalvexAnalyticsManager::LoadConfigImmediately(const std::string& configFileName,
+                                                   Action<> loadedCallback) {
+    SetUpConfig(HalvexAnalyticsConfig::FromResource(
+        AssetManagement::ResourcesAssetManager::LoadImmediately(configFileName)));
     loadedCallback();
 }
 
@@ -61,11 +71,14 @@ void HalvexAnalyticsManager::LogEvent(const std::string& eventName, EventParams 
     SendEvent(eventName, _userInformation->UserId, _userInformation->PUserId, std::move(eventParams));
 }
 
-void HalvexAnalyticsManager::SendEvent(const std::string& eventName, const std::string& userId, const std::string& pUserId, EventParams eventParam) {
+void HalvexAnalyticsManager::SendEvent(const std::string& eventName, const std::string& userId,
+                                       const std::string& pUserId, EventParams eventParam) {
     if (eventName.empty()) return Log::Error("[HalvexAnalyticsManager.SendEvent] EventName is Empty!");
-    if (_config.APIKey.empty()) return Log::Error("[HalvexAnalyticsManager.SendEvent] Config is Null or ApiKey is Empty!");
+    if (_config.APIKey.empty())
+        return Log::Error("[HalvexAnalyticsManager.SendEvent] Config is Null or ApiKey is Empty!");
 
-    AppEventData data{.EventName = eventName, .UserId = userId, .PUserId = pUserId, .Params = std::move(eventParam)};
+    AppEventData data{
+        .EventName = eventName, .UserId = userId, .PUserId = pUserId, .Params = std::move(eventParam)};
     _sendDataList.push_back(AppEventSend::Create(GetNetIndex(), std::move(data)));
     SaveQueue();
     SendEventData();
@@ -77,7 +90,8 @@ int HalvexAnalyticsManager::GetNetIndex() {
 }
 
 bool HalvexAnalyticsManager::CheckConfig(std::string_view method) const {
-    if (!IsConfigured()) Log::Error("[HalvexAnalyticsManager.{}] Config file is not loaded properly.", method);
+    if (!IsConfigured())
+        Log::Error("[HalvexAnalyticsManager.{}] Config file is not loaded properly.", method);
     return IsConfigured();
 }
 
@@ -114,13 +128,19 @@ void HalvexAnalyticsManager::SendRegisteredEventOnce() {
 void HalvexAnalyticsManager::SendEventData() {
     if (_sendDataList.empty() || _isSending || !IsConfigured()) return;
     _isSending = true;
-    Util::WebRequestUtil::Send({.method = "PUT", .url = _config.URL, .headers = {{"Content-Type", "application/json"}, {"x-api-key", _config.APIKey}}, .body = _sendDataList.front().EventData.Dump()}, {this, &HalvexAnalyticsManager::OnAnswer});
+    Util::WebRequestUtil::Send(
+        {.method = "PUT",
+         .url = _config.URL,
+         .headers = {{"Content-Type", "application/json"}, {"x-api-key", _config.APIKey}},
+         .body = _sendDataList.front().EventData.Dump()},
+        {this, &HalvexAnalyticsManager::OnAnswer});
 }
 
 void HalvexAnalyticsManager::OnAnswer(const platform::HttpResponse& response) {
     _isSending = false;
     if (IsRejectedForGood(response.status)) {
-        Log::Warning(fmt::format("[HalvexAnalyticsManager.OnAnswer] Event rejected with {}", response.status));
+        Log::Warning(
+            fmt::format("[HalvexAnalyticsManager.OnAnswer] Event rejected with {}", response.status));
     } else if (!Util::WebRequestUtil::IsWebRequestSuccess(response)) {
         const float wait = _config.RetryDuration * static_cast<float>(++_retryCount);
         _coroutineManager.Coroutine(RunAfter(wait, {this, &HalvexAnalyticsManager::SendEventData}));

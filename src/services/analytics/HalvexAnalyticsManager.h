@@ -29,7 +29,10 @@ public:
 
 class HalvexAnalyticsManager final : public IHalvexAnalyticsManager, public Tracked {
 public:
-    HalvexAnalyticsManager(std::shared_ptr<AssetManagement::IAssetManager> assetManager, std::shared_ptr<IHalvexAnalyticsLocalBackUp> analyticsLocalBackUp, Util::ICoroutineManager& coroutineManager, std::shared_ptr<UserId::IUserInformation> userInformation);
+    HalvexAnalyticsManager(std::shared_ptr<AssetManagement::IAssetManager> assetManager,
+                           std::shared_ptr<IHalvexAnalyticsLocalBackUp> analyticsLocalBackUp,
+                           Util::ICoroutineManager& coroutineManager,
+                           std::shared_ptr<UserId::IUserInformation> userInformation);
 
     void Initialize() override;
     void LoadConfigImmediately(const std::string& configFileName, Action<> loadedCallback) override;
@@ -37,7 +40,8 @@ public:
     void LogEvent(const std::string& eventName, EventParams eventParams) override;
 
     void SetUpConfig(std::optional<HalvexAnalyticsConfig> config);
-    void SendEvent(const std::string& eventName, const std::string& userId, const std::string& pUserId, EventParams eventParam);
+    void SendEvent(const std::string& eventName, const std::string& userId, const std::string& pUserId,
+                   EventParams eventParam);
     int GetNetIndex();
 
 private:

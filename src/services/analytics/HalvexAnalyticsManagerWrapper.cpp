@@ -17,8 +17,11 @@ void HalvexAnalyticsManagerWrapper::Init() {
     Halvex::Util::CoroutineManager& host = *Halvex::Util::CoroutineManager::Instance();
     _userInformation = std::make_shared<Halvex::UserId::DefaultUserInformation>();
     SetUserID();
-    _analyticsManager = std::make_shared<HalvexAnalyticsManager>(std::make_shared<Halvex::AssetManagement::ResourcesAssetManager>(host), std::make_shared<HalvexAnalyticsLocalBackUp>(), host, _userInformation);
-    _analyticsManager->LoadConfig("HalvexAnalyticsConfig", {this, [this] { _analyticsManager->Initialize(); }});
+    _analyticsManager = std::make_shared<HalvexAnalyticsManager>(
+        std::make_shared<Halvex::AssetManagement::ResourcesAssetManager>(host),
+        std::make_shared<HalvexAnalyticsLocalBackUp>(), host, _userInformation);
+    _analyticsManager->LoadConfig("HalvexAnalyticsConfig",
+                                  {this, [this] { _analyticsManager->Initialize(); }});
 }
 
 void HalvexAnalyticsManagerWrapper::SetUserID(const std::string& userID) {
@@ -35,8 +38,13 @@ void HalvexAnalyticsManagerWrapper::LogLevelStart(int level) {
     LogEvent("level_start", {{"level", level}, {"session_id", GameSessionID}});
 }
 
-void HalvexAnalyticsManagerWrapper::LogLevelClear(int level, int stars, int leftMoves, bool wasSkippedFinale) {
-    LogEvent("level_clear", {{"level", level}, {"session_id", GameSessionID}, {"stars", stars}, {"left_moves", leftMoves}, {"is_finale_skipped", wasSkippedFinale ? 1 : 0}});
+void HalvexAnalyticsManagerWrapper::LogLevelClear(int level, int stars, int leftMoves,
+                                                  bool wasSkippedFinale) {
+    LogEvent("level_clear", {{"level", level},
+                             {"session_id", GameSessionID},
+                             {"stars", stars},
+                             {"left_moves", leftMoves},
+                             {"is_finale_skipped", wasSkippedFinale ? 1 : 0}});
 }
 
 void HalvexAnalyticsManagerWrapper::LogInterstitialAdsImpression(const std::string& sourceCategory) {
@@ -58,7 +66,10 @@ void HalvexAnalyticsManagerWrapper::LogRewardAdsFinished(const std::string& purp
 }
 
 void HalvexAnalyticsManagerWrapper::LogProduct(const std::string& name, const platform::Product& product) {
-    LogEvent(name, {{"price", product.price}, {"currency", product.currencyCode}, {"sku", product.storeId}, {"internal_sku", product.id}});
+    LogEvent(name, {{"price", product.price},
+                    {"currency", product.currencyCode},
+                    {"sku", product.storeId},
+                    {"internal_sku", product.id}});
 }
 
 void HalvexAnalyticsManagerWrapper::LogProgress(const std::string& name, float progress, int level) {

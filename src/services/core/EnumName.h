@@ -7,7 +7,8 @@
 namespace solvanta {
 
 template <class Enum>
-std::string EnumName(Enum value, std::initializer_list<const char*> names, const char* fallback = "", Enum first = {}) {
+std::string EnumName(Enum value, std::initializer_list<const char*> names, const char* fallback = "",
+                     Enum first = {}) {
     const size_t index = static_cast<size_t>(value) - static_cast<size_t>(first);
     return index < names.size() ? names.begin()[index] : fallback;
 }

@@ -6,7 +6,9 @@
 
 namespace solvanta::Halvex {
 
-Manager& Manager::Instance() { return RunState<Manager>(); }
+Manager& Manager::Instance() {
+    return RunState<Manager>();
+}
 
 void Manager::AddInstance(const std::type_info& type, ManagerInstance instance) {
     if (_managerTable.contains(type)) return;

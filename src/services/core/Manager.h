@@ -1,4 +1,5 @@
-// The service locator of the maker's SDKs: it makes managers, at once or on first use, and finds them by type.
+// The service locator of the maker's SDKs: it makes managers, at once or on first use, and finds them by
+// type.
 #pragma once
 
 #include <functional>
@@ -18,7 +19,8 @@ struct ManagerInstance {
     template <class To, class From>
     static ManagerInstance Of(std::shared_ptr<From> manager) {
         ManagerInstance instance{std::shared_ptr<To>(manager)};
-        if constexpr (std::is_polymorphic_v<From>) instance.lifecycle = dynamic_cast<ILifecycle*>(manager.get());
+        if constexpr (std::is_polymorphic_v<From>)
+            instance.lifecycle = dynamic_cast<ILifecycle*>(manager.get());
         return instance;
     }
 };

@@ -22,9 +22,13 @@ void Host::OnCreate() {
     Tell(&IPreInitializable::PreInitialize);
 }
 
-void Host::Start() { Tell(&IInitializable::Initialize); }
+void Host::Start() {
+    Tell(&IInitializable::Initialize);
+}
 
-void Host::Update() { Tell(&ITick::Tick); }
+void Host::Update() {
+    Tell(&ITick::Tick);
+}
 
 // A window without focus is the nearest that a desktop has to a paused app.
 void Host::OnAppFocus(bool focused) {
@@ -32,7 +36,9 @@ void Host::OnAppFocus(bool focused) {
     Tell(&IApplicationPause::OnPauseChanged, !focused);
 }
 
-void Host::OnAppQuit() { Tell(&IApplicationQuit::OnQuit); }
+void Host::OnAppQuit() {
+    Tell(&IApplicationQuit::OnQuit);
+}
 
 void Host::OnDestroyed() {
     Tell(&IDisposable::Dispose);
@@ -40,7 +46,8 @@ void Host::OnDestroyed() {
 }
 
 bool Host::IsRegistered(const std::type_info& type) const {
-    return std::ranges::any_of(_managerInfoTable, [&](const ManagerCreationInfo& info) { return *info.To == type; });
+    return std::ranges::any_of(_managerInfoTable,
+                               [&](const ManagerCreationInfo& info) { return *info.To == type; });
 }
 
 ManagerCreationInfo& Host::Keep(ManagerCreationInfo info) {

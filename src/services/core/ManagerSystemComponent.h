@@ -17,7 +17,8 @@ protected:
     // For a type that is registered already, the record is one that nothing reads.
     template <class TFrom, class TTo = TFrom, class... Args>
     ManagerCreationInfo& Register(Args... args) {
-        return Keep({&typeid(TFrom), &typeid(TTo), [=] { return ManagerInstance::Of<TTo>(std::make_shared<TFrom>(args...)); }});
+        return Keep({&typeid(TFrom), &typeid(TTo),
+                     [=] { return ManagerInstance::Of<TTo>(std::make_shared<TFrom>(args...)); }});
     }
 
     template <class T>

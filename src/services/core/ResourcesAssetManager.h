@@ -17,8 +17,12 @@ public:
     // T has `static std::optional<T> FromResource(const Json&)`. The completion gets nothing for a resource
     // that is missing or no T.
     template <class T>
-    void LoadAsset(std::string name, Action<float> progressCallback, Action<std::optional<T>> completeCallback) {
-        Load(std::move(name), std::move(progressCallback), Always([completeCallback](const platform::Json& resource) { completeCallback(T::FromResource(resource)); }));
+    void LoadAsset(std::string name, Action<float> progressCallback,
+                   Action<std::optional<T>> completeCallback) {
+        Load(std::move(name), std::move(progressCallback),
+             Always([completeCallback](const platform::Json& resource) {
+                 completeCallback(T::FromResource(resource));
+             }));
     }
 
 private:

@@ -9,7 +9,8 @@
 
 namespace solvanta::Halvex::Util {
 
-float CanvasUtils::GetScaleFactor(float width, float height, Vec2 referenceResolution, float matchWidthOrHeight, ScreenMatchMode screenMatchMode) {
+float CanvasUtils::GetScaleFactor(float width, float height, Vec2 referenceResolution,
+                                  float matchWidthOrHeight, ScreenMatchMode screenMatchMode) {
     const Vec2 ratio = Vec2(width, height) / referenceResolution;
     switch (screenMatchMode) {
         case ScreenMatchMode::MatchWidthOrHeight:
@@ -35,7 +36,9 @@ void SafeArea::UpdateSafeArea() {
     Self().SetSize((display.safeMax - display.safeMin) * parentSize);
 }
 
-void DontDestroy::OnCreate() { Self().KeepAcrossScenes(); }
+void DontDestroy::OnCreate() {
+    Self().KeepAcrossScenes();
+}
 
 using HalvexDontDestroy = DontDestroy;
 SOLVANTA_COMPONENT(HalvexDontDestroy);

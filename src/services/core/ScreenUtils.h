@@ -10,7 +10,8 @@ namespace CanvasUtils {
 enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 // Throws std::invalid_argument for an unknown mode.
-float GetScaleFactor(float width, float height, Vec2 referenceResolution, float matchWidthOrHeight, ScreenMatchMode screenMatchMode);
+float GetScaleFactor(float width, float height, Vec2 referenceResolution, float matchWidthOrHeight,
+                     ScreenMatchMode screenMatchMode);
 
 }  // namespace CanvasUtils
 

@@ -18,10 +18,13 @@ int Ticks() {
     return static_cast<int>(now / std::chrono::milliseconds(1) & TickMask);
 }
 
-int TicksSince(int start) { return (Ticks() - start) & TickMask; }
+int TicksSince(int start) {
+    return (Ticks() - start) & TickMask;
+}
 
 std::string Block(const Timeline& timeline) {
-    return fmt::format("[{0}]\nElapsedTime: {1} secs\nStartTime: {2}\nEndTime: {3}", timeline.Id, timeline.GetElapsedTime() / 1000.0, timeline.StartTime, timeline.EndTime);
+    return fmt::format("[{0}]\nElapsedTime: {1} secs\nStartTime: {2}\nEndTime: {3}", timeline.Id,
+                       timeline.GetElapsedTime() / 1000.0, timeline.StartTime, timeline.EndTime);
 }
 
 }  // namespace
@@ -29,7 +32,8 @@ std::string Block(const Timeline& timeline) {
 TimelineManager::TimelineManager() : _startTime(Ticks()) {}
 
 void TimelineManager::StartTimeline(const std::string& id, std::vector<std::string> tags) {
-    if (!_disable) _timelineTable[id] = {.Id = id, .StartTime = TicksSince(_startTime), .Tags = std::move(tags)};
+    if (!_disable)
+        _timelineTable[id] = {.Id = id, .StartTime = TicksSince(_startTime), .Tags = std::move(tags)};
 }
 
 void TimelineManager::EndTimeline(const std::string& id) {
@@ -49,12 +53,17 @@ void TimelineManager::PrintTimelineByTags(const std::vector<std::string>& tags) 
     Log::Info(text);
 }
 
-void TimelineManager::PrintAllTimeline() const { Log::Info(Describe({}, "\n")); }
+void TimelineManager::PrintAllTimeline() const {
+    Log::Info(Describe({}, "\n"));
+}
 
-std::string TimelineManager::Describe(const std::vector<std::string>& tags, std::string_view afterEach) const {
+std::string TimelineManager::Describe(const std::vector<std::string>& tags,
+                                      std::string_view afterEach) const {
     std::vector<const Timeline*> matches;
     for (const auto& entry : _timelineTable) {
-        const auto hasTag = [&](const std::string& tag) { return std::ranges::count(entry.second.Tags, tag) > 0; };
+        const auto hasTag = [&](const std::string& tag) {
+            return std::ranges::count(entry.second.Tags, tag) > 0;
+        };
         if (std::ranges::all_of(tags, hasTag)) matches.push_back(&entry.second);
     }
     std::ranges::stable_sort(matches, {}, &Timeline::StartTime);

@@ -31,9 +31,13 @@ public:
     bool IsRunning(const std::string& id) const { return GetStartTime(id) > 0 && GetEndTime(id) < 1; }
 
     // -1 for an unknown id.
-    int GetStartTime(const std::string& id) const { return DoesExist(id) ? _timelineTable.at(id).StartTime : -1; }
+    int GetStartTime(const std::string& id) const {
+        return DoesExist(id) ? _timelineTable.at(id).StartTime : -1;
+    }
     int GetEndTime(const std::string& id) const { return DoesExist(id) ? _timelineTable.at(id).EndTime : -1; }
-    int GetElapsedTime(const std::string& id) const { return DoesExist(id) ? _timelineTable.at(id).GetElapsedTime() : -1; }
+    int GetElapsedTime(const std::string& id) const {
+        return DoesExist(id) ? _timelineTable.at(id).GetElapsedTime() : -1;
+    }
 
     // Only the first of these ends a timeline that still runs.
     void PrintTimeline(const std::string& id);

@@ -4,11 +4,14 @@
 
 namespace solvanta::Halvex::Util::WebRequestUtil {
 
-platform::Http::RequestId Send(platform::HttpRequest request, Action<const platform::HttpResponse&> onAnswer) {
+platform::Http::RequestId Send(platform::HttpRequest request,
+                               Action<const platform::HttpResponse&> onAnswer) {
     return Service<platform::Http>().Send(std::move(request), std::move(onAnswer));
 }
 
-bool IsWebRequestSuccess(const platform::HttpResponse& response) { return response.Succeeded(); }
+bool IsWebRequestSuccess(const platform::HttpResponse& response) {
+    return response.Succeeded();
+}
 
 std::string ErrorText(const platform::HttpResponse& response) {
     return response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error;

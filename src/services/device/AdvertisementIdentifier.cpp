@@ -13,10 +13,11 @@ using platform::Json;
 namespace {
 
 void AskTheSystem(const AdIdCallback& callback) {
-    Util::AdvertisingId::RequestAdvertisingId(Always([&](const std::string& id, bool trackingEnabled, const std::string& error) {
-        if (!error.empty()) Util::Log::Error(error);
-        callback(id, !trackingEnabled);
-    }));
+    Util::AdvertisingId::RequestAdvertisingId(
+        Always([&](const std::string& id, bool trackingEnabled, const std::string& error) {
+            if (!error.empty()) Util::Log::Error(error);
+            callback(id, !trackingEnabled);
+        }));
 }
 
 }  // namespace
@@ -34,13 +35,17 @@ void AndroidAdvertisementIdentifier::GetAdId(AdIdCallback callback) {
         }
     };
     auto& layer = Service<AppLayer>();
-    layer.Call(pluginInstance, "GetAdvertisingIdentifier", {layer.MakeProxy("com.halvex.plugin.IAdvertisingIdentifierCallback", onAnswer)});
+    layer.Call(pluginInstance, "GetAdvertisingIdentifier",
+               {layer.MakeProxy("com.halvex.plugin.IAdvertisingIdentifierCallback", onAnswer)});
 }
 
-void DefaultAdvertisementIdentifier::GetAdId(AdIdCallback callback) { callback(DefineValues::DeviceUniqueID(), true); }
+void DefaultAdvertisementIdentifier::GetAdId(AdIdCallback callback) {
+    callback(DefineValues::DeviceUniqueID(), true);
+}
 
 void AdId::GetAdId(AdIdCallback callback) {
-    if (Service<AppLayer>().IsAndroid()) return RunState<AndroidAdvertisementIdentifier>().GetAdId(std::move(callback));
+    if (Service<AppLayer>().IsAndroid())
+        return RunState<AndroidAdvertisementIdentifier>().GetAdId(std::move(callback));
     DefaultAdvertisementIdentifier().GetAdId(std::move(callback));
 }
 
@@ -50,7 +55,8 @@ void Util::AdvertisingId::RequestAndroidAdvertiserId(const Callback& callback) {
     bool trackingEnabled = false;
     try {
         auto& layer = Service<AppLayer>();
-        const Json info = layer.Call("com.google.android.gms.ads.identifier.AdvertisingIdClient", "getAdvertisingIdInfo", {layer.CurrentActivity()});
+        const Json info = layer.Call("com.google.android.gms.ads.identifier.AdvertisingIdClient",
+                                     "getAdvertisingIdInfo", {layer.CurrentActivity()});
         id = layer.Call(info, "getId").AsString();
         trackingEnabled = !layer.Call(info, "isLimitAdTrackingEnabled").AsBool();
     } catch (const std::exception& exception) {

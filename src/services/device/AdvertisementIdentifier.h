@@ -47,7 +47,9 @@ using Callback = Action<const std::string&, bool, const std::string&>;
 
 // These answer inside the call, and never throw.
 void RequestAndroidAdvertiserId(const Callback& callback);
-inline void RequestAdvertisingId(const Callback& callback) { RequestAndroidAdvertiserId(callback); }
+inline void RequestAdvertisingId(const Callback& callback) {
+    RequestAndroidAdvertiserId(callback);
+}
 
 }  // namespace Util::AdvertisingId
 }  // namespace solvanta::Halvex

@@ -18,16 +18,28 @@ Json Call(const char* plugin, std::string_view method, std::initializer_list<Jso
 
 }  // namespace
 
-void CheckFBPushOpen() { Call(Plugin, "ResumeEvent"); }
+void CheckFBPushOpen() {
+    Call(Plugin, "ResumeEvent");
+}
 
-void SendToFacebookPushToken(const std::string& token) { Call(Plugin, "SendToFacebookPushToken", {token}); }
+void SendToFacebookPushToken(const std::string& token) {
+    Call(Plugin, "SendToFacebookPushToken", {token});
+}
 
-void ShowToast(const std::string& message) { Call(UtilPlugin, "showToast", {message}); }
+void ShowToast(const std::string& message) {
+    Call(UtilPlugin, "showToast", {message});
+}
 
-int GetMediaVolume() { return Call(Plugin, "getMediaVolume").AsInt(); }
+int GetMediaVolume() {
+    return Call(Plugin, "getMediaVolume").AsInt();
+}
 
-std::string GetPackageName() { return Call(Plugin, "GetPackageName").AsString(); }
+std::string GetPackageName() {
+    return Call(Plugin, "GetPackageName").AsString();
+}
 
-void SetTextToClipboard(const std::string& text) { Call(Plugin, "SetTextToClipboard", {text}); }
+void SetTextToClipboard(const std::string& text) {
+    Call(Plugin, "SetTextToClipboard", {text});
+}
 
 }  // namespace solvanta::AndroidNativeUtils

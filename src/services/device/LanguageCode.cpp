@@ -23,6 +23,8 @@ std::string DefaultLanguageCode::GetCountryCode() const {
     return locale.substr(locale.find('-') + 1);
 }
 
-std::string DefaultLanguageCode::GetLanguageAndCountryCode() const { return platform::DeviceInfo::Read().locale; }
+std::string DefaultLanguageCode::GetLanguageAndCountryCode() const {
+    return platform::DeviceInfo::Read().locale;
+}
 
 }  // namespace solvanta::Halvex::Language

@@ -18,12 +18,14 @@ public:
 
 class UserInformation : public IUserInformation {
 public:
-    explicit UserInformation(std::string userId = {}, std::string pUserId = {}) : IUserInformation{std::move(userId), std::move(pUserId)} {}
+    explicit UserInformation(std::string userId = {}, std::string pUserId = {})
+        : IUserInformation{std::move(userId), std::move(pUserId)} {}
 };
 
 class DefaultUserInformation : public UserInformation {
 public:
-    DefaultUserInformation() : UserInformation(DefineValues::DeviceUniqueID(), DefineValues::DeviceUniqueID()) {}
+    DefaultUserInformation()
+        : UserInformation(DefineValues::DeviceUniqueID(), DefineValues::DeviceUniqueID()) {}
 };
 
 }  // namespace solvanta::Halvex::UserId

@@ -8,7 +8,9 @@ namespace {
 
 using Error = platform::Consent::Error;
 
-platform::Consent& Sdk() { return Service<platform::Consent>(); }
+platform::Consent& Sdk() {
+    return Service<platform::Consent>();
+}
 
 }  // namespace
 
@@ -38,6 +40,8 @@ bool CanRequestAds() {
     return status == platform::ConsentStatus::NotRequired || status == platform::ConsentStatus::Obtained;
 }
 
-void ResetConsent() { Sdk().Reset(); }
+void ResetConsent() {
+    Sdk().Reset();
+}
 
 }  // namespace solvanta::Halvex::Consent::ConsentManager

@@ -7,10 +7,13 @@ namespace solvanta {
 
 void FacebookLogin::FBLogin(Action<bool> onLoginCallback) {
     onLoginComplete = std::move(onLoginCallback);
-    Service<platform::Social>().LogIn({"public_profile", "email"}, Action<>(this, &FacebookLogin::OnLoginResult));
+    Service<platform::Social>().LogIn({"public_profile", "email"},
+                                      Action<>(this, &FacebookLogin::OnLoginResult));
 }
 
-void FacebookLogin::FBLogout() { Service<platform::Social>().LogOut(); }
+void FacebookLogin::FBLogout() {
+    Service<platform::Social>().LogOut();
+}
 
 void FacebookLogin::OnLoginResult() {
     const bool isLoggedIn = Service<platform::Social>().IsLoggedIn();

@@ -8,7 +8,9 @@
 
 namespace solvanta {
 
-Ref<SDKInitializer> SDKInitializer::Instance() { return RunState<Ref<SDKInitializer>>(); }
+Ref<SDKInitializer> SDKInitializer::Instance() {
+    return RunState<Ref<SDKInitializer>>();
+}
 
 void SDKInitializer::CreateSDKInitializer() {
     auto& instance = RunState<Ref<SDKInitializer>>();

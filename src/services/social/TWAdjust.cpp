@@ -13,9 +13,13 @@ namespace solvanta {
 using platform::Attribution;
 using platform::Settings;
 
-std::string TWAdJustDefine::APPToken() { return Service<Settings>().Get("attribution_app_token"); }
+std::string TWAdJustDefine::APPToken() {
+    return Service<Settings>().Get("attribution_app_token");
+}
 
-std::string TWAdJustDefine::RevenueEventToken() { return Service<Settings>().Get("attribution_revenue_token"); }
+std::string TWAdJustDefine::RevenueEventToken() {
+    return Service<Settings>().Get("attribution_revenue_token");
+}
 
 // Five numbers with blanks between them.
 std::array<int64_t, 5> TWAdJustDefine::SDKToken() {
@@ -40,7 +44,9 @@ void TWAdjust::OnCreate() {
     StartSdk(&config);
 }
 
-void TWAdjust::OnAppFocus(bool focused) { Service<Attribution>().SetPaused(!focused); }
+void TWAdjust::OnAppFocus(bool focused) {
+    Service<Attribution>().SetPaused(!focused);
+}
 
 void TWAdjust::StartSdk(const Attribution::Config* config) {
     if (!config) return Log::Info("[Adjust]: Missing config to start.");
@@ -51,7 +57,9 @@ void TWAdjust::TrackRevenue(double amount, const std::string& currency, const st
     TrackEvent({TWAdJustDefine::RevenueEventToken(), amount, currency, receipt});
 }
 
-void TWAdjust::TrackEvent(const Attribution::Event& event) { Service<Attribution>().Track(event); }
+void TWAdjust::TrackEvent(const Attribution::Event& event) {
+    Service<Attribution>().Track(event);
+}
 
 platform::Json TWAdjust::Perform(Attribution::Operation operation, const platform::Json& arguments) {
     return Service<Attribution>().Perform(operation, arguments);

@@ -27,13 +27,15 @@ public:
 
     // These pass their arguments on as they are.
     static void TrackEvent(const platform::Attribution::Event& event);
-    static platform::Json Perform(platform::Attribution::Operation operation, const platform::Json& arguments = {});
+    static platform::Json Perform(platform::Attribution::Operation operation,
+                                  const platform::Json& arguments = {});
 
 private:
     void OnCreate() override;
     void OnAppFocus(bool focused) override;
 
-    platform::Attribution::Config config{.environment = TWAdJustDefine::Environment, .logLevel = TWAdJustDefine::LogLevel};
+    platform::Attribution::Config config{.environment = TWAdJustDefine::Environment,
+                                         .logLevel = TWAdJustDefine::LogLevel};
 };
 
 }  // namespace solvanta

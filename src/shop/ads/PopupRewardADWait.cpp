@@ -15,7 +15,8 @@ void PopupRewardADWait::ShowRewardAD(Enum_AD_Type adType, Action<bool> completio
         GoogleMobileAdsManager::Instance()->RewardADRequest(adType, std::move(completion));
     } else {
         AppEventManager::AppEvent_REWARD_AD_LOAD_FAILED(adType);
-        PopupManager::ShowPopup<PopupRewardADWait>(Popups().PopupRewardADWait)->SetPopupRewardADWait(adType, std::move(completion));
+        PopupManager::ShowPopup<PopupRewardADWait>(Popups().PopupRewardADWait)
+            ->SetPopupRewardADWait(adType, std::move(completion));
     }
 }
 
@@ -31,7 +32,8 @@ void PopupRewardADWait::SetPopupRewardADWait(Enum_AD_Type type, Action<bool> com
     AppEventManager::AppEvent_REWARD_AD_WAIT_POPUP("REWARD_AD_START_WAIT", type);
     adType = type;
     resutlCallback = std::move(completion);
-    if (GoogleMobileAdsManager::Instance()->IsReadyRewardAD({this, &PopupRewardADWait::OnAdLoadedCallback})) OnAdLoadedCallback();
+    if (GoogleMobileAdsManager::Instance()->IsReadyRewardAD({this, &PopupRewardADWait::OnAdLoadedCallback}))
+        OnAdLoadedCallback();
 }
 
 void PopupRewardADWait::OnAdLoadedCallback() {
@@ -52,7 +54,8 @@ void PopupRewardADWait::OnCancelWait() {
 
 // However the wait ends, the back key included, no ad may start while the popup slides out.
 void PopupRewardADWait::Close() {
-    GoogleMobileAdsManager::Instance()->RemoveRVOnLoadCallback({this, &PopupRewardADWait::OnAdLoadedCallback});
+    GoogleMobileAdsManager::Instance()->RemoveRVOnLoadCallback(
+        {this, &PopupRewardADWait::OnAdLoadedCallback});
     SimplePopup::Close();
 }
 

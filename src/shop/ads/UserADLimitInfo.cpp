@@ -16,7 +16,11 @@ using platform::Preferences;
 constexpr int64_t WindowSeconds = 24 * 60 * 60;
 
 std::string Key(SPEC_AD_ID id, const char* suffix) {
-    return EnumName(id, {"LIFE_ZERO", "START_3_MOVE", "LEVEL_FAIL_MOVE_3", "COIN_50_PERCENT", "INTERSTITIAL_LEVEL_COUNT_2", "INTERSTITIAL_LEVEL_FAIL_COUNT_2"}, "", SPEC_AD_ID::LIFE_ZERO) + suffix;
+    return EnumName(id,
+                    {"LIFE_ZERO", "START_3_MOVE", "LEVEL_FAIL_MOVE_3", "COIN_50_PERCENT",
+                     "INTERSTITIAL_LEVEL_COUNT_2", "INTERSTITIAL_LEVEL_FAIL_COUNT_2"},
+                    "", SPEC_AD_ID::LIFE_ZERO) +
+           suffix;
 }
 
 // The time is stored as Unix seconds. One that cannot be read counts as long ago.
@@ -44,7 +48,9 @@ bool UserADLimitInfo::IsLimited(SPEC_AD_ID id) {
     if (HasWindowPassed(id)) SetViewCount(id, 0);
 
     const UserInfo& player = DataManager::MyInfo();
-    return HasUsedUpViews(*spec) || spec->ad_activation != 1 || player.current_game_level < spec->unlock_level || (player.IsPaymentUser() && spec->shown_to_payer != 1);
+    return HasUsedUpViews(*spec) || spec->ad_activation != 1 ||
+           player.current_game_level < spec->unlock_level ||
+           (player.IsPaymentUser() && spec->shown_to_payer != 1);
 }
 
 void UserADLimitInfo::InCreaseViewCount(SPEC_AD_ID id) {
@@ -52,7 +58,9 @@ void UserADLimitInfo::InCreaseViewCount(SPEC_AD_ID id) {
     if (spec && !HasUsedUpViews(*spec)) SetViewCount(id, dicViewCount[id] + 1);
 }
 
-int UserADLimitInfo::GetViewCount(SPEC_AD_ID id) const { return Service<Preferences>().GetInt(Key(id, "_count")); }
+int UserADLimitInfo::GetViewCount(SPEC_AD_ID id) const {
+    return Service<Preferences>().GetInt(Key(id, "_count"));
+}
 
 bool UserADLimitInfo::HasUsedUpViews(const ADSpec& spec) const {
     return spec.view_limit != 0 && GetViewCount(spec.aid) >= spec.view_limit;
@@ -61,7 +69,8 @@ bool UserADLimitInfo::HasUsedUpViews(const ADSpec& spec) const {
 void UserADLimitInfo::SetViewCount(SPEC_AD_ID id, int count) {
     dicViewCount[id] = count;
     Service<Preferences>().SetInt(Key(id, "_count"), count);
-    Service<Preferences>().SetString(Key(id, "_time"), std::to_string(Service<platform::Clock>().UnixSeconds()));
+    Service<Preferences>().SetString(Key(id, "_time"),
+                                     std::to_string(Service<platform::Clock>().UnixSeconds()));
 }
 
 }  // namespace solvanta

@@ -21,22 +21,28 @@ void Goods::Bind(Binder& bind) {
     bind.Field("aroundRadius", aroundRadius);
 }
 
-void Goods::ShowEarnEffect(Sprite sprite, Vec2 from, Vec2 to, float moveAroundSpeed, float moveToSpeed, Action<> OnAquire) {
+void Goods::ShowEarnEffect(Sprite sprite, Vec2 from, Vec2 to, float moveAroundSpeed, float moveToSpeed,
+                           Action<> OnAquire) {
     renderer->sprite = std::move(sprite);
     ShowEarnEffect(from, to, moveAroundSpeed, moveToSpeed, aroundRadius, std::move(OnAquire));
 }
 
-void Goods::ShowEarnEffect(Vec2 from, Vec2 to, float moveAroundSpeed, float moveToSpeed, float radius, Action<> OnAquire) {
+void Goods::ShowEarnEffect(Vec2 from, Vec2 to, float moveAroundSpeed, float moveToSpeed, float radius,
+                           Action<> OnAquire) {
     for (Ref<Object> each = Self(); each; each = each->Parent()) radius *= each->scale.x;
     const Vec2 start = from + PointInUnitCircle() * radius;
     Self().SetWorldPosition(start);
     tween::Sequence(Self())
-        .Append(tween::Move(Self(), start + PointInUnitCircle() * radius, moveAroundSpeed, tween::Space::World).SetEase(Ease::InOutQuad))
+        .Append(
+            tween::Move(Self(), start + PointInUnitCircle() * radius, moveAroundSpeed, tween::Space::World)
+                .SetEase(Ease::InOutQuad))
         .Append(tween::Move(Self(), to, moveToSpeed, tween::Space::World).SetEase(Ease::InSine))
         .OnComplete(std::move(OnAquire));
 }
 
-void Goods::Cancel() { tween::CompleteAll(Self()); }
+void Goods::Cancel() {
+    tween::CompleteAll(Self());
+}
 
 SOLVANTA_COMPONENT(Goods);
 

@@ -13,8 +13,10 @@ public:
     void Bind(Binder& bind) override;
 
     // The points are on the screen, and the two speeds are the seconds that each move takes.
-    void ShowEarnEffect(Sprite sprite, Vec2 from, Vec2 to, float moveAroundSpeed, float moveToSpeed, Action<> OnAquire);
-    void ShowEarnEffect(Vec2 from, Vec2 to, float moveAroundSpeed, float moveToSpeed, float radius, Action<> OnAquire);
+    void ShowEarnEffect(Sprite sprite, Vec2 from, Vec2 to, float moveAroundSpeed, float moveToSpeed,
+                        Action<> OnAquire);
+    void ShowEarnEffect(Vec2 from, Vec2 to, float moveAroundSpeed, float moveToSpeed, float radius,
+                        Action<> OnAquire);
 
     // Jumps to the end of the flight.
     void Cancel();

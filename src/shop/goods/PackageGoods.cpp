@@ -49,11 +49,13 @@ Sprite GetGoodsIcon(Icon key) {
 }
 
 std::string GetPackageLineLabel(GoodsLine line) {
-    return IsUnlimitedLifeItem(line.id) ? fmt::format("{}h", line.count / SecondsAnHour) : fmt::format("x{}", line.count);
+    return IsUnlimitedLifeItem(line.id) ? fmt::format("{}h", line.count / SecondsAnHour)
+                                        : fmt::format("x{}", line.count);
 }
 
 std::string GetSaleLineLabel(GoodsLine line) {
-    if (IsUnlimitedLifeItem(line.id) && line.count < SecondsAnHour) return fmt::format("{}m", line.count / SecondsAMinute);
+    if (IsUnlimitedLifeItem(line.id) && line.count < SecondsAnHour)
+        return fmt::format("{}m", line.count / SecondsAMinute);
     return GetPackageLineLabel(line);
 }
 

@@ -26,7 +26,8 @@ void UICollectEffect::Init() {
 }
 
 void UICollectEffect::MoveEffect(Vec2 targetPos) {
-    tween::Move(Self(), targetPos, Random::Shared().Range(ShortestFlight, LongestFlight), tween::Space::World).OnComplete({this, &UICollectEffect::Arrive});
+    tween::Move(Self(), targetPos, Random::Shared().Range(ShortestFlight, LongestFlight), tween::Space::World)
+        .OnComplete({this, &UICollectEffect::Arrive});
     tween::Scale(Self(), 1.f, LifeSeconds).OnComplete({this, &UICollectEffect::RecycleEffect});
 }
 

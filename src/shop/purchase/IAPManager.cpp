@@ -13,7 +13,8 @@ using AppEventManager::AppEvent_PURCHASE_STEP;
 
 std::string TryGetCurrencySymbol(std::string_view isoCode) {
     constexpr std::pair<std::string_view, const char*> Symbols[] = {
-        {"USD", "$"}, {"EUR", "€"}, {"GBP", "£"}, {"JPY", "¥"}, {"KRW", "₩"}, {"CNY", "¥"}, {"INR", "₹"}, {"BRL", "R$"}, {"CAD", "$"}, {"AUD", "$"}, {"MXN", "$"}, {"CHF", "CHF"}};
+        {"USD", "$"}, {"EUR", "€"},  {"GBP", "£"}, {"JPY", "¥"}, {"KRW", "₩"}, {"CNY", "¥"},
+        {"INR", "₹"}, {"BRL", "R$"}, {"CAD", "$"}, {"AUD", "$"}, {"MXN", "$"}, {"CHF", "CHF"}};
     for (const auto& [code, symbol] : Symbols) {
         if (code == isoCode) return symbol;
     }
@@ -40,13 +41,15 @@ std::string IAPManager::GetProductCurrencySymbol(std::string_view id) {
     return currencySymbol;
 }
 
-void IAPManager::PurchaseItem(const std::string& productID, IAPModule::SuccessHandler OnPurchaseSuccess, IAPModule::FailHandler OnPurchaseFail) {
+void IAPManager::PurchaseItem(const std::string& productID, IAPModule::SuccessHandler OnPurchaseSuccess,
+                              IAPModule::FailHandler OnPurchaseFail) {
     AppEvent_PURCHASE_STEP(productID, IAP_PURCHASE_STEP::IAP_REQUEST);
     OnIapSuccessed = std::move(OnPurchaseSuccess);
     OnIapFailed = std::move(OnPurchaseFail);
 
     if (isReady) {
-        iapModule->PurchaseItem(productID, {this, &IAPManager::OnPurchaseItemSuccess}, {this, &IAPManager::OnPurchaseItemFail});
+        iapModule->PurchaseItem(productID, {this, &IAPManager::OnPurchaseItemSuccess},
+                                {this, &IAPManager::OnPurchaseItemFail});
     } else {
         const IAPFailResult failure{{.id = productID}, platform::PurchaseFailure::NotConnected};
         tween::After(0, {this, [this, failure] { OnPurchaseItemFail(failure); }});
@@ -65,6 +68,8 @@ void IAPManager::OnPurchaseItemFail(const IAPFailResult& result) {
     OnIapFailed(result);
 }
 
-void IAPManager::OnTransactionsRestored(bool /*success*/) { Log::Info("Transactions restored."); }
+void IAPManager::OnTransactionsRestored(bool /*success*/) {
+    Log::Info("Transactions restored.");
+}
 
 }  // namespace solvanta

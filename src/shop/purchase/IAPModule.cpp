@@ -5,7 +5,8 @@
 namespace solvanta::IAPModule {
 
 std::string IAPFailResult::GetReason() const {
-    return EnumName(reason, {"Cancelled", "Declined", "NotConnected", "NotListed", "Busy", "UnreadableReceipt"});
+    return EnumName(reason,
+                    {"Cancelled", "Declined", "NotConnected", "NotListed", "Busy", "UnreadableReceipt"});
 }
 
 }  // namespace solvanta::IAPModule

@@ -19,18 +19,20 @@ using platform::StoreFailure;
 
 void IAPStore::Initialize(Action<bool> OnInitCompleted) {
     handlerInitCompleted = std::move(OnInitCompleted);
-    Service<Store>().Connect(AllProductIds(), {
-        .connected = Action<>(this, &IAPStore::OnInitialized),
-        .connectionFailed = Action<StoreFailure, const std::string&>(this, &IAPStore::OnInitializeFailed),
-        .purchased = Action<const Product&>(this, &IAPStore::ProcessPurchase),
-        .purchaseFailed = Action<const Product&, PurchaseFailure>(this, &IAPStore::OnPurchaseFailed),
-        .deferred = &IAPStore::OnDeferred});
+    Service<Store>().Connect(
+        AllProductIds(),
+        {.connected = Action<>(this, &IAPStore::OnInitialized),
+         .connectionFailed = Action<StoreFailure, const std::string&>(this, &IAPStore::OnInitializeFailed),
+         .purchased = Action<const Product&>(this, &IAPStore::ProcessPurchase),
+         .purchaseFailed = Action<const Product&, PurchaseFailure>(this, &IAPStore::OnPurchaseFailed),
+         .deferred = &IAPStore::OnDeferred});
 }
 
 void IAPStore::OnInitialized() {
     for (const Product& product : Service<Store>().Products()) {
         if (!product.isAvailable) continue;
-        Log::Info(fmt::format("{} - {} - {} - {} - {}", product.title, product.description, product.currencyCode, product.price, product.priceText));
+        Log::Info(fmt::format("{} - {} - {} - {} - {}", product.title, product.description,
+                              product.currencyCode, product.price, product.priceText));
     }
     handlerInitCompleted(true);
 }
@@ -40,7 +42,9 @@ void IAPStore::OnInitializeFailed(StoreFailure error, const std::string& message
     switch (error) {
         case StoreFailure::PurchasingUnavailable: Log::Info("Billing disabled!"); break;
         case StoreFailure::NoProductsAvailable: Log::Info("No products available for purchase!"); break;
-        case StoreFailure::AppNotKnown: Log::Error("Is your App correctly uploaded on the relevant publisher console?"); break;
+        case StoreFailure::AppNotKnown:
+            Log::Error("Is your App correctly uploaded on the relevant publisher console?");
+            break;
     }
     handlerInitCompleted(false);
 }
@@ -64,7 +68,8 @@ IAPStore::Order IAPStore::TakeOrder(const Product& product) {
 
 void IAPStore::ProcessPurchase(const Product& product) {
     // What cannot be reported is not consumed either.
-    if (!AOSReceipt(product.receipt).GetSignedData()) return OnPurchaseFailed(product, PurchaseFailure::UnreadableReceipt);
+    if (!AOSReceipt(product.receipt).GetSignedData())
+        return OnPurchaseFailed(product, PurchaseFailure::UnreadableReceipt);
 
     const IAPSuccessResult result(product);
     if (const SuccessHandler handler = TakeOrder(product).callbackIAPSuccess) {
@@ -80,13 +85,16 @@ void IAPStore::ProcessPurchase(const Product& product) {
 }
 
 void IAPStore::ReportUnclaimed(const IAPSuccessResult& result) {
-    NetworkMessageFunctions::Net_Purchase_HardCurrency(result.GetProductID(), PurchaseTypeOf(result.GetProductID()), result.GetReceipt(), {});
+    NetworkMessageFunctions::Net_Purchase_HardCurrency(
+        result.GetProductID(), PurchaseTypeOf(result.GetProductID()), result.GetReceipt(), {});
 }
 
 void IAPStore::OnPurchaseFailed(const Product& product, PurchaseFailure reason) {
     TakeOrder(product).callbackIAPFail({product, reason});
 }
 
-void IAPStore::OnDeferred(const Product& product) { Log::Info("Purchase deferred: " + product.id); }
+void IAPStore::OnDeferred(const Product& product) {
+    Log::Info("Purchase deferred: " + product.id);
+}
 
 }  // namespace solvanta::IAPModule

@@ -15,7 +15,8 @@ public:
     std::string GetProductCurrencyCode(std::string_view id) const override { return Find(id).currencyCode; }
     std::string GetProductTitle(std::string_view id) const override { return Find(id).title; }
 
-    void PurchaseItem(const std::string& productID, SuccessHandler OnSuccessed, FailHandler OnFailed) override;
+    void PurchaseItem(const std::string& productID, SuccessHandler OnSuccessed,
+                      FailHandler OnFailed) override;
 
     // For a purchase that no screen waits for. The server credits it, and the next login brings the goods.
     static void ReportUnclaimed(const IAPSuccessResult& result);

@@ -29,6 +29,8 @@ void PaymentManager::PopUpJewelShop() {
     }
 }
 
-int PaymentManager::SpendJewel(int jewel) { return DataManager::MyInfo().SpendCash(jewel); }
+int PaymentManager::SpendJewel(int jewel) {
+    return DataManager::MyInfo().SpendCash(jewel);
+}
 
 }  // namespace solvanta

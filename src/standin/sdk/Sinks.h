@@ -30,7 +30,9 @@ public:
     void CheckDependencies(std::function<void(bool, const std::string&)> checked) override {
         Later([this, checked] { checked(isAvailable, isAvailable ? "Available" : "Unavailable"); });
     }
-    void LogEvent(const std::string& name, const Parameters& parameters) override { Remember(events, {name, parameters}); }
+    void LogEvent(const std::string& name, const Parameters& parameters) override {
+        Remember(events, {name, parameters});
+    }
 };
 
 class AttributionSink final : public platform::Attribution {
@@ -41,7 +43,9 @@ public:
     std::deque<Event> events;
     std::deque<std::pair<Operation, platform::Json>> operations;
 
-    void AddSessionParameter(const std::string& key, const std::string& value) override { sessionParameters[key] = value; }
+    void AddSessionParameter(const std::string& key, const std::string& value) override {
+        sessionParameters[key] = value;
+    }
     void Start(const Config& chosen) override { config = chosen; }
     void SetPaused(bool paused) override { isPaused = paused; }
     void Track(const Event& event) override { Remember(events, event); }

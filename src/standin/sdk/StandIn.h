@@ -17,12 +17,15 @@ class StandIn : public Interface {
 public:
     void Poll() override {
         std::multimap<double, std::function<void()>> due;
-        while (!answers.empty() && answers.begin()->first <= Time::Now()) due.insert(answers.extract(answers.begin()));
+        while (!answers.empty() && answers.begin()->first <= Time::Now())
+            due.insert(answers.extract(answers.begin()));
         for (const auto& [time, answer] : due) Guarded(answer);
     }
 
 protected:
-    void Later(std::function<void()> answer, double seconds = 0) { answers.emplace(Time::Now() + seconds, std::move(answer)); }
+    void Later(std::function<void()> answer, double seconds = 0) {
+        answers.emplace(Time::Now() + seconds, std::move(answer));
+    }
 
     static bool IsOnline() { return solvanta::Service<platform::Http>().IsReachable(); }
 

@@ -8,17 +8,21 @@ namespace solvanta::standin {
 using platform::AdFormat;
 using platform::AdNotice;
 
-void StandInAds::Initialize(const std::string& /*sdkKey*/, std::function<void()> initialized) { Later(std::move(initialized)); }
+void StandInAds::Initialize(const std::string& /*sdkKey*/, std::function<void()> initialized) {
+    Later(std::move(initialized));
+}
 
 // A request during a load joins it.
 void StandInAds::Load(AdFormat format, const std::string& /*unitId*/) {
-    if (!std::exchange(units[format].isLoading, true)) Later([this, format] { FinishLoading(format); }, loadSeconds);
+    if (!std::exchange(units[format].isLoading, true))
+        Later([this, format] { FinishLoading(format); }, loadSeconds);
 }
 
 void StandInAds::FinishLoading(AdFormat format) {
     Unit& unit = units[format];
     unit.isLoading = false;
-    if (!unit.isLoaded && (failsToLoad || !IsOnline())) return Notify(format, AdNotice::LoadFailed, "No fill");
+    if (!unit.isLoaded && (failsToLoad || !IsOnline()))
+        return Notify(format, AdNotice::LoadFailed, "No fill");
     unit.isLoaded = true;
     Notify(format, AdNotice::Loaded);
 }
@@ -48,7 +52,9 @@ void StandInAds::PlayAd(AdFormat format) {
         ad->Find("Earned")->SetActive(true);
         Notify(AdFormat::Rewarded, AdNotice::RewardEarned);
     };
-    tween::Value(ad, 0, 1, AdSeconds, {bar, [bar](float share) { bar->fill = share; }}).SetEase(Ease::Linear).OnComplete({ad, reward});
+    tween::Value(ad, 0, 1, AdSeconds, {bar, [bar](float share) { bar->fill = share; }})
+        .SetEase(Ease::Linear)
+        .OnComplete({ad, reward});
 }
 
 void StandInAds::Notify(AdFormat format, AdNotice notice, std::string message) {

@@ -19,7 +19,9 @@ public:
     bool failsToDisplay = false;
 
     void Initialize(const std::string& sdkKey, std::function<void()> initialized) override;
-    void Listen(platform::AdFormat format, Listener listener) override { units[format].listener = std::move(listener); }
+    void Listen(platform::AdFormat format, Listener listener) override {
+        units[format].listener = std::move(listener);
+    }
     void Load(platform::AdFormat format, const std::string& unitId) override;
     bool IsReady(platform::AdFormat format, const std::string& unitId) const override;
     void Show(platform::AdFormat format, const std::string& unitId) override;

@@ -11,7 +11,9 @@ using platform::ConsentStatus;
 
 constexpr std::string_view AnswerKey = "standin_consent_given";
 
-platform::Preferences& Stored() { return Service<platform::Preferences>(); }
+platform::Preferences& Stored() {
+    return Service<platform::Preferences>();
+}
 
 }  // namespace
 

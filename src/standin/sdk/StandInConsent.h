@@ -1,5 +1,5 @@
-// A consent form that needs no network. The setting "consent_required" says whether it is asked; either answer
-// settles it, between runs too.
+// A consent form that needs no network. The setting "consent_required" says whether it is asked; either
+// answer settles it, between runs too.
 #pragma once
 
 #include "platform/Consent.h"

@@ -11,7 +11,9 @@ constexpr std::string_view UserKey = "standin_social_user";
 constexpr std::string_view LoggedInKey = "standin_social_logged_in";
 constexpr size_t UserIdBytes = 8;
 
-platform::Preferences& Stored() { return Service<platform::Preferences>(); }
+platform::Preferences& Stored() {
+    return Service<platform::Preferences>();
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ void StandInSocial::Initialize(std::function<void()> initialized, std::function<
     });
 }
 
-void StandInSocial::LogIn(const std::vector<std::string>& /*readPermissions*/, std::function<void()> finished) {
+void StandInSocial::LogIn(const std::vector<std::string>& /*readPermissions*/,
+                          std::function<void()> finished) {
     if (failsLogIn || !IsOnline()) return Later(finished);
     TestScreen::Show("TestLogin", [this, finished](bool accepted) {
         if (accepted) {
@@ -33,14 +36,17 @@ void StandInSocial::LogIn(const std::vector<std::string>& /*readPermissions*/, s
     });
 }
 
-void StandInSocial::LogOut() { Stored().DeleteKey(LoggedInKey); }
+void StandInSocial::LogOut() {
+    Stored().DeleteKey(LoggedInKey);
+}
 
 std::optional<std::string> StandInSocial::UserId() const {
     if (!Stored().HasKey(LoggedInKey)) return std::nullopt;
     return Stored().GetString(UserKey);
 }
 
-void StandInSocial::LogAppEvent(const std::string& name, std::optional<float> valueToSum, const platform::Json& parameters) {
+void StandInSocial::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                                const platform::Json& parameters) {
     Remember(events, {name, valueToSum, parameters});
 }
 

@@ -26,7 +26,8 @@ public:
     void LogIn(const std::vector<std::string>& readPermissions, std::function<void()> finished) override;
     void LogOut() override;
     std::optional<std::string> UserId() const override;
-    void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const platform::Json& parameters) override;
+    void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                     const platform::Json& parameters) override;
 
 private:
     bool isInitialized = false;

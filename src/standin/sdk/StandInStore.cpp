@@ -14,7 +14,9 @@ using platform::Json;
 using platform::Product;
 using platform::PurchaseFailure;
 
-platform::Path UnfinishedFile() { return Service<Files>().Persistent() / "standin" / "unfinished-purchases.json"; }
+platform::Path UnfinishedFile() {
+    return Service<Files>().Persistent() / "standin" / "unfinished-purchases.json";
+}
 
 // Product ids by receipt.
 Json LoadUnfinished() {
@@ -83,7 +85,9 @@ void StandInStore::Complete(const Product& purchased) {
     SaveUnfinished(unfinished);
 }
 
-size_t StandInStore::UnfinishedCount() const { return LoadUnfinished().Size(); }
+size_t StandInStore::UnfinishedCount() const {
+    return LoadUnfinished().Size();
+}
 
 Product StandInStore::Find(std::string_view id) const {
     for (const Product& product : products) {

@@ -1,5 +1,5 @@
-// A store whose purchase sheet says that it is a test. Connecting needs the network. Like a real one, it keeps
-// a paid purchase, between runs too, until the game has completed it.
+// A store whose purchase sheet says that it is a test. Connecting needs the network. Like a real one, it
+// keeps a paid purchase, between runs too, until the game has completed it.
 #pragma once
 
 #include <optional>
