@@ -9,6 +9,11 @@ void IngameImageManager::Bind(Binder& bind) {
     bind.Field("RocketBlock", RocketBlock);
     bind.Field("TNTBlock", TNTBlock);
     bind.Field("UFOBlock", UFOBlock);
+    bind.Field("ChocolateBlock", ChocolateBlock);
+    bind.Field("PopcornBlock", PopcornBlock);
+    bind.Field("SaltJamBlock", SaltJamBlock);
+    bind.Field("DomePlateBlock", DomePlateBlock);
+    bind.Field("Pumpkin2x2Block", Pumpkin2x2Block);
 }
 
 SOLVANTA_COMPONENT(IngameImageManager);

@@ -3,9 +3,9 @@
 #include "board/IngameMapManager.h"
 #include "board/Managers.h"
 #include "board/effects/BoardEffect.h"
+#include "board/effects/GoalFlight.h"
 #include "engine/Prelude.h"
 #include "framework/sound/SoundCommon.h"
-#include "level/IngameStateManager.h"
 
 namespace solvanta {
 namespace {
@@ -20,10 +20,7 @@ constexpr float TNT_X_ROCKET_TIME = 1.7f;
 constexpr float BREAK_TIME = 0.8f;
 constexpr float PUMPKIN_TIME = 1;
 
-constexpr float FLIGHT_TIME = 0.7f;
-constexpr float FLIGHT_DIP = -2 * CELL_PIXELS;
-constexpr int FLIGHT_ORDER = 6;  // Above the goal panel and its numbers.
-// The copy springs out of the burst, so that it neither hides that nor passes for a piece of the board.
+// A block's copy springs out of the burst, so that it neither hides that nor passes for a piece of the board.
 constexpr float FLIGHT_START_SCALE = 0.2f;
 constexpr float FLIGHT_SCALE = 0.8f;
 constexpr float FLIGHT_TILT = 25;
@@ -98,29 +95,23 @@ void TileBase::PangBlockCoverFX(OBSTACLE_BLOCK_TYPE type) {
     PlayBoardEffect(isIce ? "FX_IceCube" : "FX_Bubble", CellPosition(cell), BREAK_TIME);
 }
 
+void TileBase::PangBringDownFX(Vec2 position) {
+    PlayBoardEffect("FX_BringDown", position, BREAK_TIME);
+}
+
 void TileBase::ShowCollectEffect(const std::string& code, Vec2 goalPosition, int goalIndex, bool scaleDown) {
     const IngameMapCode& piece = Board().GetMapCode(code);
-    const Ref<BlockBase> copy = Board().SpawnBlock({piece.name, piece.color, 0}, CellPosition(cell));
+    const Vec2 start = CellPosition(cell, scaleDown ? OFFSET_BRING_DOWN_2X2 : Vec2());
+    const Ref<BlockBase> copy = Board().SpawnBlock({piece.name, piece.color, 0}, start);
     Object& object = copy->Self();
-    copy->GetIdleSprite()->Self().SetActive(true);
-    object.SetParentKeepingPlace(Board().Self());  // Out of the shake's reach.
-    object.layer = Layer::Hud;
-    object.order = FLIGHT_ORDER;
 
-    if (scaleDown) {
-        tween::Scale(object, 1, FLIGHT_TIME);
-    } else {
-        object.scale = Vec2(FLIGHT_START_SCALE);
-        tween::Scale(object, FLIGHT_SCALE, FLIGHT_TIME / 2).SetEase(Ease::OutBack);
-    }
+    if (copy->IsPlain()) object.scale = Vec2(FLIGHT_START_SCALE);
+    tween::Scale(object, piece.Is2x2() ? FLIGHT_SCALE / 2 : FLIGHT_SCALE,
+                 GOAL_FLIGHT_SECONDS / (scaleDown ? 1 : 2))
+        .SetEase(scaleDown ? Ease::InQuad : Ease::OutBack);
     const float tilt = (cell.col + cell.row) % 2 ? FLIGHT_TILT : -FLIGHT_TILT;
-    tween::Rotate(object, tilt, FLIGHT_TIME / 2).SetLoops(2, LoopType::Yoyo);
-    tween::Jump(object, goalPosition, FLIGHT_DIP, 1, FLIGHT_TIME)
-        .SetEase(Ease::InSine)
-        .OnComplete({copy, [copy, goalIndex] {
-                         State().TryCollectGoalCount(goalIndex);
-                         copy->Despawn();
-                     }});
+    tween::Rotate(object, tilt, GOAL_FLIGHT_SECONDS / 2).SetLoops(2, LoopType::Yoyo);
+    FlyToGoal(object, goalPosition, goalIndex);
 }
 
 }  // namespace solvanta

@@ -45,6 +45,7 @@ public:
     void PangJellyBlockFX();
     void PangChocolateBlockFX(BLOCK_COLOR_TYPE color);
     void PangPopcornBlockFX();
+    void PangBringDownFX(Vec2 position);
     void PangBlockCoverFX(OBSTACLE_BLOCK_TYPE type);
 
     // A copy of the piece with that map code jumps to its goal's icon.
