@@ -60,7 +60,6 @@ void IngameStateManager::RemoveSelectedItem() {
 }
 
 void IngameStateManager::ItemBuy(int iid) {
-    if (!Popups().PopUpItemStore.Exists()) return;  // WAITING: for the shop's template.
     PopupManager::ShowPopup<PopUpIngameItemShopTressmoor>(Popups().PopUpItemStore)->SetData(iid);
 }
 

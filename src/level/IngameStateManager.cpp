@@ -4,7 +4,9 @@
 #include "board/Managers.h"
 #include "data/DataManager.h"
 #include "data/state/GameGlobalData.h"
+#include "data/state/ZezuVirurGlobalDataStorage.h"
 #include "engine/Prelude.h"
+#include "engine/core/Time.h"
 #include "framework/popup/ErrorPopup.h"
 #include "framework/popup/PopupLibrary.h"
 #include "framework/popup/PopupManager.h"
@@ -57,6 +59,7 @@ void IngameStateManager::Start() {
 void IngameStateManager::LoadLevel() {
     playedLevel = DataManager::UserInfo().GetCurrentGameLevel();
     AudioController::PlayMusic(MUSIC);
+    ZezuVirurGlobalDataStorage::Instance()->loadLevelData.startTimeStamp = static_cast<float>(Time::Now());
     if (playedLevel <= 0) return;
 
     try {
@@ -82,8 +85,6 @@ void IngameStateManager::RefuseLevel(const InvalidLevel& fault) {
 }
 
 void IngameStateManager::ShowStartSlide() {
-    if (!Popups().LevelStartSlidePopUp.Exists())
-        return CheckTutorial();  // WAITING: for the slide's template.
     PopupManager::ShowPopup<DefaultPopup>(Popups().LevelStartSlidePopUp)
         ->SetPopupClosedAction({this, &IngameStateManager::CheckTutorial});
     AudioController::PlayMusic(START_JINGLE);
@@ -210,7 +211,6 @@ bool IngameStateManager::CanShowOptionPopup() const {
 
 void IngameStateManager::BtnPause() {
     if (gameState != GAME_STATE::PLAY || Tutorial().IsTutorialState()) return;
-    if (!Popups().IngameOptionPopUp.Exists()) return;  // WAITING: for the popup's template.
     PopupManager::ShowPopup(Popups().IngameOptionPopUp);
 }
 

@@ -1,13 +1,14 @@
-// Sells an in-level item to a player who has none.
+// The shop that opens when the player taps an item of which none is left.
 #pragma once
 
-#include "framework/popup/DefaultPopup.h"
+#include "levelflow/items/SingleBundleShop.h"
 
 namespace solvanta {
 
-class PopUpIngameItemShopTressmoor : public DefaultPopup {
-public:
-    void SetData(int /*iid*/) {}  // WAITING
+class PopUpIngameItemShopTressmoor : public SingleBundleShop {
+private:
+    Enum_JewelUseType SpendingCategory() const override { return Enum_JewelUseType::Ingame_Item; }
+    void OnBought() override;
 };
 
 }  // namespace solvanta
