@@ -9,7 +9,11 @@
 #include "engine/scene/Scenes.h"
 #include "framework/scene/SceneController.h"
 #include "platform/AppLayer.h"
+#include "platform/AppInfo.h"
 #include "platform/Preferences.h"
+#include "platform/desktop/CurlMail.h"
+#include "platform/desktop/DBusNotifications.h"
+#include "standin/sdk/OutboxMail.h"
 #include "platform/Url.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/SdlServices.h"
@@ -24,7 +28,6 @@ using namespace platform;
 
 namespace {
 
-constexpr char WindowTitle[] = "Lorimesh:Solvanta Life";
 
 // Headless runs start at noon on an ordinary day, so that they repeat.
 constexpr TimePoint VirtualStart =
@@ -89,7 +92,7 @@ Services Application::MakeServices() {
     const std::shared_ptr<Images> images = MakeImages();
     services.Add<Images>(images);
     services.Add<Display>(options.headless ? OpenOffscreenDisplay(options.width, options.height)
-                                           : OpenWindow(WindowTitle, options.width, options.height,
+                                           : OpenWindow(ProductName, options.width, options.height,
                                                         WindowIcon(*files, *images)));
     services.Add<Fonts>(MakeFonts());
     services.Add<Audio>(options.headless ? std::make_shared<Audio>() : OpenAudio());
@@ -97,6 +100,8 @@ Services Application::MakeServices() {
     services.Add<Launcher>(options.headless ? std::make_shared<RecordingLauncher>() : MakeLauncher());
     services.Add<AppLayer>();
     standin::AddStandInSdks(services);
+    services.Add<Mail>(MakeMail());
+    services.Add<Notifications, DBusNotifications>(*clock, options.headless ? "" : DBusNotifications::SessionBus());
 
     if (options.adjustServices) options.adjustServices(services);
     return services;
@@ -123,6 +128,7 @@ void Application::Run() {
 void Application::Step(double seconds) {
     Clock().Advance(seconds);
     if (curlHttp) curlHttp->WaitForReplies();
+    if (curlMail) curlMail->WaitForWorkers();
     engine->Frame(seconds);
     if (engine->IsQuitRequested()) Quit();
 }
@@ -137,6 +143,7 @@ void Application::Kill() {
 
     // Requests that are still on their way belong to this run, and must go with it.
     curlHttp.reset();
+    curlMail.reset();
     if (memoryHttp) memoryHttp = std::make_shared<standin::MemoryHttp>(*server, *clock);
     engine.reset();
     SetNetwork(networkOn);
@@ -195,6 +202,17 @@ std::shared_ptr<Http> Application::MakeHttp() {
     curlHttp = std::make_shared<CurlHttp>(CurlHttp::Options{.needsNetwork = !isLocal});
     curlHttp->SetOffline(!networkOn);
     return curlHttp;
+}
+
+std::shared_ptr<Mail> Application::MakeMail() {
+    if (!settings->Has("mail_host")) {
+        standin::OutboxMail::Configure(*settings);
+        return std::make_shared<standin::OutboxMail>(*files);
+    }
+    curlMail = std::make_shared<CurlMail>(CurlMail::Options{.host = settings->Get("mail_host"),
+        .port = settings->GetInt("mail_port", CurlMail::SubmissionPort), .user = settings->Get("operations_mailbox"),
+        .password = settings->Get("mail_password"), .certificateFile = settings->Get("mail_certificate_file")});
+    return curlMail;
 }
 
 void Application::OnFault(const std::string& fault) {

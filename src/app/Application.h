@@ -14,7 +14,9 @@ namespace solvanta {
 
 namespace platform {
 class CurlHttp;
+class CurlMail;
 class Http;
+class Mail;
 }  // namespace platform
 
 namespace standin {
@@ -63,6 +65,7 @@ private:
     void ConfigureStandInSdks();
     platform::Services MakeServices();
     std::shared_ptr<platform::Http> MakeHttp();
+    std::shared_ptr<platform::Mail> MakeMail();
     void OnFault(const std::string& fault);
 
     AppOptions options;
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<standin::SocketFront> socketFront;
     std::shared_ptr<standin::MemoryHttp> memoryHttp;
     std::shared_ptr<platform::CurlHttp> curlHttp;
+    std::shared_ptr<platform::CurlMail> curlMail;
     bool networkOn = true;
     std::vector<std::string> faults;
     std::optional<std::string> brokenAsset;

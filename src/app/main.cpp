@@ -2,12 +2,13 @@
 #include <iostream>
 
 #include "app/Application.h"
+#include "platform/AppInfo.h"
 
 int main(int argc, char** argv) {
     solvanta::AppOptions options;
 
     CLI::App cli("Lorimesh:Solvanta Life, a tap-to-blast puzzle game with a home to decorate", "solvanta");
-    cli.set_version_flag("--version", "solvanta " SOLVANTA_VERSION);
+    cli.set_version_flag("--version", std::string("solvanta ") + solvanta::platform::AppVersion());
     cli.add_option("--data-dir", options.dataDir, "Keep saves and caches in this folder")->type_name("D");
     cli.add_option("--settings", options.settingsFile, "Read hosts and keys from this JSON file")
         ->type_name("F");

@@ -9,6 +9,7 @@ namespace solvanta {
 
 class EpisodeScreenShotCapture;
 class InitialPopUpSequenceController;
+class Sprite;
 class Text;
 class UIEpisodeDataContainer;
 class UIEpisodeWindowBroker;
@@ -39,12 +40,14 @@ private:
     void CheckMyMaxEpisode();
     void CheckSalePopup();
 
+    void ShowMaxLevelAlert();
     void CheckHardLevelAndShowPopUp();
     void RequestAllLevel();
     void ShowLifePopup();
     void onWhenLifeGets();
 
     Routine CaptureRoom();
+    void ShareScreenShot(Sprite picture);
 
     Ref<UIEpisodeDataContainer> episodeDataContainer;
     Ref<UISpecialEpisodeDataContainer> specialEpisodeDataContainer;
@@ -53,6 +56,7 @@ private:
     Ref<UIEpisodeWindowBroker> UiEpisodeWindowBroker;
     Ref<InitialPopUpSequenceController> initialPopUpSequence;
     Ref<Text> playLevelNo;
+    RoutineHandle capturing;
 };
 
 }  // namespace solvanta

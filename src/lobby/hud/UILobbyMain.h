@@ -1,16 +1,12 @@
 // The lobby's HUD. It slides away for whatever needs the whole room, and flies in the rewards of a level.
 #pragma once
 
-#include <vector>
-
-#include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
 namespace solvanta {
 
-class Button;
 class UIBluePrintEffect;
 class UISaleIcon;
 class UITopUIGroupInfo;

@@ -2,9 +2,9 @@
 // store can show it over a level too.
 #pragma once
 
-#include <optional>
 #include <vector>
 
+#include "engine/assets/Template.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
@@ -53,6 +53,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void SetButtonsEnabled(bool enable);
     Routine CoJewelCollectEffect(int obtainAmount);
 
     Ref<Text> heartCount;
@@ -63,6 +64,7 @@ private:
     Ref<Object> cashIcon;
     Ref<UISaleIcon> saleTag;
     Ref<Object> topObjects;
+    Template jewelEffect;
 
     // Hidden while the bar is lifted, and how each was before that.
     std::vector<Ref<Object>> goOptionButton;

@@ -1,18 +1,22 @@
 // This game's reminders. The data hub schedules them afresh whenever it saves.
 #pragma once
 
-#include "framework/core/Singleton.h"
+#include "startup/push/LocalPushNotification.h"
 
 namespace solvanta {
 
-// WAITING: only what the data hub calls.
-class QuilloLifePushMessages : public Singleton<QuilloLifePushMessages> {
+class QuilloLifePushMessages final : public LocalPushNotification {
 public:
-    void InitLocalPushNotification() {}
-    void SetAllNotifications() {}
+    // Made on first use.
+    static Ref<QuilloLifePushMessages> Instance();
+
+    void CreateNotificationChannel() override;
+    void NotificationMessage(std::string message, int time) override;
 
 private:
-    void OnAppQuit() override {}
+    std::string FirstLifeText() const override;
+    std::string FullLivesText() const override;
+    std::string ComeBackText(int day) const override;
 };
 
 }  // namespace solvanta

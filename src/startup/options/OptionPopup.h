@@ -1,0 +1,41 @@
+// The lobby's settings: sound, the social account, help, privacy and the way out.
+#pragma once
+
+#include "framework/popup/DefaultPopup.h"
+
+namespace solvanta {
+
+class Text;
+
+class OptionPopup : public DefaultPopup {
+public:
+    void Bind(Binder& bind) override;
+    void PlayPopupInAnimation() override;
+
+    void OnToggleSFX();
+    void OnToggleBGM();
+
+    // A change of account restarts the game, so that the login runs with the new one.
+    void OnConnectFB();
+    void OnDisconnectFB();
+
+    void OnShowFAQsClick();
+    void OnClickPrivacyPolicy();
+    void OnClickDeleteAccount();
+    void OnGameExit();
+
+private:
+    void CheckFBAndSetButtons();
+    void SetSFX(bool on);
+    void SetBGM(bool on);
+
+    Ref<Object> btnSFXOn, btnSFXOff;
+    Ref<Object> btnBGMOn, btnBGMOff;
+    Ref<Text> cauidText;
+    Ref<Text> verText;
+    Ref<Object> loginButtons;
+    Ref<Object> fbDisonnectButton;
+    Ref<Object> privacyPanel;  // Made on first use.
+};
+
+}  // namespace solvanta

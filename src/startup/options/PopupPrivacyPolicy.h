@@ -1,0 +1,30 @@
+// A panel over the options, with the privacy policy and, where consent applies, the consent form.
+#pragma once
+
+#include "framework/ui/UIObject.h"
+
+namespace solvanta {
+
+class PopupPrivacyPolicy : public UIObject {
+public:
+    void Bind(Binder& bind) override;
+
+    void OnpressButtonPP();
+    void OnPressButtonGDPR();
+    void Close();
+
+protected:
+    void OnCreate() override { CheckGDPR(); }
+    void OnEnable() override { ShowPopup(); }
+
+private:
+    void CheckGDPR();
+    void ShowPopup();
+    void TweenCompClose();
+
+    Ref<Object> _main;
+    Ref<Object> _btnGDPR;
+    bool _isTween = false;
+};
+
+}  // namespace solvanta

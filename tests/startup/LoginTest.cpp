@@ -1,0 +1,130 @@
+// From the launch to the lobby, and the ways in which that can go wrong.
+
+#include "data/player/BOOSTER_IID.h"
+#include "data/time/TimeManager.h"
+#include "engine/Engine.h"
+#include "framework/ui/UILoadingBlocker.h"
+#include "platform/Launcher.h"
+#include "startup/login/LoginScene.h"
+#include "support/LobbyTest.h"
+
+namespace solvanta::test {
+namespace {
+
+using standin::MemoryHttp;
+
+class Login : public LobbyTest {
+protected:
+    void ReleaseNewVersion(bool forced) {
+        Server().EditTables([forced](standin::Tables& tables) {
+            tables.version.Set("version", 2011);
+            tables.version.Set("force_update", forced ? 1 : 0);
+        });
+    }
+
+    void AnswerLoginWith(int status, std::string body) {
+        Launch();
+        Network().Script({.match = "/auth/login", .status = status, .body = std::move(body)});
+    }
+
+    static bool IsBlocked() { return UILoadingBlocker::Instance()->IsShown(); }
+};
+
+TEST_F(Login, ANewPlayerGetsOneAccountAndOneLogin) {
+    options.settings["consent_required"] = "true";
+    Launch();
+    Drive("expect TestConsent \n wait 5");
+    EXPECT_FALSE(Shows("Start")) << "The buttons wait for the consent.";
+    EXPECT_EQ(CountPlayed("BGM_Title"), 1);
+
+    drive::PressStart(Driver());
+    FindOfType<LoginScene>()->OnStartButtonClick();
+    Drive("expect-scene _2_Lobby \n expect-gone LoginScene");
+    EXPECT_EQ(Network().Log("/auth/login").size(), 1u);
+    EXPECT_EQ(DataManager::GetCAUID(), Server().GetAccount().id);
+    EXPECT_FALSE(IsBlocked());
+
+    Drive("restart \n expect Start");
+    EXPECT_FALSE(Shows("TestConsent"));
+    Drive("expect-text AccountId uid: " + Server().GetAccount().id);
+}
+
+TEST_F(Login, ASlowVersionCheckHoldsTheStartButtonBehindTheBlocker) {
+    Launch();
+    Network().Script({.match = "/auth/version", .delaySeconds = 6});
+    Drive("expect ButtonGroup");
+    EXPECT_TRUE(IsBlocked());
+    EXPECT_FALSE(Shows("Start"));
+    Drive("expect Start");
+    EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(Login, AFailedLoginGoesOnWithTheCachedRecords) {
+    EnterLobby(12, [](standin::Account& account) { account.coins = 777; });
+    DataManager::MyInfo().AddUnlimitedItem(static_cast<int>(BOOSTER_IID::TNT), 600);
+    Drive("network off \n restart \n login \n await-lobby");
+    Drive("expect-text Coins 777 \n expect-text LevelNumber 12 \n expect-text Lives Full");
+    EXPECT_NEAR(TimeManager::getRemainTime("TNT"), 590, 10);
+    EXPECT_FALSE(TimeManager::HasTimer("special_offer_timer"));
+}
+
+TEST_F(Login, AnEpisodeThatCannotBeDownloadedGivesWayToTheFirst) {
+    Launch();
+    Network().Script({.match = "episodedata002", .times = MemoryHttp::Fault::Always, .status = 404, .body = "none"});
+    Server().EditAccount([](standin::Account& account) { account.currentCareer = account.lastCareer = 10021; });
+    Drive("login");
+    EXPECT_EQ(DataManager::CurrentEpisodeCode(), 10011);
+    EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(Login, TheDownloadShowsItsProgress) {
+    Launch();
+    Network().Script({.match = "episodedata002", .delaySeconds = 2});
+    Server().EditAccount([](standin::Account& account) { account.currentCareer = account.lastCareer = 10021; });
+    drive::PressStart(Driver());
+    Drive("expect-text Download Downloading... 50% \n expect-gone LoginScene");
+    EXPECT_EQ(DataManager::CurrentEpisodeCode(), 10021);
+}
+
+TEST_F(Login, AForcedUpdateOnlyLeadsToTheStore) {
+    ReleaseNewVersion(true);
+    // As after a restart from the lobby, the back key is live.
+    Drive("watch-back-key \n expect ForceUpdatePopup \n expect Start \n wait 1");
+    Drive("back \n wait 1 \n tap-at -150 -390 \n tap Update \n wait 2");
+
+    EXPECT_TRUE(Shows("ForceUpdatePopup"));
+    EXPECT_FALSE(Shows("ForceUpdatePopup/Close"));
+    EXPECT_TRUE(Network().Log("/auth/login").empty());
+    const auto& opened = dynamic_cast<platform::RecordingLauncher&>(Service<platform::Launcher>()).opened;
+    ASSERT_FALSE(opened.empty());
+    EXPECT_TRUE(opened.back().ends_with("/web/store.html"));
+}
+
+TEST_F(Login, AnOptionalUpdateCanBePutOff) {
+    ReleaseNewVersion(false);
+    Drive("tap ForceUpdatePopup/Close \n login");
+}
+
+TEST_F(Login, AFatalErrorIsShownAndThenRestartsTheGame) {
+    AnswerLoginWith(500, R"({"result": false, "error": 444, "error_name": "Broken"})");
+    drive::PressStart(Driver());
+    Drive("expect-text ErrorPopup Fatal error: 444 Broken");
+    const Ref<LoginScene> first = FindOfType<LoginScene>();
+    Drive("tap ErrorPopup/Ok \n expect-gone ErrorPopup \n wait 1");
+    EXPECT_FALSE(first);
+    Drive("lobby");
+}
+
+TEST_F(Login, A401RestartsTheGameAtOnce) {
+    AnswerLoginWith(401, R"({"result": true, "error": 401, "error_name": "Unauthorized"})");
+    drive::PressStart(Driver());
+    const Ref<LoginScene> first = FindOfType<LoginScene>();
+    Driver().WaitUntil([&] { return !first; }, "the restart");
+    Drive("expect Start");
+    EXPECT_FALSE(Shows("ErrorPopup"));
+    Drive("lobby");
+    EXPECT_EQ(Network().Log("/auth/login").size(), 2u);
+}
+
+}  // namespace
+}  // namespace solvanta::test

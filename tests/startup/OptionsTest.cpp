@@ -1,0 +1,89 @@
+// The options popup and what it leads to.
+
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioController.h"
+#include "framework/popup/PopupManager.h"
+#include "platform/Launcher.h"
+#include "platform/Url.h"
+#include "support/LobbyTest.h"
+
+namespace solvanta::test {
+namespace {
+
+using testing::EndsWith;
+using testing::StartsWith;
+
+class Options : public LobbyTest {
+protected:
+    void SetUp() override {
+        options.settings["consent_required"] = "true";
+        EnterLobby(5);
+        Drive("tap Options \n expect OptionPopup");
+    }
+
+    static std::string LastLink() {
+        const auto& opened = dynamic_cast<platform::RecordingLauncher&>(Service<platform::Launcher>()).opened;
+        return opened.empty() ? "" : opened.back();
+    }
+
+    static std::pair<float, float> MusicAndEffects() {
+        return {AudioController::GetCategoryVolume("BGM"), AudioController::GetCategoryVolume("SFX")};
+    }
+};
+
+TEST_F(Options, SoundSettingsSurviveARestart) {
+    Drive("tap Music \n expect Music/Off");
+    EXPECT_EQ(MusicAndEffects(), std::pair(0.f, 1.f));
+    EXPECT_EQ(DataManager::StatisticInfo().GetSoundStateChangeCount(), 3) << "Opening counts as two.";
+
+    Drive("restart \n lobby");
+    EXPECT_EQ(MusicAndEffects(), std::pair(0.f, 1.f));
+    EXPECT_FALSE(AudioController::IsPlaying("BGM_Title"));
+    Drive("tap Options \n expect Music/Off \n expect Sounds/On \n tap Music \n tap Sounds");
+
+    Drive("restart \n expect Start");
+    EXPECT_EQ(MusicAndEffects(), std::pair(1.f, 0.f));
+}
+
+TEST_F(Options, ConnectingAndDisconnectingRestartIntoTheRightAccount) {
+    const std::string own = DataManager::GetCAUID();
+    Drive("tap Connect \n tap TestLogin/Cancel \n tap Connect \n tap TestLogin/Accept \n expect Start");
+    EXPECT_FALSE(Shows("SocialLogin"));
+    Drive("lobby");
+    const std::string connected = DataManager::GetCAUID();
+    EXPECT_THAT(Network().Log("/auth/login").back().request.body, testing::Not(testing::HasSubstr(R"("fb_uid":"")")));
+    EXPECT_EQ(connected, own);
+
+    Drive("tap Options \n tap Disconnect \n expect SocialLogin \n lobby \n tap Options \n expect Connect");
+    EXPECT_EQ(DataManager::GetCAUID(), own);
+    EXPECT_EQ(DataManager::MyInfo().current_game_level, 5);
+}
+
+TEST_F(Options, LinksOpenOutsideTheGame) {
+    Drive("tap Help");
+    EXPECT_THAT(LastLink(), EndsWith("faq.html"));
+
+    Drive("tap Support");
+    EXPECT_THAT(LastLink(), StartsWith("mailto:support@solvanta.invalid?subject=%5BLorimesh%3ASolvanta%20Life%5D%20"
+                                       "Inquiry%20Mail&body=Please%20fill%20in%20here%0A"));
+    EXPECT_THAT(platform::UnescapeUrl(LastLink()),
+                EndsWith("UID:" + DataManager::GetCAUID() + " \nEpisodeCode:10011 \nLevel:5 \nPC:0 \n\n\n"));
+
+    Drive("popup ReviewPopup \n tap Rate \n expect-gone ReviewPopup");
+    EXPECT_THAT(LastLink(), EndsWith("store.html"));
+    EXPECT_TRUE(DataManager::StatisticInfo().clickedReviewButton);
+    Drive("tap OptionPopup/Quit \n expect-quit");
+}
+
+TEST_F(Options, ThePrivacyPanelReopensTheTestConsent) {
+    Drive("tap Privacy \n tap Btn_CheckPP");
+    EXPECT_THAT(LastLink(), EndsWith("privacy.html"));
+    Drive("tap Btn_GDPR \n tap TestConsent/Accept \n tap ButtonClose \n tap-at 900 0 \n expect-gone PrivacyPolicyPopup");
+    Drive("tap Privacy \n expect Btn_GDPR \n back \n expect-gone PrivacyPolicyPopup \n wait 1");
+    EXPECT_TRUE(Shows("OptionPopup")) << "The back key takes only the panel away.";
+}
+
+}  // namespace
+}  // namespace solvanta::test

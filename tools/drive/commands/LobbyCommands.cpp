@@ -1,0 +1,44 @@
+// The way to the lobby, and the account to arrive with.
+
+#include "drive/Command.h"
+#include "drive/Driver.h"
+#include "drive/lobby/Lobby.h"
+#include "standin/server/Server.h"
+
+namespace solvanta::drive {
+namespace {
+
+using standin::Account;
+
+template <int Account::*Field>
+void Preset(Driver& driver, const Arguments& arguments) {
+    driver.App().Server().EditAccount([&](Account& account) { account.*Field = arguments.Integer(1); });
+}
+
+void PresetSlots(Driver& driver, const Arguments& arguments) {
+    driver.App().Server().EditAccount([&](Account& account) {
+        std::vector<int>& slots = account.Progress(account.currentCareer).slots;
+        std::fill_n(slots.begin(), std::min<size_t>(arguments.Integer(1), slots.size()), 1);
+    });
+}
+
+void Login(Driver& driver, const Arguments&) { LogIn(driver); }
+
+void Lobby(Driver& driver, const Arguments& arguments) { EnterLobby(driver, arguments.Count() > 0 ? arguments.Integer(0) : 0); }
+
+void AwaitLobby(Driver& driver, const Arguments&) { AwaitQuietLobby(driver); }
+
+constexpr auto Nothing = Command::Needs::Nothing;
+
+const Command commands[] = {
+    {"account level NUMBER", "sets the account's level on the server, for the next login", Preset<&Account::level>, Nothing},
+    {"account coins COUNT", "the same for its coins", Preset<&Account::coins>, Nothing},
+    {"account jewels COUNT", "the same for its jewels", Preset<&Account::jewels>, Nothing},
+    {"account slots COUNT", "builds the first slots of its current episode", PresetSlots, Nothing},
+    {"login", "goes through the consent form and the title screen", Login},
+    {"lobby [LEVEL]", "logs in past the prologue and the tutorial, then does await-lobby", Lobby},
+    {"await-lobby", "closes what the lobby opens, until its buttons take taps", AwaitLobby},
+};
+
+}  // namespace
+}  // namespace solvanta::drive
