@@ -8,15 +8,15 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "framework/scene/SceneController.h"
-#include "platform/AppLayer.h"
 #include "platform/AppInfo.h"
+#include "platform/AppLayer.h"
 #include "platform/Preferences.h"
-#include "platform/desktop/CurlMail.h"
-#include "platform/desktop/DBusNotifications.h"
-#include "standin/sdk/OutboxMail.h"
 #include "platform/Url.h"
 #include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/CurlMail.h"
+#include "platform/desktop/DBusNotifications.h"
 #include "platform/desktop/SdlServices.h"
+#include "standin/sdk/OutboxMail.h"
 #include "standin/sdk/StandInSdks.h"
 #include "standin/server/MemoryHttp.h"
 #include "standin/server/Server.h"
@@ -27,7 +27,6 @@ namespace solvanta {
 using namespace platform;
 
 namespace {
-
 
 // Headless runs start at noon on an ordinary day, so that they repeat.
 constexpr TimePoint VirtualStart =
@@ -101,7 +100,8 @@ Services Application::MakeServices() {
     services.Add<AppLayer>();
     standin::AddStandInSdks(services);
     services.Add<Mail>(MakeMail());
-    services.Add<Notifications, DBusNotifications>(*clock, options.headless ? "" : DBusNotifications::SessionBus());
+    services.Add<Notifications, DBusNotifications>(*clock,
+                                                   options.headless ? "" : DBusNotifications::SessionBus());
 
     if (options.adjustServices) options.adjustServices(services);
     return services;
@@ -209,9 +209,12 @@ std::shared_ptr<Mail> Application::MakeMail() {
         standin::OutboxMail::Configure(*settings);
         return std::make_shared<standin::OutboxMail>(*files);
     }
-    curlMail = std::make_shared<CurlMail>(CurlMail::Options{.host = settings->Get("mail_host"),
-        .port = settings->GetInt("mail_port", CurlMail::SubmissionPort), .user = settings->Get("operations_mailbox"),
-        .password = settings->Get("mail_password"), .certificateFile = settings->Get("mail_certificate_file")});
+    curlMail = std::make_shared<CurlMail>(
+        CurlMail::Options{.host = settings->Get("mail_host"),
+                          .port = settings->GetInt("mail_port", CurlMail::SubmissionPort),
+                          .user = settings->Get("operations_mailbox"),
+                          .password = settings->Get("mail_password"),
+                          .certificateFile = settings->Get("mail_certificate_file")});
     return curlMail;
 }
 

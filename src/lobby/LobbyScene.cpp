@@ -32,11 +32,17 @@
 namespace solvanta {
 namespace {
 
-void ShowConnectionLost() { PopupManager::ShowPopup(Popups().PopUpConnectionLost); }
+void ShowConnectionLost() {
+    PopupManager::ShowPopup(Popups().PopUpConnectionLost);
+}
 
-bool HasLives() { return LifeSystem::Instance()->IsAbleToStartGame(); }
+bool HasLives() {
+    return LifeSystem::Instance()->IsAbleToStartGame();
+}
 
-bool HasStoredLevels() { return DataManager::LevelData().minLevelStored() != -1; }
+bool HasStoredLevels() {
+    return DataManager::LevelData().minLevelStored() != -1;
+}
 
 void ShowRandomLevelPopup() {
     BackButtonHandler::Instance()->ExecuteAll();
@@ -72,7 +78,9 @@ void LobbyScene::Start() {
     LifeSystem::Instance()->UpdateLifeInfo();
     if (DataManager::LocalOption().Option_BGM) AudioController::PlayMusic(DefineValues::BGM_Title);
 
-    ShowInterstitialAD({this, [this] { initialPopUpSequence->CheckStart({this, &LobbyScene::AllInitialPopUpClosed}); }});
+    ShowInterstitialAD({this, [this] {
+                            initialPopUpSequence->CheckStart({this, &LobbyScene::AllInitialPopUpClosed});
+                        }});
     AppEventManager::APPEVENT_SESSION_SOUND_SETTING("2. Lobby Scence");
     AppEventManager::Already__SOUND_SETTING_SEND_ON_LOBBY() = true;
     UILobbyMain::Instance()->CheckAndShowSTMRewardFX();
@@ -87,14 +95,17 @@ void LobbyScene::SwitchEpisode() {
     if (type == EPISODE_TYPE::CAREER) {
         episodeDataContainer->LoadEpisodeData(number, subNumber, uiSlotItemSelectWindow, onLoadDone, false);
     } else {
-        specialEpisodeDataContainer->LoadEpsodeData(number, subNumber, uiSlotItemSelectWindow, onLoadDone, false);
+        specialEpisodeDataContainer->LoadEpsodeData(number, subNumber, uiSlotItemSelectWindow, onLoadDone,
+                                                    false);
     }
     // Read again: an episode that cannot be loaded gives way to the first one.
-    NetworkMessageFunctions::Net_SwitchEpisode(DataManager::CurrentEpisodeCode(), DataManager::CurrentEnteredEpisodeType());
+    NetworkMessageFunctions::Net_SwitchEpisode(DataManager::CurrentEpisodeCode(),
+                                               DataManager::CurrentEnteredEpisodeType());
 }
 
 void LobbyScene::OnEpisodeLoadDone() {
-    if (LoginScene::FinishLoading()) EpisodeAssetManager::CheckAndDownloadLatterEpisodes(DataManager::EpisodeProgress().lastEpisodeCode);
+    if (LoginScene::FinishLoading())
+        EpisodeAssetManager::CheckAndDownloadLatterEpisodes(DataManager::EpisodeProgress().lastEpisodeCode);
     if (const auto window = FindOfType<UIEpisodeSelectWindow>()) window->OnClose();
 }
 
@@ -121,10 +132,12 @@ void LobbyScene::ShowInterstitialAD(Action<> onComplete) {
     ZezuVirurGlobalDataStorage& storage = *ZezuVirurGlobalDataStorage::Instance();
     if (!storage.canShowInterstitialAD || GlobalFunctions::IsOffline()) return onComplete();
 
-    if (++storage.interstitialShowCount % AdsToAStarterPackOffer == 0) DataManager::StatisticInfo().forceOpenStarterPackPopup = true;
+    if (++storage.interstitialShowCount % AdsToAStarterPackOffer == 0)
+        DataManager::StatisticInfo().forceOpenStarterPackPopup = true;
     const auto afterAd = [onComplete, askedIn = Time::FrameCount()] {
         // With no ad ready this runs at once, and there is no view to report.
-        if (Time::FrameCount() != askedIn) NetworkMessageFunctions::Net_ADView(TO_SERVER_LOG_ADID::INTERSTITIAL);
+        if (Time::FrameCount() != askedIn)
+            NetworkMessageFunctions::Net_ADView(TO_SERVER_LOG_ADID::INTERSTITIAL);
         onComplete();
     };
     GoogleMobileAdsManager::Instance()->ShowInterstitial({this, afterAd});
@@ -137,7 +150,8 @@ void LobbyScene::AllInitialPopUpClosed() {
 
 void LobbyScene::CheckMyMaxEpisode() {
     const EpisodeProgressContainer& career = DataManager::EpisodeProgress();
-    if (DataManager::CurrentEnteredEpisodeType() == EPISODE_TYPE::CAREER && career.currentEpisodeCode < career.GetMyMaxEpisodeCode()) {
+    if (DataManager::CurrentEnteredEpisodeType() == EPISODE_TYPE::CAREER &&
+        career.currentEpisodeCode < career.GetMyMaxEpisodeCode()) {
         UiEpisodeWindowBroker->OnEpisodeWindowOpen();
     }
 }
@@ -146,7 +160,8 @@ void LobbyScene::CheckSalePopup() {
     const Ref<SaleSystem> sale = SaleSystem::Instance();
     const int tries = DataManager::StatisticInfo().level_try_all_count_this_session;
     const int every = sale->GetSalePlayCount();
-    if (sale->IsAbleToShowSale() && tries > 0 && every > 0 && tries % every == 0) PopupManager::ShowPopup(Popups().PopupSale);
+    if (sale->IsAbleToShowSale() && tries > 0 && every > 0 && tries % every == 0)
+        PopupManager::ShowPopup(Popups().PopupSale);
 }
 
 void LobbyScene::OnLevelStart() {
@@ -160,8 +175,8 @@ void LobbyScene::OnLevelStart() {
 void LobbyScene::ShowMaxLevelAlert() {
     const auto alert = PopupManager::ShowPopup<PopUpMaxLevelAlert>(Popups().PopUpMaxLevelAlert);
     alert->SetPopupClosedAction({this, [this, alert] {
-        if (alert->IsPlay) OnRandomLevelStart();
-    }});
+                                     if (alert->IsPlay) OnRandomLevelStart();
+                                 }});
 }
 
 void LobbyScene::CheckHardLevelAndShowPopUp() {
@@ -170,7 +185,8 @@ void LobbyScene::CheckHardLevelAndShowPopUp() {
         PopupManager::ShowPopup(Popups().LevelStartPopup);
     } else if (NetworkMessageFunctions::CheckNetworkStatusAndAlert()) {
         const GameOptionInfo& option = GameOptionInfo::Get();
-        levels.CheckAndUpdateLevelData(option.GameLevelVersion, DataManager::UserInfo().GetCurrentGameLevel(), option.MaxLevel);
+        levels.CheckAndUpdateLevelData(option.GameLevelVersion, DataManager::UserInfo().GetCurrentGameLevel(),
+                                       option.MaxLevel);
     }
 }
 
@@ -185,7 +201,8 @@ void LobbyScene::RequestAllLevel() {
     UILoadingBlocker::Instance()->ShowLoadingBlocker(false);
     const GameOptionInfo& option = GameOptionInfo::Get();
     const bool wasAsked = DataManager::LevelData().CheckAndUpdateLevelDataFrom(
-        option.GameLevelVersion, DataManager::UserInfo().GetCurrentGameLevel(), option.MaxLevel, {this, OnAllLevelsAnswered});
+        option.GameLevelVersion, DataManager::UserInfo().GetCurrentGameLevel(), option.MaxLevel,
+        {this, OnAllLevelsAnswered});
     if (!wasAsked) OnAllLevelsAnswered();
 }
 
@@ -204,13 +221,16 @@ void LobbyScene::OnClickPiggyBankIcon() {
     if (!DataManager::ContentsDataInfo().PiggyBankInfo().IsOnPiggy()) return;
     UILoadingBlocker::Instance()->ShowLoadingBlocker(false);
     RequestPiggyInfo({this, [](bool succeeded) {
-        UILoadingBlocker::Instance()->CloseLoadingBlocker();
-        if (!succeeded) return;
-        PopupManager::ShowPopup<PopUpPiggyBank>(Popups().PopUpPiggyBank)->accessType = Enum_Purchase_Access_Type::CLICK_ICON;
-    }});
+                          UILoadingBlocker::Instance()->CloseLoadingBlocker();
+                          if (!succeeded) return;
+                          PopupManager::ShowPopup<PopUpPiggyBank>(Popups().PopUpPiggyBank)->accessType =
+                              Enum_Purchase_Access_Type::CLICK_ICON;
+                      }});
 }
 
-void LobbyScene::RequestPiggyInfo(Action<bool> onComplete) { NetworkMessageFunctions::Net_PiggyBankInfo(std::move(onComplete)); }
+void LobbyScene::RequestPiggyInfo(Action<bool> onComplete) {
+    NetworkMessageFunctions::Net_PiggyBankInfo(std::move(onComplete));
+}
 
 void LobbyScene::ScreenShotShare() {
     if (!capturing.IsRunning()) capturing = StartRoutine(CaptureRoom());

@@ -1,4 +1,5 @@
-// Keeps the game's reminders until they fall due. It lasts only as long as the run, and by itself shows nothing.
+// Keeps the game's reminders until they fall due. It lasts only as long as the run, and by itself shows
+// nothing.
 #pragma once
 
 #include <map>

@@ -16,7 +16,9 @@ using standin::Account;
 
 class Hud : public LobbyTest {
 protected:
-    static std::string Counter(const std::string& name) { return FindObject("TopBar/" + name + "/Amount")->Get<Text>()->GetText(); }
+    static std::string Counter(const std::string& name) {
+        return FindObject("TopBar/" + name + "/Amount")->Get<Text>()->GetText();
+    }
 
     void EnterWithEveryLevelCleared() {
         EnterLobby(1000);
@@ -66,7 +68,8 @@ TEST_F(Hud, TheOptionButtonComesBackAfterTwoLifts) {
 
 TEST_F(Hud, AMissionRewardFliesToTheLivesAndTheStartButton) {
     EnterLobby();
-    DataManager::MyInfo().GetSTMData().SetTempLastRewardInfo(STMRewardInfo{.reward_1 = 19, .reward_1_num = 3600, .reward_3 = 6, .reward_3_num = 1});
+    DataManager::MyInfo().GetSTMData().SetTempLastRewardInfo(
+        STMRewardInfo{.reward_1 = 19, .reward_1_num = 3600, .reward_3 = 6, .reward_3_num = 1});
     UILobbyMain::Instance()->CheckAndShowSTMRewardFX();
     UILobbyMain::Instance()->CheckAndShowSTMRewardFX();
     Wait(1.78);
@@ -99,7 +102,9 @@ TEST_F(Hud, OfflineTheJewelShopStaysShut) {
 TEST_F(Hud, TheStartButtonFetchesAMissingLevelFirst) {
     EnterLobby(4);
     DataManager::LevelData() = GameLevelDataContainer();
-    Drive("network off \n tap Button_GameStart \n tap PopUpConnectionLost/Ok \n network on \n tap Button_GameStart \n wait 1");
+    Drive(
+        "network off \n tap Button_GameStart \n tap PopUpConnectionLost/Ok \n network on \n tap "
+        "Button_GameStart \n wait 1");
     EXPECT_FALSE(PopupManager::AreThereActivePopups());
     Drive("tap Button_GameStart \n expect LevelStartPopup");
 }
@@ -107,7 +112,8 @@ TEST_F(Hud, TheStartButtonFetchesAMissingLevelFirst) {
 TEST_F(Hud, ARandomLevelThatCannotBeFetchedLeavesNoBlocker) {
     EnterWithEveryLevelCleared();
     DataManager::LevelData().levelDataList.clear();
-    Network().Script({.match = "/api/", .times = standin::MemoryHttp::Fault::Always, .status = 503, .body = "busy"});
+    Network().Script(
+        {.match = "/api/", .times = standin::MemoryHttp::Fault::Always, .status = 503, .body = "busy"});
     Drive("tap RandomLevel \n tap PopUpConnectionLost/Ok");
 
     // With no level to ask for, no request goes out.

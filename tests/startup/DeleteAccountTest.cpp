@@ -17,7 +17,8 @@ class SmtpServer {
 public:
     SmtpServer() {
         const auto script = SourceFolder() / "tests/startup/smtp_server.py";
-        output = popen(fmt::format("/usr/bin/python3 '{}' '{}'", script.string(), folder.Path().string()).c_str(), "r");
+        output = popen(
+            fmt::format("/usr/bin/python3 '{}' '{}'", script.string(), folder.Path().string()).c_str(), "r");
         port = ReadLine();
     }
     ~SmtpServer() { pclose(output); }
@@ -30,7 +31,8 @@ public:
 private:
     std::string ReadLine() {
         std::string line;
-        for (int letter; (letter = fgetc(output)) != EOF && letter != '\n';) line += static_cast<char>(letter);
+        for (int letter; (letter = fgetc(output)) != EOF && letter != '\n';)
+            line += static_cast<char>(letter);
         return line;
     }
 
@@ -44,7 +46,10 @@ protected:
     static constexpr char Password[] = "only-for-this-test";
 
     void Use(const SmtpServer& server) {
-        options.settings = {{"mail_host", "127.0.0.1"}, {"mail_port", server.port}, {"operations_mailbox", Mailbox}, {"mail_password", Password}};
+        options.settings = {{"mail_host", "127.0.0.1"},
+                            {"mail_port", server.port},
+                            {"operations_mailbox", Mailbox},
+                            {"mail_password", Password}};
     }
 
     void PressSend() {
@@ -64,11 +69,17 @@ TEST_F(DeleteAccount, TheMailArrivesOverStartTls) {
 
     const auto device = platform::DeviceInfo::Read();
     const std::string body = fmt::format(
-        "Delete fill in here\n\n\n\n\n\n\nSystem Info\nVer.{} \nOs.android Lorimesh:Solvanta Life \nDevice:{} {} \n"
+        "Delete fill in here\n\n\n\n\n\n\nSystem Info\nVer.{} \nOs.android Lorimesh:Solvanta Life "
+        "\nDevice:{} {} \n"
         "Language:{} \nDeviceID:{} \nUID:{} \n\n\n",
-        DefineValues::Version(), device.model, device.name, device.language, DefineValues::DeviceUniqueID(), Server().GetAccount().id);
-    const auto expected = platform::Json::Object({{"user", Mailbox}, {"password", Password}, {"sender", Mailbox},
-                                                  {"recipient", Mailbox}, {"subject", "Delete Account"}, {"body", body}});
+        DefineValues::Version(), device.model, device.name, device.language, DefineValues::DeviceUniqueID(),
+        Server().GetAccount().id);
+    const auto expected = platform::Json::Object({{"user", Mailbox},
+                                                  {"password", Password},
+                                                  {"sender", Mailbox},
+                                                  {"recipient", Mailbox},
+                                                  {"subject", "Delete Account"},
+                                                  {"body", body}});
     EXPECT_EQ(server.Heard().Dump(), expected.Dump());
 }
 
@@ -86,7 +97,8 @@ TEST_F(DeleteAccount, AnUntrustedServerHearsNothingAndThePlayerIsTold) {
 TEST_F(DeleteAccount, WithoutAMailHostItStaysInTheOutbox) {
     PressSend();
     const auto& files = Service<platform::Files>();
-    EXPECT_THAT(files.Read(standin::OutboxMail::Folder(files) / "1.eml").value_or(""), testing::HasSubstr("Subject: Delete Account\r\n"));
+    EXPECT_THAT(files.Read(standin::OutboxMail::Folder(files) / "1.eml").value_or(""),
+                testing::HasSubstr("Subject: Delete Account\r\n"));
 
     Drive("network off \n tap DeleteAccount \n expect PopUpConnectionLost");
 }

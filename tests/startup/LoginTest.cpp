@@ -70,8 +70,10 @@ TEST_F(Login, AFailedLoginGoesOnWithTheCachedRecords) {
 
 TEST_F(Login, AnEpisodeThatCannotBeDownloadedGivesWayToTheFirst) {
     Launch();
-    Network().Script({.match = "episodedata002", .times = MemoryHttp::Fault::Always, .status = 404, .body = "none"});
-    Server().EditAccount([](standin::Account& account) { account.currentCareer = account.lastCareer = 10021; });
+    Network().Script(
+        {.match = "episodedata002", .times = MemoryHttp::Fault::Always, .status = 404, .body = "none"});
+    Server().EditAccount(
+        [](standin::Account& account) { account.currentCareer = account.lastCareer = 10021; });
     Drive("login");
     EXPECT_EQ(DataManager::CurrentEpisodeCode(), 10011);
     EXPECT_FALSE(IsBlocked());
@@ -80,7 +82,8 @@ TEST_F(Login, AnEpisodeThatCannotBeDownloadedGivesWayToTheFirst) {
 TEST_F(Login, TheDownloadShowsItsProgress) {
     Launch();
     Network().Script({.match = "episodedata002", .delaySeconds = 2});
-    Server().EditAccount([](standin::Account& account) { account.currentCareer = account.lastCareer = 10021; });
+    Server().EditAccount(
+        [](standin::Account& account) { account.currentCareer = account.lastCareer = 10021; });
     drive::PressStart(Driver());
     Drive("expect-text Download Downloading... 50% \n expect-gone LoginScene");
     EXPECT_EQ(DataManager::CurrentEpisodeCode(), 10021);

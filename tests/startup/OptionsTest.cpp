@@ -53,7 +53,8 @@ TEST_F(Options, ConnectingAndDisconnectingRestartIntoTheRightAccount) {
     EXPECT_FALSE(Shows("SocialLogin"));
     Drive("lobby");
     const std::string connected = DataManager::GetCAUID();
-    EXPECT_THAT(Network().Log("/auth/login").back().request.body, testing::Not(testing::HasSubstr(R"("fb_uid":"")")));
+    EXPECT_THAT(Network().Log("/auth/login").back().request.body,
+                testing::Not(testing::HasSubstr(R"("fb_uid":"")")));
     EXPECT_EQ(connected, own);
 
     Drive("tap Options \n tap Disconnect \n expect SocialLogin \n lobby \n tap Options \n expect Connect");
@@ -66,8 +67,9 @@ TEST_F(Options, LinksOpenOutsideTheGame) {
     EXPECT_THAT(LastLink(), EndsWith("faq.html"));
 
     Drive("tap Support");
-    EXPECT_THAT(LastLink(), StartsWith("mailto:support@solvanta.invalid?subject=%5BLorimesh%3ASolvanta%20Life%5D%20"
-                                       "Inquiry%20Mail&body=Please%20fill%20in%20here%0A"));
+    EXPECT_THAT(LastLink(),
+                StartsWith("mailto:support@solvanta.invalid?subject=%5BLorimesh%3ASolvanta%20Life%5D%20"
+                           "Inquiry%20Mail&body=Please%20fill%20in%20here%0A"));
     EXPECT_THAT(platform::UnescapeUrl(LastLink()),
                 EndsWith("UID:" + DataManager::GetCAUID() + " \nEpisodeCode:10011 \nLevel:5 \nPC:0 \n\n\n"));
 
@@ -80,7 +82,9 @@ TEST_F(Options, LinksOpenOutsideTheGame) {
 TEST_F(Options, ThePrivacyPanelReopensTheTestConsent) {
     Drive("tap Privacy \n tap Btn_CheckPP");
     EXPECT_THAT(LastLink(), EndsWith("privacy.html"));
-    Drive("tap Btn_GDPR \n tap TestConsent/Accept \n tap ButtonClose \n tap-at 900 0 \n expect-gone PrivacyPolicyPopup");
+    Drive(
+        "tap Btn_GDPR \n tap TestConsent/Accept \n tap ButtonClose \n tap-at 900 0 \n expect-gone "
+        "PrivacyPolicyPopup");
     Drive("tap Privacy \n expect Btn_GDPR \n back \n expect-gone PrivacyPolicyPopup \n wait 1");
     EXPECT_TRUE(Shows("OptionPopup")) << "The back key takes only the panel away.";
 }

@@ -24,7 +24,9 @@ public:
     std::vector<std::string> shown;
 
 private:
-    void Show(const Notification& notification, const platform::NotificationChannel&) override { shown.push_back(notification.text); }
+    void Show(const Notification& notification, const platform::NotificationChannel&) override {
+        shown.push_back(notification.text);
+    }
     void WithdrawShown() override { shown.clear(); }
 };
 
@@ -40,7 +42,8 @@ protected:
         std::vector<int> seconds;
         for (const Notification& notification : desktop->Scheduled()) {
             EXPECT_FALSE(notification.text.starts_with("LocalPush_")) << "A key without a text.";
-            seconds.push_back(std::chrono::round<std::chrono::seconds>(notification.due - App().Clock().UtcNow()).count());
+            seconds.push_back(
+                std::chrono::round<std::chrono::seconds>(notification.due - App().Clock().UtcNow()).count());
         }
         return seconds;
     }

@@ -18,7 +18,8 @@ Routine FlyCurrency(Template effect, int iconCount, Ref<Object> parent, Vec2 aro
 
     std::vector<Ref<UICollectEffect>> icons;
     for (int i = 0; i < iconCount; ++i) {
-        const Vec2 offset{Random::Shared().Range(-Scatter, Scatter), Random::Shared().Range(-Scatter, Scatter)};
+        const Vec2 offset{Random::Shared().Range(-Scatter, Scatter),
+                          Random::Shared().Range(-Scatter, Scatter)};
         icons.push_back(ObjectPool::Spawn<UICollectEffect>(effect, around + offset, parent));
         icons.back()->Init();
         co_await Seconds(SecondsBetweenPops);

@@ -29,13 +29,16 @@ Ref<Object> MakeRewardIcon(int code, Ref<Object> parent) {
     const Ref<Object> icon = Object::Create("MissionReward", parent);
     icon->Add<SpriteRenderer>()->sprite = GetGoodsIcon(GetEnumPackageItemPieceType(code));
     icon->SetSize(Size);
-    icon->SetWorldPosition({Random::Shared().Range(-Scatter, Scatter), Random::Shared().Range(-Scatter, Scatter)});
+    icon->SetWorldPosition(
+        {Random::Shared().Range(-Scatter, Scatter), Random::Shared().Range(-Scatter, Scatter)});
     return icon;
 }
 
 }  // namespace
 
-Ref<UILobbyMain> UILobbyMain::Instance() { return RunState<Ref<UILobbyMain>>(); }
+Ref<UILobbyMain> UILobbyMain::Instance() {
+    return RunState<Ref<UILobbyMain>>();
+}
 
 void UILobbyMain::UpdateTopUIInfo() {
     if (const auto bar = UITopUIGroupInfo::Instance()) bar->UpdateInfo();
@@ -68,14 +71,16 @@ void UILobbyMain::OnCreate() {
 
 void UILobbyMain::HideObjects() {
     inSequence.Kill();
-    inSequence = tween::MoveY(bottomObjects, -BottomMoveSize, TweenDuration).OnComplete({this, &UILobbyMain::DisableColliders});
+    inSequence = tween::MoveY(bottomObjects, -BottomMoveSize, TweenDuration)
+                     .OnComplete({this, &UILobbyMain::DisableColliders});
     if (topUIGroupInfo) topUIGroupInfo->HideObjects();
     SlideColumns(ColumnMoveSize);
 }
 
 void UILobbyMain::ShowObjects(bool isFirstInLobby) {
     inSequence.Kill();
-    inSequence = tween::MoveY(bottomObjects, 0, TweenDuration).OnComplete({this, &UILobbyMain::EnableColliders});
+    inSequence =
+        tween::MoveY(bottomObjects, 0, TweenDuration).OnComplete({this, &UILobbyMain::EnableColliders});
     const bool coinsFly = isFirstInLobby && CheckAndShowCoinEffect();
     if (topUIGroupInfo) topUIGroupInfo->ShowObjects(!coinsFly);  // The flight ends with its own count.
     SlideColumns(0);
@@ -109,7 +114,8 @@ bool UILobbyMain::CheckAndShowCoinEffect() {
 
 Routine UILobbyMain::CoCoinCollectEffect(int lastEarnCoin) {
     if (const Ref<Object> target = FindObject(CoinTarget)) {
-        Routine flight = FlyCurrency(ParticlePoolManager::Instance()->FX_UICoinCollect, lastEarnCoin / CoinsAnIcon, target, CoinsAppearAt, target);
+        Routine flight = FlyCurrency(ParticlePoolManager::Instance()->FX_UICoinCollect,
+                                     lastEarnCoin / CoinsAnIcon, target, CoinsAppearAt, target);
         co_await flight;
     }
     // The player may have spent some of them by now.
@@ -127,7 +133,8 @@ void UILobbyMain::CheckAndShowSTMRewardFX() {
 
     for (const GoodsLine& line : reward->Lines()) {
         if (line.count == 0) continue;
-        StartRoutine(ShowFXRoutine(MakeRewardIcon(line.id, parent), IsUnlimitedLifeItem(line.id) ? lives : startButton));
+        StartRoutine(ShowFXRoutine(MakeRewardIcon(line.id, parent),
+                                   IsUnlimitedLifeItem(line.id) ? lives : startButton));
     }
 }
 
@@ -142,9 +149,13 @@ Routine UILobbyMain::ShowFXRoutine(Ref<Object> icon, Ref<Object> target) {
     icon->Destroy();
 }
 
-void UILobbyMain::ControlRandomLevelStartButton() { btnMaxLevel->SetActive(DataManager::UserInfo().IsMaxLevelCleared()); }
+void UILobbyMain::ControlRandomLevelStartButton() {
+    btnMaxLevel->SetActive(DataManager::UserInfo().IsMaxLevelCleared());
+}
 
-void UILobbyMain::SetSaleButton() { saleButton->SetSaleButton(SaleSystem::Instance()->IsAbleToShowSale()); }
+void UILobbyMain::SetSaleButton() {
+    saleButton->SetSaleButton(SaleSystem::Instance()->IsAbleToShowSale());
+}
 
 void UILobbyMain::OnShowBluePrint() {
     AppEventManager::AppEvent_BUTTON_CLICKED(Enum_AppEvent_ButtonType::BluePrint);

@@ -24,9 +24,13 @@ void UILobbyStartButton::Start() {
     CheckHardLevel();
 }
 
-void UILobbyStartButton::ShowStartButtonArrow() { fxArrow->SetActive(true); }
+void UILobbyStartButton::ShowStartButtonArrow() {
+    fxArrow->SetActive(true);
+}
 
-void UILobbyStartButton::HideStartButtonArrow() { fxArrow->SetActive(false); }
+void UILobbyStartButton::HideStartButtonArrow() {
+    fxArrow->SetActive(false);
+}
 
 void UILobbyStartButton::SetSTMIcon() {
     const UserInfo& player = DataManager::MyInfo();
@@ -43,7 +47,9 @@ void UILobbyStartButton::Tick(float time) {
     RemoveSTMTimer();
 }
 
-void UILobbyStartButton::RemoveSTMTimer() { TimeManager::RemoveTickListener(STM_TIMER, {this, &UILobbyStartButton::Tick}); }
+void UILobbyStartButton::RemoveSTMTimer() {
+    TimeManager::RemoveTickListener(STM_TIMER, {this, &UILobbyStartButton::Tick});
+}
 
 void UILobbyStartButton::AddLevelDataFromServerObserver() {
     const auto onLevel = [this](const LevelData& level) {
@@ -53,7 +59,8 @@ void UILobbyStartButton::AddLevelDataFromServerObserver() {
 }
 
 void UILobbyStartButton::CheckHardLevel() {
-    if (const LevelData* level = DataManager::LevelData().GetNowLevelData()) hardLevelFrame->SetActive(level->isHardLevel);
+    if (const LevelData* level = DataManager::LevelData().GetNowLevelData())
+        hardLevelFrame->SetActive(level->isHardLevel);
 }
 
 SOLVANTA_COMPONENT(UILobbyStartButton);

@@ -27,11 +27,15 @@ void CountUp(Text& counter, int from, int to, Action<> onComplete = {}) {
     counter.Self().Get<NumberAutoCountEffect>()->Play(from, to, CountSeconds, std::move(onComplete));
 }
 
-void ShowInTurn(const Template& popup) { PopupManager::ShowPopup(popup, {.showAfterActiveIsClosed = true}); }
+void ShowInTurn(const Template& popup) {
+    PopupManager::ShowPopup(popup, {.showAfterActiveIsClosed = true});
+}
 
 }  // namespace
 
-Ref<UITopUIGroupInfo> UITopUIGroupInfo::Instance() { return RunState<Ref<UITopUIGroupInfo>>(); }
+Ref<UITopUIGroupInfo> UITopUIGroupInfo::Instance() {
+    return RunState<Ref<UITopUIGroupInfo>>();
+}
 
 void UITopUIGroupInfo::TopUI_UpFront() {
     if (const auto hud = UILobbyMain::Instance()) return hud->TopUISortingOrder_UpFront();
@@ -70,18 +74,26 @@ void UITopUIGroupInfo::OnCreate() {
     saleTag->Self().SetActive(false);
 }
 
-void UITopUIGroupInfo::InitTopUI() { lifeTimer->InitLifeTimer(); }
+void UITopUIGroupInfo::InitTopUI() {
+    lifeTimer->InitLifeTimer();
+}
 
-void UITopUIGroupInfo::InitSaleTag() { saleTag->SetSaleButton(SaleSystem::Instance()->IsAbleToShowSale()); }
+void UITopUIGroupInfo::InitSaleTag() {
+    saleTag->SetSaleButton(SaleSystem::Instance()->IsAbleToShowSale());
+}
 
-void UITopUIGroupInfo::HideObjects() { tween::MoveY(topObjects, MoveSize, TweenDuration); }
+void UITopUIGroupInfo::HideObjects() {
+    tween::MoveY(topObjects, MoveSize, TweenDuration);
+}
 
 void UITopUIGroupInfo::ShowObjects(bool updateInfo) {
     tween::MoveY(topObjects, 0, TweenDuration);
     if (updateInfo) UpdateInfo();
 }
 
-void UITopUIGroupInfo::setCaptureButtonActive(bool isActive) { btnCapture->SetActive(isActive); }
+void UITopUIGroupInfo::setCaptureButtonActive(bool isActive) {
+    btnCapture->SetActive(isActive);
+}
 
 void UITopUIGroupInfo::UpdateInfo() {
     heartCount->SetNumber(DataManager::UserInfo().lifeData.life_count);
@@ -89,9 +101,13 @@ void UITopUIGroupInfo::UpdateInfo() {
     UpdateCashInfo();
 }
 
-void UITopUIGroupInfo::UpdateCashInfo() { cashCount->SetNumber(DataManager::MyInfo().cash); }
+void UITopUIGroupInfo::UpdateCashInfo() {
+    cashCount->SetNumber(DataManager::MyInfo().cash);
+}
 
-void UITopUIGroupInfo::PlayCoinObtainCountEffect(int prevCoin, int totalCoin) { CountUp(*coinCount, prevCoin, totalCoin); }
+void UITopUIGroupInfo::PlayCoinObtainCountEffect(int prevCoin, int totalCoin) {
+    CountUp(*coinCount, prevCoin, totalCoin);
+}
 
 void UITopUIGroupInfo::PlayJewelObtainEffect(int obtainAmount) {
     if (obtainAmount > 0) StartRoutine(CoJewelCollectEffect(obtainAmount));
@@ -99,7 +115,8 @@ void UITopUIGroupInfo::PlayJewelObtainEffect(int obtainAmount) {
 
 Routine UITopUIGroupInfo::CoJewelCollectEffect(int obtainAmount) {
     const int prevCash = DataManager::MyInfo().cash - obtainAmount;
-    Routine flight = FlyCurrency(jewelEffect, std::min(obtainAmount, MostJewelIcons), Self(), Self().PositionFor({}), cashIcon);
+    Routine flight = FlyCurrency(jewelEffect, std::min(obtainAmount, MostJewelIcons), Self(),
+                                 Self().PositionFor({}), cashIcon);
     co_await flight;
     CountUp(*cashCount, prevCash, prevCash + obtainAmount, {this, &UITopUIGroupInfo::UpdateInfo});
 }

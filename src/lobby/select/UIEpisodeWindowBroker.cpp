@@ -4,7 +4,9 @@
 
 namespace solvanta {
 
-void UIEpisodeWindowBroker::Bind(Binder& bind) { bind.Handler("OnEpisodeWindowOpen", &UIEpisodeWindowBroker::OnEpisodeWindowOpen); }
+void UIEpisodeWindowBroker::Bind(Binder& bind) {
+    bind.Handler("OnEpisodeWindowOpen", &UIEpisodeWindowBroker::OnEpisodeWindowOpen);
+}
 
 SOLVANTA_COMPONENT(UIEpisodeWindowBroker);
 

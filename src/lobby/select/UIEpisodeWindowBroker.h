@@ -8,8 +8,8 @@ namespace solvanta {
 class UIEpisodeWindowBroker : public Component {
 public:
     void Bind(Binder& bind) override;
-    void OnEpisodeWindowOpen() {}  // WAITING
-    void CheckCurrentEpisodeType() {}  // WAITING
+    void OnEpisodeWindowOpen() {}             // WAITING
+    void CheckCurrentEpisodeType() {}         // WAITING
     void CheckSpecialEpisodeEnterEnable() {}  // WAITING
 };
 

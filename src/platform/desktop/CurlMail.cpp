@@ -30,7 +30,8 @@ std::optional<std::string> Deliver(std::stop_token stop, CurlMail::Options optio
     std::string_view rest = text;
     curl_easy_setopt(easy, CURLOPT_URL, fmt::format("smtp://{}:{}", options.host, options.port).c_str());
     curl_easy_setopt(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    if (!options.certificateFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, options.certificateFile.c_str());
+    if (!options.certificateFile.empty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, options.certificateFile.c_str());
     curl_easy_setopt(easy, CURLOPT_PROXY, "");
     curl_easy_setopt(easy, CURLOPT_USERNAME, options.user.c_str());
     curl_easy_setopt(easy, CURLOPT_PASSWORD, options.password.c_str());
@@ -52,7 +53,9 @@ std::optional<std::string> Deliver(std::stop_token stop, CurlMail::Options optio
 
 }  // namespace
 
-CurlMail::CurlMail(Options options) : options(std::move(options)) { curl_global_init(CURL_GLOBAL_DEFAULT); }
+CurlMail::CurlMail(Options options) : options(std::move(options)) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
 
 CurlMail::~CurlMail() {
     jobs.clear();
@@ -62,11 +65,13 @@ CurlMail::~CurlMail() {
 void CurlMail::Send(MailMessage message, Completion completion) {
     std::packaged_task task(Deliver);
     auto error = task.get_future();
-    jobs.push_back({std::move(completion), std::move(error), std::jthread(std::move(task), options, std::move(message))});
+    jobs.push_back({std::move(completion), std::move(error),
+                    std::jthread(std::move(task), options, std::move(message))});
 }
 
 void CurlMail::Poll() {
-    while (!jobs.empty() && jobs.front().error.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    while (!jobs.empty() &&
+           jobs.front().error.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         Job done = std::move(jobs.front());
         jobs.pop_front();
         done.completion(done.error.get());

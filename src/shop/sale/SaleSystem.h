@@ -11,8 +11,8 @@ namespace solvanta {
 class SaleSystem : public Singleton<SaleSystem> {
 public:
     void InitSaleSystem(const std::optional<SaleSpec>&) {}  // WAITING
-    bool IsAbleToShowSale() const { return false; }  // WAITING
-    int GetSalePlayCount() const { return 0; }  // WAITING
+    bool IsAbleToShowSale() const { return false; }         // WAITING
+    int GetSalePlayCount() const { return 0; }              // WAITING
 };
 
 }  // namespace solvanta

@@ -11,7 +11,7 @@ class UISaleIcon : public Component {
 public:
     void Bind(Binder& bind) override;
     void SetSaleButton(bool show) { Self().SetActive(show); }  // WAITING
-    void OnClickSaleIcon() {}  // WAITING
+    void OnClickSaleIcon() {}                                  // WAITING
 
 private:
     Ref<Text> saleTimeText;

@@ -15,14 +15,17 @@ void ForceUpdatePopup::Bind(Binder& bind) {
     bind.Handler("OnOpenStore", &ForceUpdatePopup::OnOpenStore);
 }
 
-void ForceUpdatePopup::Init(bool isForcePopup, std::string_view title, std::string_view context, std::string link) {
+void ForceUpdatePopup::Init(bool isForcePopup, std::string_view title, std::string_view context,
+                            std::string link) {
     closeButton->SetActive(!isForcePopup);
     titleText->SetText(LocalizationText::GetText(title));
     contextText->SetText(LocalizationText::GetText(context));
     storeURL = std::move(link);
 }
 
-void ForceUpdatePopup::OnOpenStore() { Service<platform::Launcher>().OpenUrl(storeURL); }
+void ForceUpdatePopup::OnOpenStore() {
+    Service<platform::Launcher>().OpenUrl(storeURL);
+}
 
 void ForceUpdatePopup::PlayPopupInAnimation() {
     SimplePopup::PlayPopupInAnimation();

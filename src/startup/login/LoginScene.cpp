@@ -115,7 +115,9 @@ void LoginScene::OnAfterFBLogin(bool result) {
     if (result) SetLoginButtons(false);
 }
 
-void LoginScene::SetLoginButtons(bool bShow) { fbLoginButton->SetActive(bShow); }
+void LoginScene::SetLoginButtons(bool bShow) {
+    fbLoginButton->SetActive(bShow);
+}
 
 void LoginScene::CheckBlackFriday() {
     blackFridayStartDate->Self().SetActive(blackFridayStartDate->CheckDay());
@@ -183,7 +185,8 @@ Routine LoginScene::CoWaitingForReady() {
 }
 
 void LoginScene::OnVersionChecked(const Net_CheckVersion_Result::Data& reply) {
-    Log("Net_CheckVersion finish {0}/{1} bundle ver : {2}", DefineValues::Version(), reply.version, reply.bundle_ver);
+    Log("Net_CheckVersion finish {0}/{1} bundle ver : {2}", DefineValues::Version(), reply.version,
+        reply.bundle_ver);
     if (DefineValues::Version() < reply.version) {
         PopupManager::ShowPopup<ForceUpdatePopup>(Popups().ForceUpdatePopup)
             ->Init(reply.force_update > 0, reply.title, reply.message, reply.link);
@@ -232,7 +235,8 @@ void LoginScene::OnLoggedIn(bool result) {
     SaleSystem::Instance()->InitSaleSystem(user.ev_saleInfo);
     if (result) {
         const GameOptionInfo& option = GameOptionInfo::Get();
-        DataManager::LevelData().CheckAndUpdateLevelData(option.GameLevelVersion, user.GetCurrentGameLevel(), option.MaxLevel);
+        DataManager::LevelData().CheckAndUpdateLevelData(option.GameLevelVersion, user.GetCurrentGameLevel(),
+                                                         option.MaxLevel);
     }
 }
 
@@ -241,7 +245,8 @@ void LoginScene::DownloadDefaultTextFile() {
         if (succeeded) return Log("Download default language text file complete");
         LogError("Failed to download default language text file");
     };
-    DownloadLanguageText::Instance()->CheckAndUpdateEpisodeText(DefineValues::DefaultDownloadFileCode, {this, report});
+    DownloadLanguageText::Instance()->CheckAndUpdateEpisodeText(DefineValues::DefaultDownloadFileCode,
+                                                                {this, report});
 }
 
 void LoginScene::EpisodeProgressInfoRequest() {
@@ -249,11 +254,13 @@ void LoginScene::EpisodeProgressInfoRequest() {
         Log("Net_EpisodeProgressInfo finish result :{}", result);
         DownloadCurrentEpisode();
     };
-    NetworkMessageFunctions::Net_EpisodeProgressInfo({this, onReply}, DataManager::AlteredDecorationItemSlotInfo().lastestVersion);
+    NetworkMessageFunctions::Net_EpisodeProgressInfo(
+        {this, onReply}, DataManager::AlteredDecorationItemSlotInfo().lastestVersion);
 }
 
 void LoginScene::SpecialEpisodeProgressInfoRequest() {
-    NetworkMessageFunctions::Net_SpecialEpisodeProgressInfo({this, [this](bool) { AllEpisodeLoadComplete(); }});
+    NetworkMessageFunctions::Net_SpecialEpisodeProgressInfo(
+        {this, [this](bool) { AllEpisodeLoadComplete(); }});
 }
 
 void LoginScene::DownloadCurrentEpisode() {
@@ -265,7 +272,8 @@ void LoginScene::DownloadCurrentEpisode() {
     };
     const EpisodeProgressContainer& career = DataManager::EpisodeProgress();
     EpisodeAssetManager::StartDownloadEpisodeData(career.currentEpisodeNo(), career.currentEpisodeSubNo(),
-                                                  {this, &LoginScene::UpdateDownloadingText}, {this, onDownloaded});
+                                                  {this, &LoginScene::UpdateDownloadingText},
+                                                  {this, onDownloaded});
 }
 
 void LoginScene::AllEpisodeLoadComplete() {

@@ -1,5 +1,6 @@
-// The title screen. It waits until the game can log in and the player wants to, then brings everything else up,
-// in an order that the rest relies on. Its picture stays over the lobby until the first episode has loaded.
+// The title screen. It waits until the game can log in and the player wants to, then brings everything else
+// up, in an order that the rest relies on. Its picture stays over the lobby until the first episode has
+// loaded.
 #pragma once
 
 #include "data/network/messages/AccountMessages.h"

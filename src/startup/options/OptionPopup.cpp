@@ -18,7 +18,8 @@ namespace solvanta {
 namespace {
 
 void ReportSoundChange() {
-    AppEventManager::AppEvent_SESSION_SOUND_CHECK("1. LOBBY", DataManager::StatisticInfo().GetSoundStateChangeCount());
+    AppEventManager::AppEvent_SESSION_SOUND_CHECK("1. LOBBY",
+                                                  DataManager::StatisticInfo().GetSoundStateChangeCount());
 }
 
 }  // namespace
@@ -102,7 +103,9 @@ void OptionPopup::OnDisconnectFB() {
     SceneController::ResetAndRestartGame();
 }
 
-void OptionPopup::OnShowFAQsClick() { Service<platform::Launcher>().OpenUrl(Service<platform::Settings>().Get("faq_url")); }
+void OptionPopup::OnShowFAQsClick() {
+    Service<platform::Launcher>().OpenUrl(Service<platform::Settings>().Get("faq_url"));
+}
 
 void OptionPopup::OnClickPrivacyPolicy() {
     if (!privacyPanel) privacyPanel = Popups().PrivacyPolicyPopup.InstantiateInactive(Self());
@@ -110,10 +113,13 @@ void OptionPopup::OnClickPrivacyPolicy() {
 }
 
 void OptionPopup::OnClickDeleteAccount() {
-    if (NetworkMessageFunctions::CheckNetworkStatusAndAlert()) PopupManager::ShowPopup(Popups().PopupDeleteAccount);
+    if (NetworkMessageFunctions::CheckNetworkStatusAndAlert())
+        PopupManager::ShowPopup(Popups().PopupDeleteAccount);
 }
 
-void OptionPopup::OnGameExit() { Engine::Current().RequestQuit(); }
+void OptionPopup::OnGameExit() {
+    Engine::Current().RequestQuit();
+}
 
 SOLVANTA_COMPONENT(OptionPopup);
 

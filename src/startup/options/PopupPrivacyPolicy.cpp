@@ -44,12 +44,16 @@ void PopupPrivacyPolicy::OnpressButtonPP() {
     Service<platform::Launcher>().OpenUrl(Service<platform::Settings>().Get("privacy_url"));
 }
 
-void PopupPrivacyPolicy::OnPressButtonGDPR() { Service<Consent>().LoadForm(ShowUMPForm); }
+void PopupPrivacyPolicy::OnPressButtonGDPR() {
+    Service<Consent>().LoadForm(ShowUMPForm);
+}
 
 void PopupPrivacyPolicy::Close() {
     if (std::exchange(_isTween, true)) return;
     RemoveCloseButtonEvent();
-    tween::Move(_main, EndPos, CloseSeconds).SetEase(Ease::OutExpo).OnComplete({this, &PopupPrivacyPolicy::TweenCompClose});
+    tween::Move(_main, EndPos, CloseSeconds)
+        .SetEase(Ease::OutExpo)
+        .OnComplete({this, &PopupPrivacyPolicy::TweenCompClose});
 }
 
 void PopupPrivacyPolicy::TweenCompClose() {

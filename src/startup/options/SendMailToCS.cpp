@@ -10,14 +10,19 @@
 
 namespace solvanta {
 
-void SendMailToCS::Bind(Binder& bind) { bind.Handler("SendMail", &SendMailToCS::SendMail); }
+void SendMailToCS::Bind(Binder& bind) {
+    bind.Handler("SendMail", &SendMailToCS::SendMail);
+}
 
 void SendMailToCS::SendMail() {
     const std::string subject = fmt::format("[{}] Inquiry Mail", platform::ProductName);
-    const std::string body = fmt::format("Please fill in here\n\n\n\n\n\n\n{}EpisodeCode:{} \nLevel:{} \nPC:{} \n\n\n", SystemInfoText(),
-        DataManager::EpisodeProgress().currentEpisodeCode, DataManager::UserInfo().GetCurrentGameLevel(), DataManager::MyInfo().pay_count);
-    Service<platform::Launcher>().OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Service<platform::Settings>().Get("support_mailbox"),
-                                                      platform::EscapeUrl(subject), platform::EscapeUrl(body)));
+    const std::string body =
+        fmt::format("Please fill in here\n\n\n\n\n\n\n{}EpisodeCode:{} \nLevel:{} \nPC:{} \n\n\n",
+                    SystemInfoText(), DataManager::EpisodeProgress().currentEpisodeCode,
+                    DataManager::UserInfo().GetCurrentGameLevel(), DataManager::MyInfo().pay_count);
+    Service<platform::Launcher>().OpenUrl(
+        fmt::format("mailto:{}?subject={}&body={}", Service<platform::Settings>().Get("support_mailbox"),
+                    platform::EscapeUrl(subject), platform::EscapeUrl(body)));
 }
 
 SOLVANTA_COMPONENT(SendMailToCS);

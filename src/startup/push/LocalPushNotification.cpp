@@ -24,7 +24,8 @@ void LocalPushNotification::InitLocalPushNotification() {
 void LocalPushNotification::LifeRefilled() {
     const LifeInfo& lives = DataManager::UserInfo().lifeData;
     if (lives.life_count == 0) NotificationMessage(FirstLifeText(), lives.remainTime);
-    if (const int toFull = lives.GetRemainTimeToFull(); toFull > 0) NotificationMessage(FullLivesText(), toFull);
+    if (const int toFull = lives.GetRemainTimeToFull(); toFull > 0)
+        NotificationMessage(FullLivesText(), toFull);
 }
 
 void LocalPushNotification::SetAllNotifications() {

@@ -21,12 +21,17 @@ void QuilloLifePushMessages::CreateNotificationChannel() {
 }
 
 void QuilloLifePushMessages::NotificationMessage(std::string message, int time) {
-    localPush->SetNotification(platform::ProductName, std::move(message), time, "small_icon_0", "icon_0", ChannelID);
+    localPush->SetNotification(platform::ProductName, std::move(message), time, "small_icon_0", "icon_0",
+                               ChannelID);
 }
 
-std::string QuilloLifePushMessages::FirstLifeText() const { return LocalizationText::GetText("LocalPush_Life1"); }
+std::string QuilloLifePushMessages::FirstLifeText() const {
+    return LocalizationText::GetText("LocalPush_Life1");
+}
 
-std::string QuilloLifePushMessages::FullLivesText() const { return LocalizationText::GetText("LocalPush_LifeFull"); }
+std::string QuilloLifePushMessages::FullLivesText() const {
+    return LocalizationText::GetText("LocalPush_LifeFull");
+}
 
 std::string QuilloLifePushMessages::ComeBackText(int day) const {
     constexpr int HoursADay = 24;

@@ -24,8 +24,9 @@ Enum AnyOf(Enum first, Enum last) {
 
 std::string EnglishPushMessages::ComeBackText(int day) const {
     static constexpr std::array<const char*, ComeBackDays> Texts = {
-        "A new day, a new puzzle!",      "Your next level is waiting.", "Got a minute for one more blast?",
-        "Your friends in town miss you.", "There is still so much to build.", "Come and see what is new!",
+        "A new day, a new puzzle!",         "Your next level is waiting.",
+        "Got a minute for one more blast?", "Your friends in town miss you.",
+        "There is still so much to build.", "Come and see what is new!",
         "It has been a week. Drop by!"};
     return Texts.at(day - 1);
 }
@@ -40,7 +41,8 @@ void TressmoorLifePushMessages::SetAllNotifications() {
 }
 
 void TressmoorLifePushMessages::NotificationMessage(std::string message, int time) {
-    localPush->SetNotification(TressmoorTitle, std::move(message), time, "small_icon_0", "icon_0", TressmoorChannel);
+    localPush->SetNotification(TressmoorTitle, std::move(message), time, "small_icon_0", "icon_0",
+                               TressmoorChannel);
 }
 
 void TressmoorLifePushMessages::RemindOfBoxMission() {
@@ -51,10 +53,13 @@ void TressmoorLifePushMessages::RemindOfBoxMission() {
     if (cleared >= DefineValues::STM_ALL_CLEAR_STEP) return;
 
     if (left > NudgeAfter) {
-        NotificationMessage(LocalizationText::GetText(fmt::format("Push_BoxMission_Ongoing_Box_{}", cleared + 1)), NudgeAfter);
+        NotificationMessage(
+            LocalizationText::GetText(fmt::format("Push_BoxMission_Ongoing_Box_{}", cleared + 1)),
+            NudgeAfter);
     }
     if (left > WarnBeforeEnd) {
-        NotificationMessage(LocalizationText::GetText("Push_Description_BoxMission_End"), left - WarnBeforeEnd);
+        NotificationMessage(LocalizationText::GetText("Push_Description_BoxMission_End"),
+                            left - WarnBeforeEnd);
     }
 }
 
@@ -62,14 +67,17 @@ void BrimvalePushMessages::CreateNotificationChannel() {
     localPush->CreateNotificationChannel(BrimvaleChannel, BrimvaleTitle, "Brimvale push notification");
 }
 
-void BrimvalePushMessages::NotificationMessage(std::string message, int time, Small_IconType small, Large_IconType large) {
-    localPush->SetNotification(BrimvaleTitle, std::move(message), time, fmt::format("small_icon_{}", static_cast<int>(small)),
+void BrimvalePushMessages::NotificationMessage(std::string message, int time, Small_IconType small,
+                                               Large_IconType large) {
+    localPush->SetNotification(BrimvaleTitle, std::move(message), time,
+                               fmt::format("small_icon_{}", static_cast<int>(small)),
                                fmt::format("icon_{}", static_cast<int>(large)), BrimvaleChannel);
 }
 
 void BrimvalePushMessages::NotificationMessage(std::string message, int time) {
     const auto small = AnyOf(Small_IconType::small_icon_0, Small_IconType::small_icon_1);
-    NotificationMessage(std::move(message), time, small, AnyOf(Large_IconType::icon_1, Large_IconType::icon_6));
+    NotificationMessage(std::move(message), time, small,
+                        AnyOf(Large_IconType::icon_1, Large_IconType::icon_6));
 }
 
 SOLVANTA_COMPONENT(TressmoorLifePushMessages);

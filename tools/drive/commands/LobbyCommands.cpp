@@ -22,16 +22,23 @@ void PresetSlots(Driver& driver, const Arguments& arguments) {
     });
 }
 
-void Login(Driver& driver, const Arguments&) { LogIn(driver); }
+void Login(Driver& driver, const Arguments&) {
+    LogIn(driver);
+}
 
-void Lobby(Driver& driver, const Arguments& arguments) { EnterLobby(driver, arguments.Count() > 0 ? arguments.Integer(0) : 0); }
+void Lobby(Driver& driver, const Arguments& arguments) {
+    EnterLobby(driver, arguments.Count() > 0 ? arguments.Integer(0) : 0);
+}
 
-void AwaitLobby(Driver& driver, const Arguments&) { AwaitQuietLobby(driver); }
+void AwaitLobby(Driver& driver, const Arguments&) {
+    AwaitQuietLobby(driver);
+}
 
 constexpr auto Nothing = Command::Needs::Nothing;
 
 const Command commands[] = {
-    {"account level NUMBER", "sets the account's level on the server, for the next login", Preset<&Account::level>, Nothing},
+    {"account level NUMBER", "sets the account's level on the server, for the next login",
+     Preset<&Account::level>, Nothing},
     {"account coins COUNT", "the same for its coins", Preset<&Account::coins>, Nothing},
     {"account jewels COUNT", "the same for its jewels", Preset<&Account::jewels>, Nothing},
     {"account slots COUNT", "builds the first slots of its current episode", PresetSlots, Nothing},

@@ -16,13 +16,18 @@ namespace {
 constexpr char ConsentButton[] = "TestConsent/Accept";
 constexpr char StartButton[] = "LoginScene/Start";
 
-bool Shows(std::string_view name) { return !FindOnScreen(name).empty(); }
+bool Shows(std::string_view name) {
+    return !FindOnScreen(name).empty();
+}
 
-bool IsInLobby() { return UILobbyMain::Instance() && !SceneController::IsSwitching() && !FindOfType<LoginScene>(); }
+bool IsInLobby() {
+    return UILobbyMain::Instance() && !SceneController::IsSwitching() && !FindOfType<LoginScene>();
+}
 
 bool IsHudReady() {
     const auto buttons = FindOnScreen("Button_GameStart");
-    return IsInLobby() && !PopupManager::AreThereActivePopups() && !buttons.empty() && TapPoint(*buttons.front());
+    return IsInLobby() && !PopupManager::AreThereActivePopups() && !buttons.empty() &&
+           TapPoint(*buttons.front());
 }
 
 }  // namespace
