@@ -10,7 +10,9 @@
 #include "framework/ui/BackButtonHandler.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "framework/util/GlobalFunctions.h"
+#include "levelflow/life/LifeOffer.h"
 #include "levelflow/life/LifeSystem.h"
+#include "levelflow/start/LevelStartPopup.h"
 #include "lobby/alerts/PopUpMaxLevelAlert.h"
 #include "lobby/clear/EpisodeScreenShotCapture.h"
 #include "lobby/clear/PopUpEpisodeShare.h"
@@ -21,7 +23,6 @@
 #include "lobby/select/UIEpisodeSelectWindow.h"
 #include "lobby/select/UIEpisodeWindowBroker.h"
 #include "lobby/slot/UISlotItemSelectWindow.h"
-#include "platform/Preferences.h"
 #include "services/ads/GoogleMobileAdsManager.h"
 #include "services/analytics/AppEventManager.h"
 #include "shop/piggy/PopUpPiggyBank.h"
@@ -169,7 +170,7 @@ void LobbyScene::OnLevelStart() {
     Log::Info("Level start");
     BackButtonHandler::Instance()->ExecuteAll();
     AppEventManager::AppEvent_BUTTON_CLICKED(Enum_AppEvent_ButtonType::LevelStart);
-    HasLives() ? CheckHardLevelAndShowPopUp() : ShowLifePopup();
+    HasLives() ? LevelStartPopup::Open() : ShowLifePopup();
 }
 
 void LobbyScene::ShowMaxLevelAlert() {
@@ -177,17 +178,6 @@ void LobbyScene::ShowMaxLevelAlert() {
     alert->SetPopupClosedAction({this, [this, alert] {
                                      if (alert->IsPlay) OnRandomLevelStart();
                                  }});
-}
-
-void LobbyScene::CheckHardLevelAndShowPopUp() {
-    GameLevelDataContainer& levels = DataManager::LevelData();
-    if (levels.GetNowLevelData()) {
-        PopupManager::ShowPopup(Popups().LevelStartPopup);
-    } else if (NetworkMessageFunctions::CheckNetworkStatusAndAlert()) {
-        const GameOptionInfo& option = GameOptionInfo::Get();
-        levels.CheckAndUpdateLevelData(option.GameLevelVersion, DataManager::UserInfo().GetCurrentGameLevel(),
-                                       option.MaxLevel);
-    }
 }
 
 void LobbyScene::OnRandomLevelStart() {
@@ -207,9 +197,7 @@ void LobbyScene::RequestAllLevel() {
 }
 
 void LobbyScene::ShowLifePopup() {
-    const bool hadBonus = Service<platform::Preferences>().GetInt(DefineValues::BonusLifeKey) == 1;
-    PopupManager::ShowPopup<DefaultPopup>(hadBonus ? Popups().BuyLifePopup : Popups().BonusLifePopup)
-        ->SetPopupClosedAction({this, &LobbyScene::onWhenLifeGets});
+    LifeOffer::Open({}, {this, &LobbyScene::onWhenLifeGets});
 }
 
 void LobbyScene::onWhenLifeGets() {

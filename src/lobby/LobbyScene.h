@@ -41,7 +41,6 @@ private:
     void CheckSalePopup();
 
     void ShowMaxLevelAlert();
-    void CheckHardLevelAndShowPopUp();
     void RequestAllLevel();
     void ShowLifePopup();
     void onWhenLifeGets();

@@ -44,7 +44,7 @@ void LogIn(Driver& driver) {
 }
 
 void AwaitQuietLobby(Driver& driver) {
-    constexpr double QuietSeconds = 0.2;
+    constexpr double QuietSeconds = 0.6;  // The HUD takes half a second to slide in.
     driver.WaitUntil(IsInLobby, "the lobby");
     double busyAt = Time::Now();
     const auto isQuiet = [&] {
