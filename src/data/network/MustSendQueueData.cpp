@@ -88,10 +88,11 @@ MustSendQueueData MustSendQueueData::Load() {
             Filelogger::LoadFileFromDocument(NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE)};
 }
 
-void MustSendQueueData::Save() const {
-    TryFileChange(
+bool MustSendQueueData::Save() const {
+    const bool areTypesSaved = TryFileChange(
         [this] { Filelogger::SaveFileToDocument(typeList, NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE); });
-    TryFileChange([this] { Filelogger::SaveFileToDocument(data, NET_MUST_SEND_MESSAGES_FILE); });
+    return TryFileChange([this] { Filelogger::SaveFileToDocument(data, NET_MUST_SEND_MESSAGES_FILE); }) &&
+           areTypesSaved;
 }
 
 }  // namespace solvanta::TWGFramework::Network

@@ -23,8 +23,8 @@ struct MustSendQueueData {
 
     static MustSendQueueData Load();
 
-    // A failure is logged.
-    void Save() const;
+    // A failure is logged, and gives false.
+    bool Save() const;
 };
 
 }  // namespace solvanta::TWGFramework::Network

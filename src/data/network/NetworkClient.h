@@ -19,7 +19,7 @@ public:
 
     void SendToServer(NetEvent ev) { networkCore.EnqueueNetworkMessage(std::move(ev)); }
     void SendToServerImmidiately(NetEvent ev) { networkCore.SendToServer(std::move(ev)); }
-    void SaveUnsentMessagesToFile() { networkCore.SaveUnsentMessagesToFile(); }
+    bool SaveUnsentMessagesToFile() { return networkCore.SaveUnsentMessagesToFile(); }
 
 private:
     void OnCreate() override;

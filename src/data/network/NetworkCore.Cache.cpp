@@ -85,7 +85,7 @@ int NetworkCore::InitMustSendQueueData(const MustSendQueueData& files) {
     return GetFailedMsgQSize();
 }
 
-void NetworkCore::SaveUnsentMessagesToFile() {
+bool NetworkCore::SaveUnsentMessagesToFile() {
     MustSendQueue unsent = mustSendMsgQ;
     const auto addCopy = [&unsent](NetEvent copy) {
         if (copy.IfNeedSetAsMustSend()) unsent.try_emplace(copy.messageIdx, std::move(copy));
@@ -93,9 +93,9 @@ void NetworkCore::SaveUnsentMessagesToFile() {
     for (const auto& [ticket, request] : inFlight) addCopy(request);
     for (const NetEvent& request : sendMsgQ) addCopy(request);
 
-    MustSendQueueData::From(unsent).Save();
     savedIndices.clear();
     for (const auto& [index, request] : unsent) savedIndices.insert(index);
+    return MustSendQueueData::From(unsent).Save();
 }
 
 }  // namespace solvanta::TWGFramework::Network

@@ -66,7 +66,7 @@ public:
 
     // Writes the cache, and copies of the must-send requests that still wait or are on their way. Those go on
     // undisturbed.
-    void SaveUnsentMessagesToFile();
+    bool SaveUnsentMessagesToFile();
 
 private:
     void SendMessageToServer(NetEvent ev);

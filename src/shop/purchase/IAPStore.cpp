@@ -80,8 +80,7 @@ void IAPStore::ProcessPurchase(const Product& product) {
     HalvexAnalyticsManagerWrapper::Instance()->LogPurchaseEvent(product);
 
     // Once consumed, the report is the only trace of the payment, so it has to be on disk first.
-    NetworkClient::Instance()->SaveUnsentMessagesToFile();
-    Service<Store>().Complete(product);
+    if (NetworkClient::Instance()->SaveUnsentMessagesToFile()) Service<Store>().Complete(product);
 }
 
 void IAPStore::ReportUnclaimed(const IAPSuccessResult& result) {
