@@ -8,7 +8,6 @@
 namespace solvanta {
 namespace {
 
-constexpr char JewelsDone[] = "piggy_jewel_collecting_effect_complete";
 constexpr float FilledSoundDelay = 1.8f;
 constexpr float CountSeconds = 2;
 constexpr float LingerSeconds = 1;
@@ -42,7 +41,7 @@ void ClearPiggyShow::Play(const PiggyBankData& bank, Action<> completion) {
 void ClearPiggyShow::PlayJewels(bool isFull) {
     playing = isFull ? piggyJewelCollectEffectB : piggyJewelCollectEffectA;
     playing->Self().SetActive(true);
-    playing->AddEventListener(JewelsDone, {this, &ClearPiggyShow::OnPigCollectingEffectComplete});
+    playing->AddEventListener(PiggyBankJewelObtainEffect::COLLECTING_COMPLETE, {this, &ClearPiggyShow::OnPigCollectingEffectComplete});
     if (isFull) return playing->PlayFull();
 
     playing->PlayUnFull();

@@ -1,0 +1,26 @@
+// Sells the starter pack, which a player can have once.
+#pragma once
+
+#include "levelflow/PopUpForIngame.h"
+
+namespace solvanta {
+
+class PackageView;
+class Text;
+
+class PopUpStaterPack : public PopUpForIngame {
+public:
+    static constexpr char STATER_PACK_TIMER[] = "stater_pack_timer";
+
+    void Bind(Binder& bind) override;
+
+    void Buy();
+
+private:
+    void OnEnable() override;
+
+    Ref<Text> txtPrice;
+    Ref<PackageView> contents;
+};
+
+}  // namespace solvanta

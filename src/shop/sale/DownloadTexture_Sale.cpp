@@ -1,0 +1,21 @@
+#include "shop/sale/DownloadTexture_Sale.h"
+
+#include "engine/Engine.h"
+#include "engine/assets/Binder.h"
+#include "platform/Files.h"
+
+namespace solvanta {
+
+bool DownloadTexture_Sale::SetStreamingFileTexture(const std::string& fileName) {
+    auto& files = Service<platform::Files>();
+    const std::optional<std::string> bytes = files.Read(files.Shipped() / fileName);
+    return bytes && Show(*bytes);
+}
+
+bool DownloadTexture_Sale::ShowLocalCopy(const std::string& fileName) {
+    return DownloadTexture::ShowLocalCopy(fileName) || SetStreamingFileTexture(fileName);
+}
+
+SOLVANTA_COMPONENT(DownloadTexture_Sale);
+
+}  // namespace solvanta

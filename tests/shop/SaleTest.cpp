@@ -1,0 +1,73 @@
+#include "platform/Files.h"
+#include "shop/ShopFixture.h"
+#include "shop/sale/PopupSale.h"
+#include "shop/sale/SaleSystem.h"
+
+namespace solvanta::test {
+namespace {
+
+class Sale : public ShopTest {
+protected:
+    void SetUp() override {
+        EnterShoppingLobby();
+        Drive("tap SaleButton \n expect PopupSale");
+    }
+
+    static PopupSale& Popup() { return *FindOfType<PopupSale>(); }
+};
+
+TEST_F(Sale, ThreeStepsOpenTheBonusBoxAndEachPaysOnce) {
+    const int coins = Player().coin;
+    Network().Script({.match = "/ev_sale/", .times = 2, .delaySeconds = 1});
+    Drive("tap Gift/Take \n tap Gift/Take \n expect-text Progress 1/3");
+    Popup().OnClickFreeItem();
+    Buy("First/Take", 100, {});
+    Popup().OnClickItem1();
+    EXPECT_FALSE(IsBlocked());
+    Buy("Second/Take", 220, {});
+
+    // The box is still there for a player who leaves and comes back.
+    Drive(
+        "tap PopupSale/Close \n await-lobby \n tap SaleButton \n tap Collect \n tap Collect \n expect-gone "
+        "PopupSale");
+    EXPECT_EQ(Player().coin, coins + 200 + PopupSale::BonusCoins);
+    EXPECT_EQ(Network().Log("/ev_sale/").size(), 2u);
+    Drive("expect-gone SaleButton");
+    ExpectSameAfterLogin();
+    EXPECT_FALSE(SaleSystem::Instance()->IsAbleToShowSale());
+}
+
+TEST_F(Sale, AGiftThatArrivesAfterThePopupHasGoneIsKept) {
+    const int coins = Player().coin;
+    Network().Script({.match = "/ev_sale/get_free", .delaySeconds = 2.5});
+    Drive("tap Gift/Take \n tap PopupSale/Close \n expect-gone PopupSale \n wait 2.5");
+    EXPECT_EQ(Player().coin, coins + 200);
+    Drive("tap SaleButton \n expect-text Progress 1/3");
+    EXPECT_FALSE(Shows("Gift/Card"));
+}
+
+TEST_F(Sale, AStepThatFailedCanBeTriedAgainAndOfflineThePopupCloses) {
+    Drive("tap First/Take \n tap TestStore/Cancel");
+    ForgeReceipts();
+    Drive("tap First/Take \n tap TestStore/Buy \n wait 1");
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_EQ(Player().pay_count, 0);
+
+    Drive("network off \n tap First/Take \n tap PopUpConnectionLost/Close \n wait 1.5");
+    EXPECT_FALSE(PopupManager::AreThereActivePopups());
+}
+
+TEST_F(Sale, ItsPicturesAreKeptAndItsIconsGoWhenTimeIsUp) {
+    Drive("tap PopupSale/Close");
+    auto& files = Service<platform::Files>();
+    EXPECT_TRUE(files.Read(files.Persistent() / "SaleTexture/1/sale-title.png"));
+    Network().ClearLog();
+    Drive("await-lobby \n tap SaleButton \n tap PopupSale/Close");
+    EXPECT_TRUE(Network().Log("/web/sale-").empty());
+
+    Drive("expect SaleTag \n skip 260000 \n expect-gone SaleButton \n expect-gone SaleTag");
+    EXPECT_FALSE(SaleSystem::Instance()->IsAbleToShowSale());
+}
+
+}  // namespace
+}  // namespace solvanta::test
