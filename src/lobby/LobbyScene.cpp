@@ -211,7 +211,8 @@ void LobbyScene::OnClickPiggyBankIcon() {
     RequestPiggyInfo({this, [](bool succeeded) {
                           UILoadingBlocker::Instance()->CloseLoadingBlocker();
                           if (!succeeded) return;
-                          PopupManager::ShowPopup<PopUpPiggyBank>(Popups().PopUpPiggyBank)->SetAccessType(Enum_Purchase_Access_Type::CLICK_ICON);
+                          PopupManager::ShowPopup<PopUpPiggyBank>(Popups().PopUpPiggyBank)
+                              ->SetAccessType(Enum_Purchase_Access_Type::CLICK_ICON);
                       }});
 }
 

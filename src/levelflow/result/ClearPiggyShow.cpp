@@ -41,7 +41,8 @@ void ClearPiggyShow::Play(const PiggyBankData& bank, Action<> completion) {
 void ClearPiggyShow::PlayJewels(bool isFull) {
     playing = isFull ? piggyJewelCollectEffectB : piggyJewelCollectEffectA;
     playing->Self().SetActive(true);
-    playing->AddEventListener(PiggyBankJewelObtainEffect::COLLECTING_COMPLETE, {this, &ClearPiggyShow::OnPigCollectingEffectComplete});
+    playing->AddEventListener(PiggyBankJewelObtainEffect::COLLECTING_COMPLETE,
+                              {this, &ClearPiggyShow::OnPigCollectingEffectComplete});
     if (isFull) return playing->PlayFull();
 
     playing->PlayUnFull();

@@ -121,11 +121,6 @@ void InitialPopUpSequenceController::Complete() {
 }
 
 Ref<Object> InitialPopUpSequenceController::Open(const Template& popup, Turn turn) {
-    if (!popup
-             .Exists()) {  // WAITING: for the templates of the promotion, the win streak and the box mission.
-        Next();
-        return {};
-    }
     const auto shown = PopupManager::ShowPopup<DefaultPopup>(
         popup, {.showAfterActiveIsClosed = turn == Turn::AfterActivePopup});
     shown->SetPopupClosedAction({this, &InitialPopUpSequenceController::Next});
@@ -177,6 +172,7 @@ void InitialPopUpSequenceController::CheckBlackFridayPopUp() {
 }
 
 void InitialPopUpSequenceController::CheckSTMInfoPopup() {
+    if (!Popups().PopupSTMInfo.Exists()) return Next();  // WAITING: for its template.
     if (!CanPopupSTMInfoPopup()) return Next();
     DataManager::MyInfo().GetSTMData().SetIsStarted(true);
     AppEventManager::AppEvent_STM_Started();

@@ -218,7 +218,7 @@ void NetworkMessageFunctions::Net_ADView(TO_SERVER_LOG_ADID aid, Action<bool> on
         Log::Info(success ? "Net View Res Success" : "Net View Res Fail");
     };
     Message(Network::Net_ADView{aid})
-        .OnReply([=](auto&) { finish(true); })
+        .OnReply([=](auto& reply) { finish(reply.result); })
         .OnFailed([=] { finish(false); })
         .Enqueue();
 }
