@@ -1,7 +1,12 @@
 // The HUD, the top bar and the lobby's ways out.
 
 #include "data/time/TimeManager.h"
+#include "data/state/ZezuVirurGlobalDataStorage.h"
+#include "engine/Engine.h"
 #include "engine/ui/Text.h"
+#include "framework/scene/SceneController.h"
+#include "levelflow/life/LifeSystem.h"
+#include "standin/sdk/StandInAds.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "lobby/hud/UILobbyMain.h"
@@ -82,6 +87,7 @@ TEST_F(Hud, AMissionRewardFliesToTheLivesAndTheStartButton) {
 }
 
 TEST_F(Hud, TheStartButtonGuidesBeginnersAndShowsTheMission) {
+    Server().SetOption(standin::Option::MaxLevel, 150);
     Drive("account slots 1");
     EnterLobby(15);
     EXPECT_TRUE(Shows("Button_GameStart/Arrow"));
@@ -124,6 +130,45 @@ TEST_F(Hud, ARandomLevelThatCannotBeFetchedLeavesNoBlocker) {
     Network().ClearFaults();
     Drive("tap Button_GameStart \n tap PopUpMaxLevelAlert/Play \n expect PopUpRandomLevelStart");
     EXPECT_FALSE(UILoadingBlocker::Instance()->IsShown());
+}
+
+TEST_F(Hud, WithoutLivesTheStartButtonOffersSomeAndThenGoesOn) {
+    EnterLobby();
+    while (LifeSystem::Instance()->UseLife()) continue;
+    Drive("expect AddLife \n tap Button_GameStart \n tap BonusLifePopup/Close \n wait 1.5");
+    EXPECT_FALSE(PopupManager::AreThereActivePopups());
+    Drive("tap Button_GameStart \n tap Claim \n expect LevelStartPopup \n expect-text LifeCount 5");
+}
+
+TEST_F(Hud, EveryThirdAdBreakOffersTheStarterPackAndOnlyShownOnesAreReported) {
+    EnterLobby();
+    const auto returnToLobby = [this] {
+        SceneController::ReloadScene();
+        Drive("expect-scene _2_Lobby \n wait 0.2");
+    };
+    ZezuVirurGlobalDataStorage::Instance()->canShowInterstitialAD = true;
+    Drive("network off");
+    returnToLobby();
+    Drive("network on");
+    EXPECT_EQ(ZezuVirurGlobalDataStorage::Instance()->interstitialShowCount, 0);
+
+    returnToLobby();
+    dynamic_cast<standin::StandInAds&>(Service<platform::AdNetwork>()).failsToLoad = true;
+    Drive("tap TestAd/Close \n await-lobby");
+    returnToLobby();
+    EXPECT_FALSE(Shows("PopUpStaterPack") || DataManager::StatisticInfo().forceOpenStarterPackPopup);
+    returnToLobby();
+    EXPECT_TRUE(Shows("PopUpStaterPack") || DataManager::StatisticInfo().forceOpenStarterPackPopup);
+    Drive("await-lobby \n wait 5");
+    EXPECT_EQ(Network().Log("/ad/view").size(), 1u);
+}
+
+TEST_F(Hud, AFinishedRoomCanBePhotographed) {
+    EnterLobby(1, [](Account& account) {
+        std::ranges::fill(account.Progress(10011).slots, 1);
+        account.Progress(10011).cleared = true;
+    });
+    Drive("tap Capture \n tap PopUpEpisodeShare/Close \n tap Options");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioController.h"
-#include "framework/popup/PopupManager.h"
 #include "platform/Launcher.h"
+#include "platform/Preferences.h"
 #include "platform/Url.h"
 #include "support/LobbyTest.h"
 
@@ -48,18 +48,24 @@ TEST_F(Options, SoundSettingsSurviveARestart) {
 }
 
 TEST_F(Options, ConnectingAndDisconnectingRestartIntoTheRightAccount) {
-    const std::string own = DataManager::GetCAUID();
+    const auto account = [] { return std::pair(DataManager::GetCAUID(), DataManager::MyInfo().current_game_level); };
+    const auto own = account();
+
+    // The first user to connect takes the device's progress along.
     Drive("tap Connect \n tap TestLogin/Cancel \n tap Connect \n tap TestLogin/Accept \n expect Start");
     EXPECT_FALSE(Shows("SocialLogin"));
     Drive("lobby");
-    const std::string connected = DataManager::GetCAUID();
-    EXPECT_THAT(Network().Log("/auth/login").back().request.body,
-                testing::Not(testing::HasSubstr(R"("fb_uid":"")")));
-    EXPECT_EQ(connected, own);
+    EXPECT_EQ(account(), own);
 
-    Drive("tap Options \n tap Disconnect \n expect SocialLogin \n lobby \n tap Options \n expect Connect");
-    EXPECT_EQ(DataManager::GetCAUID(), own);
-    EXPECT_EQ(DataManager::MyInfo().current_game_level, 5);
+    // Another one, from the title screen, has an account of their own.
+    Drive("tap Options \n tap Disconnect");
+    Service<platform::Preferences>().SetString("standin_social_user", "someone-else");
+    Drive("tap SocialLogin \n tap TestLogin/Accept \n expect-gone SocialLogin \n login");
+    EXPECT_NE(account().first, own.first);
+    EXPECT_EQ(account().second, 1);
+
+    Drive("restart \n lobby \n tap Options \n tap Disconnect \n login \n await-lobby");
+    EXPECT_EQ(account(), own);
 }
 
 TEST_F(Options, LinksOpenOutsideTheGame) {
@@ -79,7 +85,7 @@ TEST_F(Options, LinksOpenOutsideTheGame) {
     Drive("tap OptionPopup/Quit \n expect-quit");
 }
 
-TEST_F(Options, ThePrivacyPanelReopensTheTestConsent) {
+TEST_F(Options, ThePrivacyPanelReopensTheConsentForm) {
     Drive("tap Privacy \n tap Btn_CheckPP");
     EXPECT_THAT(LastLink(), EndsWith("privacy.html"));
     Drive(

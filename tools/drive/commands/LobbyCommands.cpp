@@ -1,5 +1,7 @@
 // The way to the lobby, and the account to arrive with.
 
+#include "data/DataManager.h"
+#include "platform/RecordJson.h"
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "drive/lobby/Lobby.h"
@@ -34,6 +36,14 @@ void AwaitLobby(Driver& driver, const Arguments&) {
     AwaitQuietLobby(driver);
 }
 
+void PrintPlayer(Driver&, const Arguments&) {
+    platform::Json player = platform::ToJson(DataManager::MyInfo());
+    player.Set("lives", platform::ToJson(DataManager::UserInfo().lifeData));
+    player.Set("career", platform::ToJson(DataManager::EpisodeProgress()));
+    player.Set("special", platform::ToJson(DataManager::SpecialEpisodeProgress()));
+    fmt::print("{}\n", player.Dump());
+}
+
 constexpr auto Nothing = Command::Needs::Nothing;
 
 const Command commands[] = {
@@ -45,6 +55,7 @@ const Command commands[] = {
     {"login", "goes through the consent form and the title screen", Login},
     {"lobby [LEVEL]", "logs in past the prologue and the tutorial, then does await-lobby", Lobby},
     {"await-lobby", "closes what the lobby opens, until its buttons take taps", AwaitLobby},
+    {"print player", "prints the player's record, lives and episodes as JSON", PrintPlayer},
 };
 
 }  // namespace
