@@ -1,17 +1,17 @@
 // The HUD, the top bar and the lobby's ways out.
 
-#include "data/time/TimeManager.h"
 #include "data/state/ZezuVirurGlobalDataStorage.h"
+#include "data/time/TimeManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
-#include "framework/scene/SceneController.h"
-#include "levelflow/life/LifeSystem.h"
-#include "standin/sdk/StandInAds.h"
 #include "framework/popup/PopupManager.h"
+#include "framework/scene/SceneController.h"
 #include "framework/ui/UILoadingBlocker.h"
+#include "levelflow/life/LifeSystem.h"
 #include "lobby/hud/UILobbyMain.h"
 #include "lobby/hud/UITopUIGroupInfo.h"
 #include "shop/goods/UICollectEffect.h"
+#include "standin/sdk/StandInAds.h"
 #include "support/LobbyTest.h"
 
 namespace solvanta::test {

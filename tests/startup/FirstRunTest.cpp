@@ -12,7 +12,9 @@ protected:
         options.settings["consent_required"] = "true";
     }
 
-    static int FirstSlot() { return DataManager::EpisodeProgress().CurrentEpisodeProgressInfo().selectedSlotItems.at(0); }
+    static int FirstSlot() {
+        return DataManager::EpisodeProgress().CurrentEpisodeProgressInfo().selectedSlotItems.at(0);
+    }
 };
 
 TEST_P(FirstRun, LeadsFromTheTitleToABuiltSlotThatStays) {
@@ -23,7 +25,8 @@ TEST_P(FirstRun, LeadsFromTheTitleToABuiltSlotThatStays) {
     const int coins = DataManager::MyInfo().coin;
     EXPECT_LT(coins, startCoins);
 
-    const std::string restart = fmt::format("restart \n tap Start \n await-lobby \n expect-text Coins {}", coins);
+    const std::string restart =
+        fmt::format("restart \n tap Start \n await-lobby \n expect-text Coins {}", coins);
     Drive(restart);
     EXPECT_EQ(FirstSlot(), 2);
 
@@ -35,7 +38,8 @@ TEST_P(FirstRun, LeadsFromTheTitleToABuiltSlotThatStays) {
     EXPECT_TRUE(account.pendingTutorials.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, FirstRun, testing::Bool(), [](const auto& test) { return test.param ? "Online" : "Offline"; });
+INSTANTIATE_TEST_SUITE_P(, FirstRun, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Online" : "Offline"; });
 
 }  // namespace
 }  // namespace solvanta::test

@@ -48,7 +48,9 @@ TEST_F(Options, SoundSettingsSurviveARestart) {
 }
 
 TEST_F(Options, ConnectingAndDisconnectingRestartIntoTheRightAccount) {
-    const auto account = [] { return std::pair(DataManager::GetCAUID(), DataManager::MyInfo().current_game_level); };
+    const auto account = [] {
+        return std::pair(DataManager::GetCAUID(), DataManager::MyInfo().current_game_level);
+    };
     const auto own = account();
 
     // The first user to connect takes the device's progress along.

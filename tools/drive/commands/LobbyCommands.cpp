@@ -1,10 +1,10 @@
 // The way to the lobby, and the account to arrive with.
 
 #include "data/DataManager.h"
-#include "platform/RecordJson.h"
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "drive/lobby/Lobby.h"
+#include "platform/RecordJson.h"
 #include "standin/server/Server.h"
 
 namespace solvanta::drive {
