@@ -59,6 +59,7 @@ void PopUpPiggyBank::Bind(Binder& bind) {
     bind.Handler("ShowInfoPanel", &PopUpPiggyBank::ShowInfoPanel);
     bind.Handler("HideInfoPanel", &PopUpPiggyBank::HideInfoPanel);
     bind.Handler("Buy", &PopUpPiggyBank::Buy);
+    bind.Handler("BuyAsPack", &PopUpPiggyBank::BuyAsPack);
 }
 
 void PopUpPiggyBank::OnEnable() {
@@ -91,7 +92,7 @@ void PopUpPiggyBank::SetPrice() {
     txtSaleRate->SetText(fmt::format("{}%", Bank().piggyBankData.piggyDiscountRate));
 }
 
-void PopUpPiggyBank::Buy() {
+void PopUpPiggyBank::Sell(bool asPack) {
     if (LeaveIfOffline(*this)) return;
     if (!IAPManager::Instance()->IsReady()) return IAPManager::Instance()->Initialize();
 
@@ -99,8 +100,11 @@ void PopUpPiggyBank::Buy() {
                       .beforeReport = AttributePackPurchase,
                       .popupToClose = this,
                       .logging = {.unsentReport = false}};
-    purchase.credit = [id = currentProduct, jewels = Bank().piggyBankData.piggyNeedCoin,
-                       access = accessType] { OnPurchaseSuccessFromServer(id, jewels, access); };
+    purchase.credit = [id = currentProduct, jewels = Bank().piggyBankData.piggyNeedCoin, access = accessType,
+                       asPack] {
+        OnPurchaseSuccessFromServer(id, jewels, access);
+        if (asPack) AppEventManager::AppEvent_JEWEL_PURCHASED_M(id, "Piggy Bank Pack", jewels, "N/A");
+    };
     purchase.Start();
 }
 

@@ -21,13 +21,16 @@ public:
 
     void ShowInfoPanel() { infoPanel->SetActive(true); }
     void HideInfoPanel() { infoPanel->SetActive(false); }
-    void Buy();
+    void Buy() { Sell(false); }
+    // The same, and analytics also hears of it as a jewel pack.
+    void BuyAsPack() { Sell(true); }
 
 private:
     void OnEnable() override;
 
     void SetCount();
     void SetPrice();
+    void Sell(bool asPack);
 
     Ref<Object> btnBuyActive;
     Ref<Object> btnBuyDeActive;
