@@ -50,7 +50,7 @@ TEST_F(Sale, SellsWhicheverTierTheServerNames) {
         });
         Server().EditAccount([](Account& account) { account.sale.taken.clear(); });
         ExpectSameAfterLogin();
-        Drive("expect PopupSale");
+        Drive("await-lobby \n tap SaleButton");
         Buy("First/Take", 100, {});
         Buy("Second/Take", 220, {});
     }
