@@ -49,6 +49,9 @@ void UICharacterSpeaking::Bind(Binder& bind) {
     bind.Field("tweenCharacter", tweenCharacter);
     bind.Field("lineAnimator", lineAnimator);
     bind.Field("characterLeftPos", characterLeftPos);
+    bind.Field("balloonPos", balloonPos);
+    bind.Field("raisedBalloonPos", raisedBalloonPos);
+    bind.Field("raiseBelow", raiseBelow);
 }
 
 void UICharacterSpeaking::OnCreate() {
@@ -74,6 +77,10 @@ void UICharacterSpeaking::SetInfo(const CutsceneScript& info) {
                      .Append(tween::Scale(tweenCharacter, 1.f, ScaleSeconds).SetEase(Ease::OutBack))
                      .Insert(0, TypeMessage(2 * ScaleSeconds))
                      .OnComplete({this, [this] { isAbleToSkip = true; }});
+}
+
+void UICharacterSpeaking::KeepClearOf(Vec2 subject) {
+    tweenTextBaloon->position = subject.y < raiseBelow ? raisedBalloonPos : balloonPos;
 }
 
 Tween UICharacterSpeaking::TypeMessage(float seconds) {

@@ -21,6 +21,7 @@ public:
 
     void Bind(Binder& bind) override;
     void SetInfo(const CutsceneScript& info);
+    void KeepClearOf(Vec2 subject);
 
     // False while a line is still appearing.
     bool IsAbleToMoveNext() const { return isAbleToSkip; }
@@ -46,6 +47,9 @@ private:
     Ref<Object> tweenCharacter;
     Ref<Animator> lineAnimator;
     Vec2 characterLeftPos{-700, 0};
+    Vec2 balloonPos{};
+    Vec2 raisedBalloonPos{};
+    float raiseBelow = 0;  // For a subject lower on the screen than this.
 
     Tween inSequence;
     Vec2 defaultTextBaloonScale{};

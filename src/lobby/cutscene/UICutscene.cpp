@@ -30,7 +30,8 @@ void UICutscene::Bind(Binder& bind) {
     bind.Handler("OnSkipButton", &UICutscene::OnSkipButton);
 }
 
-void UICutscene::Play(const CutsceneDataContainer& info, Action<> nextAction) {
+void UICutscene::Play(const CutsceneDataContainer& info, Action<> nextAction, Vec2 subject) {
+    uiCharacterSpeaking->KeepClearOf(subject);
     SetCutSceneInfo(info);
     UIOpen();
     if (nextAction) AddNextOrPlay(std::move(nextAction));

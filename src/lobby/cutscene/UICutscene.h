@@ -23,8 +23,8 @@ public:
     // Runs the action now and returns true, or else queues it. Each cutscene's end runs one queued action.
     bool AddNextOrPlay(Action<> nextAction);
 
-    // The three steps above in one.
-    void Play(const CutsceneDataContainer& info, Action<> nextAction);
+    // The three steps above in one. The balloon keeps clear of the subject, a point of the screen.
+    void Play(const CutsceneDataContainer& info, Action<> nextAction, Vec2 subject = {});
 
     // From the opening until the bars have slid out.
     bool IsPlaying() const { return isPlaying; }

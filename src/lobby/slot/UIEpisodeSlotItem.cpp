@@ -169,7 +169,7 @@ void UIEpisodeSlotItem::PlayBuildEffect(const Template& effect) {
 bool UIEpisodeSlotItem::PlayCutscene() {
     if (IsPurchaced()) uiCutscene = {};
     if (!uiCutscene) return false;
-    uiCutscene->Play(mySlotInfo->cutscene, view.onConfirmSlotItem);
+    uiCutscene->Play(mySlotInfo->cutscene, view.onConfirmSlotItem, mySlotInfo->iconPos);
     return true;
 }
 
