@@ -202,7 +202,7 @@ TEST_F(Decoration, TheBlueprintClosesByItselfOrByTheBackKey) {
 TEST_F(Decoration, TheSpecialEpisodeIsBuiltOnItsOwnRecord) {
     EnterLobby(1);
     SwitchToSpecial();
-    Drive("read-cutscene \n build-slot \n wait 1");
+    Drive("read-cutscene \n build-slot \n build-slot \n wait 1");
     EXPECT_TRUE(OnServer(SpecialEpisode).prologuePlayed);
     ASSERT_EQ(Offers(), 3);
 
