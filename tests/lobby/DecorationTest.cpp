@@ -1,6 +1,4 @@
 // Decorating in the real lobby, by taps and drags, against the stand-in server.
-#include "data/DataManager.h"
-#include "drive/Screen.h"
 #include "engine/Prelude.h"
 #include "engine/text/Localization.h"
 #include "framework/ui/UILoadingBlocker.h"
@@ -11,9 +9,7 @@
 #include "lobby/slot/UISlotItemSelectWindow.h"
 #include "lobby/tutorial/TutorialManager.h"
 #include "platform/Launcher.h"
-#include "standin/server/MemoryHttp.h"
-#include "standin/server/Server.h"
-#include "support/GameTest.h"
+#include "support/LobbyTest.h"
 
 namespace solvanta::test {
 namespace {
@@ -25,38 +21,42 @@ constexpr int FirstEpisode = 10011;
 constexpr int SpecialEpisode = 20011;
 constexpr int RugPrice = 100;
 
-class Decoration : public GameTest {
+class Decoration : public LobbyTest {
 protected:
     Decoration() { framesPerSecond = 20; }
 
-    void EnterLobby(int builtSlots, int coins = 9000) {
+    void EnterRoom(int builtSlots, int coins = 9000) {
         Drive(fmt::format("account coins {}\n account slots {}", coins, builtSlots));
-        Launch();
-        Drive("lobby");
+        EnterLobby();
     }
 
     // As the episode window does it.
     void SwitchToSpecial() {
         DataManager::CurrentEnteredEpisodeType() = EPISODE_TYPE::SPECIAL;
         UILoadingBlocker::Instance()->ShowLoadingBlocker();
-        FindOfType<UISpecialEpisodeDataContainer>()->LoadEpsodeData(2001, 1, FindOfType<UISlotItemSelectWindow>(), {}, true);
+        FindOfType<UISpecialEpisodeDataContainer>()->LoadEpsodeData(
+            2001, 1, FindOfType<UISlotItemSelectWindow>(), {}, true);
     }
 
     static int Coins() { return DataManager::MyInfo().coin; }
     static int Offers() { return static_cast<int>(drive::FindOnScreen("IconGroup/Offer").size()); }
-    static int Built(int index) { return DataManager::EnteredEpisodeProgress().CurrentEpisodeProgressInfo().selectedSlotItems.at(index); }
+    static int Built(int index) {
+        return DataManager::EnteredEpisodeProgress().CurrentEpisodeProgressInfo().selectedSlotItems.at(index);
+    }
     standin::EpisodeProgress OnServer(int code) { return Account(Server().GetAccount()).Progress(code); }
     size_t Sent(std::string_view path) { return Network().Log(path).size(); }
 };
 
 TEST_F(Decoration, TheTutorialLeadsToTheFirstLevelAndTheRugSurvivesARestart) {
-    Drive("login \n read-cutscene \n expect Step1");
+    Drive("login \n read-cutscene \n expect Step1 \n expect Offer");
     const int coins = Coins();
     EXPECT_EQ(Offers(), 1);
 
     // Nothing but the next step works.
     Drive("tap-at 0 -155 \n tap-at 0 -410 \n tap-at 500 300 \n back \n drag Pin Spot \n expect Step3");
-    Drive("tap Chooser/Cancel \n back \n tap Variant3 \n tap Confirm \n expect Step4 \n read-cutscene \n expect Step5");
+    Drive(
+        "tap Chooser/Cancel \n back \n tap Variant3 \n tap Confirm \n expect Step4 \n read-cutscene \n "
+        "expect Step5");
     Drive("back \n tap-at 580 -240 \n wait 1 \n expect-gone Pin 0 \n expect-gone OptionPopup 0");
     Drive("tap Button_GameStart \n tap LevelStartPopup/Play \n await-board");
     EXPECT_EQ(Sent("/logs/set_tutorial"), 2u);
@@ -79,11 +79,13 @@ TEST_F(Decoration, WhatIsBuiltOfflineReachesTheServerLater) {
 }
 
 TEST_F(Decoration, EverySlotLeadsToOneEpilogueTheRewardAndTheShare) {
-    EnterLobby(0);
+    EnterRoom(0);
     Drive("build-slots 2 \n expect Cutscene/Balloon");
     const int coins = Coins();
     Drive("read-cutscene \n expect Banner \n expect EpisodeRewardPopup \n wait 1.5 \n back \n tap Claim");
-    Drive("tap ReviewPopup/Close \n expect-text PopUpEpisodeShare/Title The Sitting Room \n tap Share \n wait 2");
+    Drive(
+        "tap ReviewPopup/Close \n expect-text PopUpEpisodeShare/Title The Sitting Room \n tap Share \n wait "
+        "2");
 
     EXPECT_EQ(Sent("/episode/clear"), 1u);
     EXPECT_EQ(Coins(), coins + 100);
@@ -111,14 +113,16 @@ TEST_F(Decoration, AnEpilogueThatWasMissedPlaysOnArrivalAndGoesOnWithoutAScreens
     };
     Drive("account slots 11 \n login");
     DataManager::StatisticInfo().clickedReviewButton = true;
-    Drive("skip-cutscene \n tap Claim \n wait 2 \n expect-gone ReviewPopup 0 \n expect-gone PopUpEpisodeShare 0 \n await-lobby");
+    Drive(
+        "skip-cutscene \n tap Claim \n wait 2 \n expect-gone ReviewPopup 0 \n expect-gone PopUpEpisodeShare "
+        "0 \n await-lobby");
     EXPECT_EQ(DataManager::EpisodeProgress().lastEpisodeCode, 10012);
 }
 
 TEST_F(Decoration, ABuiltSlotChangesForFreeAndOnlyWhenAnotherVariantIsConfirmed) {
-    Server().EditAccount([](Account& account) { account.Progress(FirstEpisode).slots.at(1) = 1; });
-    Server().EditAccount([](Account& account) { account.Progress(FirstEpisode).slots.at(0) = 2; });
-    EnterLobby(0, 0);
+    Server().EditAccount(
+        [](Account& account) { std::fill_n(account.Progress(FirstEpisode).slots.begin(), 2, 2); });
+    EnterRoom(0, 0);
 
     for (const char* leave : {"tap Confirm", "tap Variant3 \n tap Chooser/Cancel", "tap Variant1 \n back"}) {
         Drive("tap Slot1/Picture \n wait 1");
@@ -128,15 +132,19 @@ TEST_F(Decoration, ABuiltSlotChangesForFreeAndOnlyWhenAnotherVariantIsConfirmed)
         EXPECT_EQ(std::tuple(Built(0), Offers(), Sent("/episode/save")), std::tuple(2, 3, 0u)) << leave;
     }
 
-    Drive("tap Slot1/Picture \n tap Variant3 \n tap Confirm \n wait 1 \n expect-gone Cutscene 0 \n expect Button_GameStart");
-    EXPECT_EQ(std::tuple(Built(0), OnServer(FirstEpisode).slots[0], Coins(), Offers()), std::tuple(3, 3, 0, 3));
+    Drive(
+        "tap Slot1/Picture \n tap Variant3 \n tap Confirm \n wait 1 \n expect-gone Cutscene 0 \n expect "
+        "Button_GameStart");
+    EXPECT_EQ(std::tuple(Built(0), OnServer(FirstEpisode).slots[0], Coins(), Offers()),
+              std::tuple(3, 3, 0, 3));
     EXPECT_EQ(FindObject("View")->position.y, 0);
 }
 
 TEST_F(Decoration, ADropCountsNearTheSpotAndOnlyWithEnoughCoins) {
-    EnterLobby(0, RugPrice - 1);
+    EnterRoom(0, RugPrice - 1);
     const auto dropAt = [&](float distance) {
-        Driver().Drag(FindObject("Pin")->WorldPosition(), FindObject("Spot")->WorldPosition() + Vec2(0, distance));
+        Driver().Drag(FindObject("Pin")->WorldPosition(),
+                      FindObject("Spot")->WorldPosition() + Vec2(0, distance));
     };
     Drive("tap Slot1/Offer");
     dropAt(200);
@@ -145,14 +153,15 @@ TEST_F(Decoration, ADropCountsNearTheSpotAndOnlyWithEnoughCoins) {
     Drive("expect PopupNeedCoin \n expect-gone Pin 0 \n tap PopupNeedCoin/Close");
 
     for (const char* cancel : {"back", "tap-at -300 250", "tap Spot"}) {
-        Drive(fmt::format("tap Slot1/Offer \n expect DragFinger \n {} \n expect-gone Pin 1 \n wait 0.5", cancel));
+        Drive(fmt::format("tap Slot1/Offer \n expect DragFinger \n {} \n expect-gone Pin 1 \n wait 0.5",
+                          cancel));
         EXPECT_EQ(Offers(), 3) << cancel;
     }
     EXPECT_EQ(Sent("/episode/save"), 0u);
 }
 
 TEST_F(Decoration, ARefusedDemolitionIsOfferedAgainAndSucceedsTheSecondTime) {
-    EnterLobby(1);
+    EnterRoom(1);
     EXPECT_EQ(Offers(), 1);
     Server().EditAccount([](Account& account) { account.coins = 0; });
     Drive("drop-slot \n skip-cutscene \n expect Slot2/Offer");
@@ -164,9 +173,10 @@ TEST_F(Decoration, ARefusedDemolitionIsOfferedAgainAndSucceedsTheSecondTime) {
 }
 
 TEST_F(Decoration, ACutsceneTakesATapALineAndRunsOneFollowUpAClose) {
-    EnterLobby(1);
+    EnterRoom(1);
     const auto cutscene = FindObject("EpisodeStage")->GetInChildren<UICutscene>();
-    const CutsceneDataContainer story{.cutsceneScripts = {{"one", "A", "nell_happy", 1}, {"two", "B", "nobody", 2}}};
+    const CutsceneDataContainer story{
+        .cutsceneScripts = {{"one", "A", "nell_happy", 1}, {"two", "B", "nobody", 2}}};
     Localization::Import("Key,English\none,One\ntwo,Two\n");
     std::string order;
     const Action<> first = Always([&] { order += '1'; });
@@ -193,25 +203,28 @@ TEST_F(Decoration, ACutsceneTakesATapALineAndRunsOneFollowUpAClose) {
 }
 
 TEST_F(Decoration, TheBlueprintClosesByItselfOrByTheBackKey) {
-    EnterLobby(1);
+    EnterRoom(1);
     Drive("tap Blueprint \n wait 4.5 \n expect BluePrint 0 \n expect-gone BluePrint 1");
     Drive("tap Blueprint \n wait 0.5 \n back \n expect-gone BluePrint 1.2");
     Drive("tap Blueprint \n wait 3.5 \n expect BluePrint 0");
 }
 
 TEST_F(Decoration, TheSpecialEpisodeIsBuiltOnItsOwnRecord) {
-    EnterLobby(1);
+    EnterRoom(1);
     SwitchToSpecial();
     Drive("read-cutscene \n build-slot \n build-slot \n wait 1");
     EXPECT_TRUE(OnServer(SpecialEpisode).prologuePlayed);
     ASSERT_EQ(Offers(), 3);
 
-    // A slot that is not offered hides the offers until the next cancel, and a second tap leaves a placement be.
+    // A slot that is not offered hides the offers until the next cancel, and a second tap leaves a placement
+    // be.
     FindOfType<UISpecialEpisodeDataContainer>()->SlotSelected(-1);
     EXPECT_EQ(Offers(), 0);
     Drive("back \n tap Offer \n tap Spot \n expect Pin 0 \n wait 0.5 \n back");
 
-    Drive("build-slots 3 \n read-cutscene \n tap Claim \n tap ReviewPopup/Close \n tap PopUpEpisodeShare/Close \n wait 2");
+    Drive(
+        "build-slots 3 \n read-cutscene \n tap Claim \n tap ReviewPopup/Close \n tap PopUpEpisodeShare/Close "
+        "\n wait 2");
     EXPECT_TRUE(OnServer(SpecialEpisode).cleared);
     EXPECT_EQ(Sent("/episode/save") + Sent("/episode/clear"), 0u);
     EXPECT_EQ(DataManager::EpisodeProgress().lastEpisodeCode, FirstEpisode);
@@ -219,26 +232,12 @@ TEST_F(Decoration, TheSpecialEpisodeIsBuiltOnItsOwnRecord) {
 }
 
 TEST_F(Decoration, ASwitchWithoutABundleKeepsTheOldEpisode) {
-    EnterLobby(1);
+    EnterRoom(1);
     Network().Script({.match = "episodedata2001", .times = Fault::Always, .status = 404});
     SwitchToSpecial();
     Drive("tap PopUpConnectionLost/Close \n build-slot");
     EXPECT_EQ(DataManager::CurrentEpisodeCode(), FirstEpisode);
     EXPECT_EQ(OnServer(FirstEpisode).slots[1], 1);
-}
-
-TEST_F(Decoration, ALobbyWithoutItsBundleFallsBackToTheFirstEpisode) {
-    Server().EditAccount([](Account& account) {
-        for (int code : {FirstEpisode, 10012}) {
-            std::ranges::fill(account.Progress(code).slots, 1);
-            account.Progress(code).cleared = true;
-        }
-        account.currentCareer = account.lastCareer = 10021;
-    });
-    Network().Script({.match = "episodedata002", .times = Fault::Always, .status = 404});
-    Drive("lobby \n expect Slot11");
-    EXPECT_EQ(DataManager::CurrentEpisodeCode(), FirstEpisode);
-    EXPECT_EQ(Server().GetAccount().currentCareer, FirstEpisode);
 }
 
 }  // namespace

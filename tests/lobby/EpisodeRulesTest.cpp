@@ -35,7 +35,8 @@ TEST_F(EpisodeRules, OffersThreeByPriorityAndFollowersWaitForTheirLead) {
     EXPECT_EQ(SlotOffers::Choose(slots), (std::vector{1001105, 1001102, 1001103}));
 
     slots[4].SelectDecorationItem(2);
-    EXPECT_EQ(SlotOffers::Choose(slots), std::vector{1001102}) << "a demolition that comes first is offered alone";
+    EXPECT_EQ(SlotOffers::Choose(slots), std::vector{1001102})
+        << "a demolition that comes first is offered alone";
 
     for (DecorationItemSlot& slot : slots) slot.SelectDecorationItem(0);
     EXPECT_TRUE(SlotOffers::Choose(slots).empty());
@@ -75,7 +76,8 @@ TEST_F(EpisodeRules, ASlotTakesOnlyNewerTermsThatAreItsOwn) {
     const DecorationItemSlot& slot = episode.listDecorationSlots[0];
     EXPECT_EQ(slot.SlotVersion(), 1u);
 
-    episode.UpdateSlotList({{1001101, 50, 7, 8, 1}, {1001201, 60, 0, 0, 9}, {1001102, 70, 0, 0, 9}, {1001100, 80, 0, 0, 9}});
+    episode.UpdateSlotList(
+        {{1001101, 50, 7, 8, 1}, {1001201, 60, 0, 0, 9}, {1001102, 70, 0, 0, 9}, {1001100, 80, 0, 0, 9}});
     EXPECT_EQ(std::tuple(slot.price, slot.priority_1, slot.priority_2), std::tuple(50, 7, 8));
 
     episode.UpdateSlotList({{1001101, 90, 0, 0, 3}, {1001101, 91, 0, 0, 3}, {1001101, 92, 0, 0, 2}});
@@ -86,15 +88,19 @@ TEST_F(EpisodeRules, ASlotTakesOnlyNewerTermsThatAreItsOwn) {
 
 TEST_F(EpisodeRules, ABundleMayAnimateASlotAndABrokenOneGivesNothing) {
     const auto read = [](std::string episode) {
-        AssetBundle bundle("e", {{"e.xml", episode}, {"pictures.xml", "<Atlas/>"}, {"fire.xml", R"(<Object name="Fire"/>)"}});
+        AssetBundle bundle(
+            "e",
+            {{"e.xml", episode}, {"pictures.xml", "<Atlas/>"}, {"fire.xml", R"(<Object name="Fire"/>)"}});
         return ReadEpisode(&bundle, nullptr);
     };
-    const auto episode = read(R"(<EpisodeData episodeNo="1" episodeSubNo="2"><DecorationItemSlot slotID="1001201">
+    const auto episode =
+        read(R"(<EpisodeData episodeNo="1" episodeSubNo="2"><DecorationItemSlot slotID="1001201">
         <DecorationItemDetail itemID="1" prefItem="fire"/></DecorationItemSlot></EpisodeData>)");
     ASSERT_TRUE(episode);
     const DecorationItemSlot& slot = episode->listDecorationSlots.at(0);
     EXPECT_EQ(slot.TryGetAnimationObj(0).Instantiate()->name, "Fire");
-    for (int missing : {-1, 1, 98}) EXPECT_FALSE(slot.TryGetAnimationObj(missing) || slot.GetSlotDecorationImage(missing));
+    for (int missing : {-1, 1, 98})
+        EXPECT_FALSE(slot.TryGetAnimationObj(missing) || slot.GetSlotDecorationImage(missing));
 
     EXPECT_FALSE(read("<EpisodeData"));
     EXPECT_FALSE(read(R"(<EpisodeData episodeNo="one"/>)"));

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "engine/assets/Binder.h"
 #include "levelflow/life/LifeSystem.h"
+#include "lobby/hud/UILobbyMain.h"
 
 namespace solvanta {
 
@@ -13,7 +14,7 @@ void EpisodeRewardPopup::Bind(Binder& bind) {
 
 void EpisodeRewardPopup::OnCreate() {
     FullScreenPopup::OnCreate();
-    Self().scale = {};  // The room is photographed in this very frame.
+    Self().scale = {};
 }
 
 void EpisodeRewardPopup::PlayPopupInAnimation() {
@@ -28,6 +29,7 @@ void EpisodeRewardPopup::OnClaimButton() {
     myLog.Log("Reward claim button");
     LifeSystem::Instance()->AddUnlimitedLife(UnlimitedLifeSeconds);
     DataManager::MyInfo().EarnCoin(Coins);
+    UILobbyMain::UpdateTopUIInfo();
     Close();
 }
 

@@ -251,13 +251,14 @@ void UIEpisodeDataContainerBase::EpilogueEffectEnd() {
         if (!success) Log::Error("episode clear failed");
     });
     UILobbyMain::Instance()->HideObjects();
-    episodeClearEffect->PlayEpisodeClearEffect(mySlotList, {this, &Base::ShowReward});
+    episodeClearEffect->PlayEpisodeClearEffect(mySlotList, {this, [this] { StartRoutine(ShowReward()); }});
 }
 
-void UIEpisodeDataContainerBase::ShowReward() {
+Routine UIEpisodeDataContainerBase::ShowReward() {
     isSetted = true;
     sc = {};
     screenShotCapture->TakeScreenShot({this, [this](Sprite picture) { sc = std::move(picture); }});
+    co_await NextFrame();  // Or else the popup's backdrop would be in the picture.
     ShowPopupThen(Popups().EpisodeRewardPopup, {this, &Base::AskForReview});
 }
 

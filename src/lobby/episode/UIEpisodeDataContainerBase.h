@@ -83,7 +83,7 @@ private:
     void PlayEpilogueEffect(bool fromLoad);
     void StartEpilogue();
     void EpilogueEffectEnd();
-    void ShowReward();
+    Routine ShowReward();
     void AskForReview();
     void EpisodeSharePopUp();
 
