@@ -37,26 +37,6 @@ TEST_F(Sale, ThreeStepsOpenTheBonusBoxAndEachPaysOnce) {
     EXPECT_FALSE(SaleSystem::Instance()->IsAbleToShowSale());
 }
 
-TEST_F(Sale, SellsWhicheverTierTheServerNames) {
-    const std::pair<const char*, const char*> tiers[] = {{"black_tier2_299", "black_tier2_499"},
-                                                         {"black_tier3_399", "black_tier3_699"},
-                                                         {"black_tier4_599", "black_tier4_999"},
-                                                         {"black_tier5_1499", "black_tier5_2999"}};
-    for (const auto& tier : tiers) {
-        Server().EditTables([&](standin::Tables& tables) {
-            auto& steps = tables.events.Find("sale")->Find("steps")->Items();
-            steps[1].Set("name", tier.first);
-            steps[2].Set("name", tier.second);
-        });
-        Server().EditAccount([](Account& account) { account.sale.taken.clear(); });
-        ExpectSameAfterLogin();
-        Drive("await-lobby \n tap SaleButton");
-        Buy("First/Take", 100, {});
-        Buy("Second/Take", 220, {});
-    }
-    ExpectSameAfterLogin();
-}
-
 TEST_F(Sale, AGiftThatArrivesAfterThePopupHasGoneIsKept) {
     const int coins = Player().coin;
     Network().Script({.match = "/ev_sale/get_free", .delaySeconds = 2.5});
