@@ -60,8 +60,8 @@ void BuyLifePopup::OnBuyButton() {
         LifeOffer::Refill();
         UILobbyMain::UpdateTopUIInfo();
         if (!popup) return;
+        popup->CloseWhenCurrent();  // First, since the action may open another popup.
         popup->OnPopupClosedAction();
-        popup->CloseWhenCurrent();
     };
     NetworkMessageFunctions::Net_UseJewel(Enum_JewelUseType::Buy5Life, Price, Always(deliver));
 }

@@ -1,5 +1,6 @@
 #include "levelflow/life/LifeOffer.h"
 
+#include "data/state/DefineValues.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioController.h"
 #include "framework/sound/SoundCommon.h"
@@ -11,7 +12,6 @@
 namespace solvanta::LifeOffer {
 namespace {
 
-constexpr std::string_view BonusLifeKey = "BonusLifeKey";
 constexpr int LivesOffered = 5;
 
 }  // namespace
@@ -21,11 +21,11 @@ void Refill() {
 }
 
 bool IsBonusClaimed() {
-    return Service<platform::Preferences>().GetInt(BonusLifeKey) == 1;
+    return Service<platform::Preferences>().GetInt(DefineValues::BonusLifeKey) == 1;
 }
 
 void MarkBonusClaimed() {
-    Service<platform::Preferences>().SetInt(BonusLifeKey, 1);
+    Service<platform::Preferences>().SetInt(DefineValues::BonusLifeKey, 1);
 }
 
 void Open(const PopupOptions& options, Action<> afterwards) {

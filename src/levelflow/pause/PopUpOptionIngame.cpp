@@ -28,7 +28,7 @@ void PopUpOptionIngame::Bind(Binder& bind) {
 }
 
 void PopUpOptionIngame::Start() {
-    if (!DataManager::IsReady()) return;
+    if (DataManager::GameInfo().optionList.empty()) return;  // The tables have not been loaded.
     SetSFX(DataManager::LocalOption().Option_SFX);
     SetBGM(DataManager::LocalOption().Option_BGM);
 }

@@ -1,0 +1,131 @@
+#include <fmt/format.h>
+
+#include "data/state/ZezuVirurGlobalDataStorage.h"
+#include "framework/popup/PopupManager.h"
+#include "levelflow/LevelFlowTest.h"
+#include "levelflow/life/LifeOffer.h"
+#include "levelflow/streak/WinStreak.h"
+
+namespace solvanta::test {
+namespace {
+
+using Fail = LevelFlowTest;
+
+TEST_F(Fail, EachBundleIsDearerAndRicherUpToTheFourth) {
+    Arrive(QuietLevel, 400);
+    Play();
+    for (const auto& [price, boosters] : {std::pair{30, 0}, {45, 1}, {60, 2}, {80, 3}, {80, 3}}) {
+        SCOPED_TRACE(price);
+        const int jewels = Player().cash;
+        Lose();
+        Drive(fmt::format("expect-text LevelFailSlidePopup/Buy/Amount {} \n tap LevelFailSlidePopup/Buy",
+                          price));
+        Driver().WaitUntil([&] { return Player().cash == jewels - price; }, "the jewels to be spent");
+        EXPECT_EQ(std::ssize(ZezuVirurGlobalDataStorage::Instance()->NormalBoosters()), boosters);
+        Drive("expect-gone LevelFailSlidePopup \n wait 4 \n await-board");
+        EXPECT_EQ(Level().GetMoveCount(), 5);
+    }
+    EXPECT_EQ(DataManager::StatisticInfo().current_level_fail_count, 5);
+
+    Win();
+    LeaveClearPopup();
+    ASSERT_EQ(Sent("/game/end").size(), 1u);
+    EXPECT_EQ(Sent("/game/end")[0]["addMove5"].AsInt(), 5);
+    ExpectServerAgrees();
+}
+
+TEST_F(Fail, TheAdIsOfferedOnEveryOtherPassAndARetryStartsAfresh) {
+    Arrive(QuietLevel);
+    Play();
+    Level().UpdateCollectGoals("b1", 1);
+    Lose();
+    Drive("expect-text LevelFailSlidePopup/Goal1 1 \n tap LevelFailSlidePopup/Close");
+    WatchAd("PopUpIngameMoveRewardAD/Watch");
+    AwaitPopupsClosed();
+    EXPECT_EQ(Level().GetMoveCount(), 3);
+
+    Lose();
+    Drive(
+        "tap LevelFailSlidePopup/Close \n tap PopUpLevelRestart/Play \n expect-text "
+        "LevelStartSlidePopUp/Goal1 2");
+    AwaitBoard();
+    EXPECT_EQ(Level().GetMoveCount(), Moves);
+    EXPECT_EQ(Lives(), 3);
+
+    Lose();
+    Drive(
+        "tap LevelFailSlidePopup/Close \n tap PopUpIngameMoveRewardAD/Close \n tap PopUpLevelRestart/Close "
+        "\n await-lobby");
+    EXPECT_EQ(Lives(), 3);
+    EXPECT_EQ(Sent("/game/end").size(), 2u);
+    ExpectServerAgrees();
+}
+
+TEST_F(Fail, TheStreakGetsAnOfferOfItsOwnAndItsLossIsMournedOnce) {
+    Arrive(StreakLevel);
+    Play();
+    Win();
+    LeaveClearPopup();
+    Drive("expect PartyTimeGage/Star1 \n expect-gone PartyTimeGage/Star2");
+    OpenStartPopup();
+    Drive("expect PartyCat/Gift \n tap LevelStartPopup/Play");
+    AwaitBoard();
+    EXPECT_EQ(Level().GetStartItemCount(), 1);
+
+    Lose();
+    Drive("tap LevelFailSlidePopup/Close \n tap PopUpPartyTimeBuyMove/Buy");
+    AwaitPopupsClosed();
+    EXPECT_EQ(Level().GetMoveCount(), 5);
+    EXPECT_EQ(WinStreak::Step(), 1);
+
+    Lose();
+    Drive(
+        "tap LevelFailSlidePopup/Close \n tap PopUpPartyTimeBuyMove/Close \n tap "
+        "PopUpIngameMoveRewardAD/Close");
+    Drive("expect PopUpLevelRestart/PartyCat/Lost \n tap PopUpLevelRestart/Close \n await-lobby");
+    OpenStartPopup();
+    Drive("expect LevelStartPopup/Tavi");
+    EXPECT_EQ(WinStreak::Step(), 0);
+    EXPECT_EQ(Server().GetAccount().streak.step, 0);
+    ExpectServerAgrees();
+}
+
+TEST_F(Fail, AnAdOfferThatLosesTheNetworkGoesOnToTheRestart) {
+    Arrive(QuietLevel);
+    Play();
+    Lose();
+    Drive("tap LevelFailSlidePopup/Close \n expect PopUpIngameMoveRewardAD \n network off");
+    Drive(
+        "tap PopUpIngameMoveRewardAD/Watch \n tap PopUpConnectionLost/Ok \n tap PopUpLevelRestart/Close \n "
+        "await-lobby");
+}
+
+TEST_F(Fail, ARetryWithoutLivesOffersThemAndTheBackKeyThenLeaves) {
+    Arrive(QuietLevel);
+    LifeOffer::MarkBonusClaimed();
+    SetLives(1);
+    Play();
+    Lose();
+    Drive("tap LevelFailSlidePopup/Close \n tap PopUpIngameMoveRewardAD/Close \n tap PopUpLevelRestart/Play");
+    Drive("tap BuyLifePopup/Buy \n expect-gone BuyLifePopup \n wait 1 \n back \n await-lobby");
+    EXPECT_EQ(Lives(), 5);
+    ExpectServerAgrees();
+}
+
+TEST_F(Fail, GivingUpIsReportedButCountsAsNoFail) {
+    Arrive(QuietLevel);
+    Play();
+    Drive(
+        "tap Pause \n tap IngameOptionPopUp/Quit \n tap IngameQuitPopUp/Stay \n expect-gone IngameQuitPopUp");
+    EXPECT_TRUE(Sent("/game/end").empty());
+
+    Drive("tap Pause \n tap IngameOptionPopUp/Quit \n tap IngameQuitPopUp/GiveUp \n await-lobby");
+    ASSERT_EQ(Sent("/game/end").size(), 1u);
+    EXPECT_EQ(Sent("/game/end")[0]["remain_moves"].AsInt(), Moves);
+    EXPECT_EQ(DataManager::StatisticInfo().current_level_fail_count, 0);
+    EXPECT_EQ(Lives(), 4);
+    ExpectServerAgrees();
+}
+
+}  // namespace
+}  // namespace solvanta::test
