@@ -38,7 +38,7 @@ TEST_F(Fail, TheAdIsOfferedOnEveryOtherPassAndARetryStartsAfresh) {
     Arrive(QuietLevel);
     Play();
     Level().UpdateCollectGoals("b1", 1);
-    Lose();
+    for (int move = 0; move < Moves; ++move) Drive("await-board \n tap-at 50 160");
     Drive("expect-text LevelFailSlidePopup/Goal1 1 \n tap LevelFailSlidePopup/Close");
     WatchAd("PopUpIngameMoveRewardAD/Watch");
     AwaitPopupsClosed();
