@@ -46,6 +46,8 @@ public:
     bool IsBringDownUnderWay() const;
     // No blast is pending, and nothing falls, gathers or waits to be removed.
     bool IsSettled() const;
+    // Settled, and no jelly is growing.
+    bool IsAtRest() const { return IsSettled() && !isJellyFX; }
     bool CanMove() const { return canMove; }
 
     // Pieces and effects.

@@ -21,6 +21,7 @@ namespace solvanta {
 namespace {
 
 constexpr double BOOSTER_SECONDS = 1;
+constexpr double POLL_SECONDS = 0.1;
 
 // A booster counts once for each way in which the player has it.
 int CountBoosters(BOOSTER_IID booster) {
@@ -93,6 +94,12 @@ int IngameStateManager::GetUseItemTotalCnt() const {
 }
 
 void IngameStateManager::RunBoosterFromBundleMove() {
+    StartRoutine(SetStartItems());
+}
+
+// The last move of a tutorial may still be playing out, and would take the boosters with it.
+Routine IngameStateManager::SetStartItemsAtRest() {
+    while (!Board().IsAtRest()) co_await Seconds(POLL_SECONDS);
     StartRoutine(SetStartItems());
 }
 

@@ -104,7 +104,7 @@ void IngameStateManager::CheckTutorial() {
 
 void IngameStateManager::CheckStartItems() {
     Touch().Lock();
-    StartRoutine(SetStartItems());
+    StartRoutine(SetStartItemsAtRest());
 }
 
 void IngameStateManager::StartGame() {

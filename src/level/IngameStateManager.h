@@ -140,6 +140,7 @@ private:
     void CountDown(int idx, bool showNow);
 
     void ClickItem(ITEM_TYPE item);
+    Routine SetStartItemsAtRest();
     Routine SetStartItems();
 
     Ref<LevelResultChecker> _levelResultChecker;

@@ -43,6 +43,7 @@ void BoardModel::Remove(const std::vector<Coordi>& removed) {
             while (!column[lowestFree].hasTile) ++lowestFree;
             Cell& target = column[lowestFree++];
             std::swap(target.hasBlock, cell.hasBlock);
+            std::swap(target.isOpenDome, cell.isOpenDome);
             std::swap(target.type, cell.type);
         }
     }

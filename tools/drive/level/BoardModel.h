@@ -15,6 +15,7 @@ struct BoardModel {
         bool falls = true;
         bool ice = false;
         bool bubble = false;
+        bool isOpenDome = false;
         ObjectType type;
 
         bool IsSpecial() const { return type.specialType != SPECIAL_BLOCK_TYPE::NONE; }

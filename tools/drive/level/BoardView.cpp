@@ -4,6 +4,7 @@
 #include "board/IngameMapManager.h"
 #include "board/Managers.h"
 #include "board/map/GoalKind.h"
+#include "board/obstacles/DomePlateBlock.h"
 #include "board/tiles/TileBase.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -77,6 +78,7 @@ BoardModel SeeBoard() {
             cell.hasBlock = true;
             cell.falls = block->CanDropableType() && block->GetObstacle() != Obstacle::BRING_DOWN_2X2;
             cell.type = {block->GetSpecial(), block->GetColor(), block->GetObstacle()};
+            if (const Ref<DomePlateBlock> dome = block.As<DomePlateBlock>()) cell.isOpenDome = dome->IsOpen();
         }
     }
     for (int slot = 0; slot < MAX_GOALS; ++slot) {

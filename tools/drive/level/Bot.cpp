@@ -9,6 +9,7 @@
 #include "drive/level/BoardView.h"
 #include "drive/level/Levels.h"
 #include "drive/level/MovePlanner.h"
+#include "engine/ui/Button.h"
 #include "level/IngameStateManager.h"
 #include "level/IngameTouchManager.h"
 #include "level/items/ItemStock.h"
@@ -41,7 +42,7 @@ Outcome Bot::Play() {
 
     int moves = State().GetMoveCount();
     for (double stalled = 0; stalled < Driver::Patience; stalled += LookEvery) {
-        if (const std::optional<Coordi> cell = ChooseTap()) TapCell(driver, *cell);
+        if (const std::optional<Vec2> point = ChooseTap()) driver.TapAt(*point);
         if (driver.TryWaitUntil([] { return LevelOutcome().has_value(); }, LookEvery)) return *LevelOutcome();
         if (std::exchange(moves, State().GetMoveCount()) != State().GetMoveCount()) stalled = 0;
     }
@@ -63,7 +64,7 @@ Outcome Bot::PlayRandomly() {
         if (!driver.TryWaitUntil(hasMove, Driver::Patience)) return Outcome::Locked;
         CheckPicture();
         // One sure move, so that every game comes to an end.
-        if (const std::optional<Coordi> cell = ChooseTap()) TapCell(driver, *cell);
+        if (const std::optional<Vec2> point = ChooseTap()) driver.TapAt(*point);
     }
     return *LevelOutcome();
 }
@@ -87,12 +88,19 @@ void Bot::CheckPicture() {
     throw DriveError(FindDrawingFault());
 }
 
-std::optional<Coordi> Bot::ChooseTap() {
-    if (!Tutorial().IsTutorialState()) return IsBoardReady() ? PlanMove(SeeBoard(), random) : std::nullopt;
+std::optional<Vec2> Bot::ChooseTap() {
+    if (Tutorial().IsTutorialState()) return TutorialTap();
+    const std::optional<Coordi> cell = IsBoardReady() ? PlanMove(SeeBoard(), random) : std::nullopt;
+    return cell ? std::optional(CellPosition(*cell)) : std::nullopt;
+}
 
+std::optional<Vec2> TutorialTap() {
+    for (const Ref<Button>& item : Tutorial().Self().GetAllInChildren<Button>()) {
+        if (item->Self().IsActive()) return item->Self().WorldPosition();
+    }
     if (!Tutorial().IsAnyTouchState() && !IsBoardReady()) return std::nullopt;
     for (Coordi cell : ALL_CELLS) {
-        if (Board().GetBlock(cell) && Tutorial().IsTouchPossible(cell)) return cell;
+        if (Board().GetBlock(cell) && Tutorial().IsTouchPossible(cell)) return CellPosition(cell);
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "board/BoardTypes.h"
+#include "engine/core/Math.h"
 
 namespace solvanta::drive {
 
@@ -25,6 +26,10 @@ bool IsBoardReady();
 // Nothing while the level goes on.
 std::optional<Outcome> LevelOutcome();
 
+// Where the running tutorial step wants a tap: on its lit item, or on the first cell that it allows. Nothing
+// while the step is not ready for one.
+std::optional<Vec2> TutorialTap();
+
 class Bot {
 public:
     explicit Bot(Driver& driver, uint32_t seed = 1) : driver(driver), random(seed) {}
@@ -39,7 +44,7 @@ public:
 private:
     void TapAnywhere();
     void CheckPicture();
-    std::optional<Coordi> ChooseTap();
+    std::optional<Vec2> ChooseTap();
 
     Driver& driver;
     std::mt19937 random;

@@ -31,6 +31,15 @@ Record ReadJsonFile(const std::filesystem::path& file) {
     return std::move(*record);
 }
 
+// Steps that were written for one board would lock another.
+void DropForeignTutorial(const LevelData& level, int number) {
+    if (DataManager::GameInfo().GetTargetTutorials(number).empty()) return;
+    const std::vector<LevelData> levels = ShippedLevels();
+    const auto shipped = std::ranges::find(levels, number, &LevelData::gid);
+    if (shipped == levels.end() || shipped->block_data == level.block_data) return;
+    std::erase_if(DataManager::GameInfo().tutorialIngameList, [number](const TutorialIngameData& step) { return step.gid == number; });
+}
+
 }  // namespace
 
 std::vector<LevelData> ShippedLevels() {
@@ -60,6 +69,7 @@ void EnterLevel(Driver& driver, const LevelData& level, std::optional<uint64_t> 
     const int number = std::max(level.gid, 1);
     GameOptionInfo::Get().MaxLevel = std::max(GameOptionInfo::Get().MaxLevel, number);
     DataManager::UserInfo().SetCurrentGameLevel(number);
+    DropForeignTutorial(level, number);
 
     ZezuVirurGlobalDataStorage& storage = *ZezuVirurGlobalDataStorage::Instance();
     storage.loadLevelData = level;

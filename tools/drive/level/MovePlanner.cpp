@@ -19,6 +19,10 @@ constexpr float OTHER_OBSTACLE = 1;  // Breaking it still makes room.
 constexpr float OTHER_BLOCK = 0.1f;
 constexpr float UNDER_BRING_DOWN = 2;
 constexpr float NEAR_A_GOAL = 0.06f;  // A share of the goal: clearing here may bring a group up to it.
+constexpr float CLOSED_DOME = 0.5f;  // Factors: a hit is wasted on a dome unless another follows it.
+constexpr float OPEN_DOME = 2;
+constexpr float BIG_PUMPKIN_CELL = 0.5f;  // A special crosses two of its cells for one hit.
+constexpr float JELLY_HELD_BACK = 3;  // Any hit on jelly also keeps it from growing.
 constexpr float LAST_PIECES = 6;
 constexpr float BESIDE_A_SPECIAL = 3;
 constexpr float SPECIALS_NEEDED = 1.6f;  // A factor, when only specials reach a goal.
@@ -32,6 +36,7 @@ struct Move {
     float worth = 0;
     std::vector<Coordi> removed;
     Special leaves = Special::NONE;
+    Cells hits;
 };
 
 bool IsRocket(Special special) {
@@ -65,6 +70,7 @@ public:
     explicit Judge(const BoardModel& board) : board(board) {
         for (Coordi cell : ALL_CELLS) {
             if (board.At(cell).hasBlock) hitWorth[cell.Index()] += HitWorth(cell);
+            jellies[cell.Index()] = board.At(cell).type.obstacleType == Obstacle::JELLY && !board.At(cell).ice;
         }
     }
 
@@ -102,7 +108,13 @@ private:
     float TargetWorth(const Cell& cell) const {
         if (cell.ice) return GoalWorth(Obstacle::ICECUBE);
         const float bubble = cell.bubble ? GoalWorth(Obstacle::BUBBLE) : 0;
-        return bubble + (cell.IsObstacle() && !cell.IsBringDown() ? GoalWorth(cell.type.obstacleType) : 0);
+        if (!cell.IsObstacle() || cell.IsBringDown()) return bubble;
+        return bubble + GoalWorth(cell.type.obstacleType) * HitShare(cell);
+    }
+
+    static float HitShare(const Cell& cell) {
+        if (cell.type.obstacleType == Obstacle::DOME_PLATE) return cell.isOpenDome ? OPEN_DOME : CLOSED_DOME;
+        return cell.type.obstacleType == Obstacle::PUMPKIN_2X2 ? BIG_PUMPKIN_CELL : 1;
     }
 
     float HitWorth(Coordi at) const {
@@ -124,7 +136,7 @@ private:
     float Worth(const Cells& area) const {
         float worth = 0;
         for (int i = 0; i < CELL_COUNT; ++i) worth += area[i] ? hitWorth[i] : 0;
-        return worth;
+        return worth + ((area & jellies).any() ? JELLY_HELD_BACK : 0);
     }
 
     // What having the special on the board is worth.
@@ -153,7 +165,8 @@ private:
     }
 
     Move Blast(const std::vector<Coordi>& group) const {
-        Move move{group.front(), Worth(WithBorder(group)), group, SpecialFor(group.size())};
+        const Cells hits = WithBorder(group);
+        Move move{group.front(), Worth(hits), group, SpecialFor(group.size()), hits};
         if (move.leaves == Special::NONE) return move;
 
         // The special appears under the finger, so aim it.
@@ -227,12 +240,14 @@ private:
         for (Coordi cell : ALL_CELLS) {
             if (area[cell.Index()] && board.At(cell).IsFreePlain()) move.removed.push_back(cell);
         }
+        move.hits = area;
         move.worth += Worth(area) * (blastsTwice ? SECOND_BLAST : 1);
         return move;
     }
 
     const BoardModel& board;
     std::array<float, CELL_COUNT> hitWorth{};
+    Cells jellies;
 };
 
 float BestAfter(BoardModel board, const Move& move) {
@@ -242,6 +257,7 @@ float BestAfter(BoardModel board, const Move& move) {
         if (IsRocket(special))
             special = special == Special::ROCKET_HOR ? Special::ROCKET_VER : Special::ROCKET_HOR;
     }
+    for (int i = 0; i < CELL_COUNT; ++i) board.cells[i].isOpenDome = move.hits[i] && !board.cells[i].isOpenDome;
     if (move.leaves != Special::NONE) board.cells[move.tap.Index()].type.specialType = move.leaves;
     board.Remove(move.removed);
     float best = 0;
