@@ -1,4 +1,5 @@
-// Bends the whole picture in a ring that grows from the screen's middle, started anew while the finger is down.
+// Bends the whole picture in a ring that grows from the screen's middle, started anew while the finger is
+// down.
 #pragma once
 
 #include "engine/scene/Object.h"

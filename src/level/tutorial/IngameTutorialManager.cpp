@@ -34,7 +34,8 @@ std::optional<Coordi> ParseCell(std::string_view text) {
     };
     const size_t split = text.find('_');
     Coordi cell;
-    if (split == text.npos || !read(text, cell.col) || !read(text.substr(split + 1), cell.row)) return std::nullopt;
+    if (split == text.npos || !read(text, cell.col) || !read(text.substr(split + 1), cell.row))
+        return std::nullopt;
     return cell;
 }
 
@@ -43,7 +44,8 @@ std::vector<Coordi> ParseCells(std::string_view text) {
     std::vector<Coordi> cells;
     for (size_t start = 0; start < text.size();) {
         const size_t end = std::min(text.find('^', start), text.size());
-        if (const std::optional<Coordi> cell = ParseCell(text.substr(start, end - start))) cells.push_back(*cell);
+        if (const std::optional<Coordi> cell = ParseCell(text.substr(start, end - start)))
+            cells.push_back(*cell);
         start = end + 1;
     }
     return cells;
@@ -64,7 +66,8 @@ void IngameTutorialManager::Bind(Binder& bind) {
 // Of two rows with one order the later holds, and a gap in the orders is skipped.
 int IngameTutorialManager::CheckTutorial() {
     std::map<int, TutorialIngameData> byOrder;
-    for (const TutorialIngameData& row : DataManager::GameInfo().GetTargetTutorials(DataManager::UserInfo().GetCurrentGameLevel())) {
+    for (const TutorialIngameData& row :
+         DataManager::GameInfo().GetTargetTutorials(DataManager::UserInfo().GetCurrentGameLevel())) {
         byOrder[row.order] = row;
     }
     current_index = 0;
@@ -100,7 +103,8 @@ Routine IngameTutorialManager::RunStep() {
     while (!Board().IsAtRest()) co_await Seconds(POLL_SECONDS);
 
     // The tutorial's own moves may have decided the level.
-    if (State().GetGameState() != IngameStateManager::GAME_STATE::START || State().GetMoveCount() == 0) co_return Finish();
+    if (State().GetGameState() != IngameStateManager::GAME_STATE::START || State().GetMoveCount() == 0)
+        co_return Finish();
     touchLock = false;
     Touch().Unlock();
     ShowStep(Step());
@@ -109,9 +113,11 @@ Routine IngameTutorialManager::RunStep() {
 void IngameTutorialManager::ShowStep(const TutorialIngameData& step) {
     overlay->Show(step);
     if (const std::optional<Coordi> cell = ParseCell(step.finger_position)) {
-        cell->col >= ARROW_MARK ? overlay->PointArrow(*cell + Coordi{-ARROW_MARK, -ARROW_MARK}) : overlay->PointFinger(*cell);
+        cell->col >= ARROW_MARK ? overlay->PointArrow(*cell + Coordi{-ARROW_MARK, -ARROW_MARK})
+                                : overlay->PointFinger(*cell);
     }
-    if (const std::optional<Coordi> cell = ParseCell(step.booster_position)) Board().SetTutorialSpecialBlockPosition(*cell);
+    if (const std::optional<Coordi> cell = ParseCell(step.booster_position))
+        Board().SetTutorialSpecialBlockPosition(*cell);
     if (step.item_id != 0) {
         ShowTutorialItem(step.item_id);
         touch_positions.clear();  // The cells of an earlier step would lead past the item.

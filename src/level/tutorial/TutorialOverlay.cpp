@@ -11,7 +11,8 @@ namespace {
 
 enum Location { BOARD = 0, GOALS = 4, MOVES = 5 };
 
-constexpr std::array SPEAKER_NAMES{"Common_Character_Name_Josh", "Common_Character_Name_Sam", "Common_Character_Name_Pesto"};
+constexpr std::array SPEAKER_NAMES{"Common_Character_Name_Josh", "Common_Character_Name_Sam",
+                                   "Common_Character_Name_Pesto"};
 
 }  // namespace
 

@@ -37,7 +37,8 @@ void DropForeignTutorial(const LevelData& level, int number) {
     const std::vector<LevelData> levels = ShippedLevels();
     const auto shipped = std::ranges::find(levels, number, &LevelData::gid);
     if (shipped == levels.end() || shipped->block_data == level.block_data) return;
-    std::erase_if(DataManager::GameInfo().tutorialIngameList, [number](const TutorialIngameData& step) { return step.gid == number; });
+    std::erase_if(DataManager::GameInfo().tutorialIngameList,
+                  [number](const TutorialIngameData& step) { return step.gid == number; });
 }
 
 }  // namespace

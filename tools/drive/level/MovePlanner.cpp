@@ -19,10 +19,10 @@ constexpr float OTHER_OBSTACLE = 1;  // Breaking it still makes room.
 constexpr float OTHER_BLOCK = 0.1f;
 constexpr float UNDER_BRING_DOWN = 2;
 constexpr float NEAR_A_GOAL = 0.06f;  // A share of the goal: clearing here may bring a group up to it.
-constexpr float CLOSED_DOME = 0.5f;  // Factors: a hit is wasted on a dome unless another follows it.
+constexpr float CLOSED_DOME = 0.5f;   // Factors: a hit is wasted on a dome unless another follows it.
 constexpr float OPEN_DOME = 2;
 constexpr float BIG_PUMPKIN_CELL = 0.5f;  // A special crosses two of its cells for one hit.
-constexpr float JELLY_HELD_BACK = 3;  // Any hit on jelly also keeps it from growing.
+constexpr float JELLY_HELD_BACK = 3;      // Any hit on jelly also keeps it from growing.
 constexpr float LAST_PIECES = 6;
 constexpr float BESIDE_A_SPECIAL = 3;
 constexpr float SPECIALS_NEEDED = 1.6f;  // A factor, when only specials reach a goal.
@@ -70,7 +70,8 @@ public:
     explicit Judge(const BoardModel& board) : board(board) {
         for (Coordi cell : ALL_CELLS) {
             if (board.At(cell).hasBlock) hitWorth[cell.Index()] += HitWorth(cell);
-            jellies[cell.Index()] = board.At(cell).type.obstacleType == Obstacle::JELLY && !board.At(cell).ice;
+            jellies[cell.Index()] =
+                board.At(cell).type.obstacleType == Obstacle::JELLY && !board.At(cell).ice;
         }
     }
 
@@ -257,7 +258,8 @@ float BestAfter(BoardModel board, const Move& move) {
         if (IsRocket(special))
             special = special == Special::ROCKET_HOR ? Special::ROCKET_VER : Special::ROCKET_HOR;
     }
-    for (int i = 0; i < CELL_COUNT; ++i) board.cells[i].isOpenDome = move.hits[i] && !board.cells[i].isOpenDome;
+    for (int i = 0; i < CELL_COUNT; ++i)
+        board.cells[i].isOpenDome = move.hits[i] && !board.cells[i].isOpenDome;
     if (move.leaves != Special::NONE) board.cells[move.tap.Index()].type.specialType = move.leaves;
     board.Remove(move.removed);
     float best = 0;
