@@ -39,7 +39,28 @@ solvanta_serve_sprite(sale-scene assets/art/shop hero-sale)
 solvanta_serve_sprite(sale-icon assets/art/shop lobby-sale)
 solvanta_serve_sprite(pufflewick-banner content/promotion banner)
 solvanta_serve_sprite(pufflewick-icon content/promotion icon)
+solvanta_serve_sprite(pufflewick-strip-sky content/promotion strip-sky)
+solvanta_serve_sprite(pufflewick-strip-dusk content/promotion strip-dusk)
 
-add_custom_target(bake_server DEPENDS ${defaults} ${web_files})
-add_dependencies(bake_server levels bake_episodes)
+# The promoted game's trailer: its drawings are moved over each other by a filter script, to our title tune.
+find_program(FFMPEG ffmpeg REQUIRED)
+set(promotion ${PROJECT_SOURCE_DIR}/content/promotion)
+set(trailer ${served}/web/pufflewick-trailer.mp4)
+file(GLOB promotion_sources CONFIGURE_DEPENDS ${promotion}/*)
+set(draw_layers)
+set(layer_inputs)
+foreach(layer sky islands bird logo)
+    set(picture ${PROJECT_BINARY_DIR}/drawings/trailer-${layer}.png)
+    list(APPEND draw_layers COMMAND solvanta-bake sprite ${promotion} ${picture} trailer-${layer})
+    list(APPEND layer_inputs -i ${picture})
+endforeach()
+add_custom_command(OUTPUT ${trailer} COMMENT "Filming the trailer" VERBATIM
+    DEPENDS solvanta-bake ${SOLVANTA_PALETTE} ${promotion_sources} ${SOLVANTA_SHARE}/sound/sounds.xml
+    ${draw_layers}
+    COMMAND ${FFMPEG} -nostdin -loglevel error -y ${layer_inputs} -i ${SOLVANTA_SHARE}/sound/BGM_Title.ogg
+        -filter_complex_script ${promotion}/trailer.filter -map [picture] -map [sound] -t 8
+        -preset veryfast -g 24 ${trailer})
+
+add_custom_target(bake_server DEPENDS ${defaults} ${web_files} ${trailer})
+add_dependencies(bake_server levels bake_episodes bake_sound)
 add_dependencies(assets bake_server)

@@ -15,6 +15,7 @@
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/CurlMail.h"
 #include "platform/desktop/DBusNotifications.h"
+#include "platform/desktop/ModuleVideos.h"
 #include "platform/desktop/SdlServices.h"
 #include "standin/sdk/OutboxMail.h"
 #include "standin/sdk/StandInSdks.h"
@@ -93,6 +94,7 @@ Services Application::MakeServices() {
     services.Add<Display>(options.headless ? OpenOffscreenDisplay(options.width, options.height)
                                            : OpenWindow(ProductName, options.width, options.height,
                                                         WindowIcon(*files, *images)));
+    services.Add<Videos, ModuleVideos>(options.headless ? ModuleVideos::Work::InPoll : ModuleVideos::Work::InBackground);
     services.Add<Fonts>(MakeFonts());
     services.Add<Audio>(options.headless ? std::make_shared<Audio>() : OpenAudio());
     services.Add<Http>(MakeHttp());

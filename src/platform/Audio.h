@@ -1,6 +1,9 @@
 // The sound device: one streamed piece of music and any number of short effects.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "platform/Files.h"
 
 namespace solvanta::platform {
@@ -17,6 +20,13 @@ public:
     virtual void SetMusicVolume(float /*volume*/) {}
     virtual void StopMusic() {}
     virtual bool IsMusicPlaying() const { return false; }
+
+    // The sound of the one video that plays: interleaved samples, which are copied.
+    static constexpr int SoundtrackRate = 44100;
+    static constexpr int SoundtrackChannels = 2;
+    virtual void PlaySoundtrack(std::span<const int16_t> /*samples*/) {}
+    virtual void SetSoundtrackMuted(bool /*muted*/) {}
+    virtual void StopSoundtrack() {}
 
     virtual void SetPaused(bool /*paused*/) {}
 };

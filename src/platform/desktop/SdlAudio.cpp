@@ -11,6 +11,7 @@ namespace {
 constexpr int SampleRate = 44100;
 constexpr int BufferSamples = 1024;
 constexpr int Channels = 32;
+constexpr int SoundtrackChannel = 0;
 constexpr int MusicFadeMilliseconds = 300;
 
 // A blast starts one effect many times over; stacked without limit it would only clip.
@@ -21,12 +22,32 @@ int MixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
+// The device may have been opened at another rate or with other channels than were asked for.
+std::vector<Uint8> InDeviceFormat(std::span<const int16_t> samples) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    const SdlPointer<SDL_AudioStream, SDL_FreeAudioStream> stream(SDL_NewAudioStream(
+        AUDIO_S16SYS, Audio::SoundtrackChannels, Audio::SoundtrackRate, format, static_cast<Uint8>(channels), rate));
+    if (!stream || samples.empty()) return {};
+
+    SDL_AudioStreamPut(stream.get(), samples.data(), static_cast<int>(samples.size_bytes()));
+    SDL_AudioStreamFlush(stream.get());
+    std::vector<Uint8> bytes(SDL_AudioStreamAvailable(stream.get()));
+    SDL_AudioStreamGet(stream.get(), bytes.data(), static_cast<int>(bytes.size()));
+    return bytes;
+}
+
 class SdlAudio final : public Audio {
 public:
-    SdlAudio() { Mix_AllocateChannels(Channels); }
+    SdlAudio() {
+ Mix_AllocateChannels(Channels);
+ Mix_ReserveChannels(SoundtrackChannel + 1);
+ }
 
     ~SdlAudio() override {
         music.reset();
+        soundtrack.reset();
         effects.clear();
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -71,6 +92,22 @@ public:
     void StopMusic() override { Mix_HaltMusic(); }
     bool IsMusicPlaying() const override { return Mix_PlayingMusic() != 0; }
 
+    void PlaySoundtrack(std::span<const int16_t> samples) override {
+        StopSoundtrack();
+        soundtrackBytes = InDeviceFormat(samples);
+        if (soundtrackBytes.empty()) return;
+        soundtrack.reset(Mix_QuickLoad_RAW(soundtrackBytes.data(), static_cast<Uint32>(soundtrackBytes.size())));
+        Mix_PlayChannel(SoundtrackChannel, soundtrack.get(), 0);
+        if (paused) Mix_Pause(SoundtrackChannel);
+    }
+
+    void SetSoundtrackMuted(bool muted) override { Mix_Volume(SoundtrackChannel, muted ? 0 : MIX_MAX_VOLUME); }
+
+    void StopSoundtrack() override {
+        soundtrack.reset();
+        soundtrackBytes = std::vector<Uint8>();
+    }
+
     void SetPaused(bool pause) override {
         paused = pause;
         paused ? Mix_Pause(-1) : Mix_Resume(-1);
@@ -100,6 +137,8 @@ private:
 
     std::map<Path, Effect> effects;
     SdlPointer<Mix_Music, Mix_FreeMusic> music;
+    std::vector<Uint8> soundtrackBytes;
+    SdlPointer<Mix_Chunk, Mix_FreeChunk> soundtrack;
     bool paused = false;
 };
 

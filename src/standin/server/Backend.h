@@ -25,6 +25,8 @@ void AddGameApi(Router& router, Backend& backend);
 void AddStaticFiles(Router& router, Backend& backend);
 void AddCommonApi(Router& router, Backend& backend);
 void AddAnalytics(Router& router, Backend& backend);
+void AddAdServer(Router& router, Backend& backend);
+void AddToolServer(Router& router, Backend& backend);
 
 std::vector<platform::Json> ReceivedAnalyticsEvents(Database& database);
 

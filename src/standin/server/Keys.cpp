@@ -1,11 +1,14 @@
 #include "standin/server/Keys.h"
 
+#include <openssl/crypto.h>
+
 #include "platform/Signature.h"
 
 namespace solvanta::standin {
 namespace {
 
 constexpr size_t ApiKeyBytes = 20;
+constexpr size_t SdkKeyBytes = 8;
 
 std::string ReadOrKeep(platform::Files& files, const platform::Path& file, std::string fresh) {
     if (auto kept = files.Read(file); kept && kept->size() == fresh.size()) return *kept;
@@ -25,7 +28,12 @@ Keys Keys::LoadOrCreate(const platform::Path& dataFolder) {
     keys.storeSigningKey = ReadOrKeep(files, folder / "store", platform::NewSigningKey());
     keys.storePublicKey = platform::PublicKeyOf(keys.storeSigningKey);
     keys.analyticsApiKey = ReadOrKeep(files, folder / "analytics", platform::RandomToken(ApiKeyBytes));
+    keys.crossPromotionKey = ReadOrKeep(files, folder / "cross-promotion", platform::RandomToken(SdkKeyBytes));
     return keys;
+}
+
+bool IsSameKey(const std::string& given, const std::string& key) {
+    return given.size() == key.size() && CRYPTO_memcmp(given.data(), key.data(), key.size()) == 0;
 }
 
 }  // namespace solvanta::standin

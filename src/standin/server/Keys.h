@@ -14,8 +14,12 @@ struct Keys {
     std::string storeSigningKey;
     std::string storePublicKey;
     std::string analyticsApiKey;
+    std::string crossPromotionKey;
 
     static Keys LoadOrCreate(const platform::Path& dataFolder);
 };
+
+// Takes as long for a near miss as for a wild guess.
+bool IsSameKey(const std::string& given, const std::string& key);
 
 }  // namespace solvanta::standin

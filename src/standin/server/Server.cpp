@@ -16,7 +16,7 @@ Server::Server(const platform::Clock& clock, const platform::Path& dataFolder,
                           .database = Database(dataFolder / "server.sqlite")}) {
     Database::Transaction transaction(backend->database);
     backend->accounts.CreateTables();
-    for (auto add : {AddGameApi, AddStaticFiles, AddCommonApi, AddAnalytics}) add(router, *backend);
+    for (auto add : {AddGameApi, AddStaticFiles, AddCommonApi, AddAnalytics, AddAdServer, AddToolServer}) add(router, *backend);
     transaction.Commit();
 }
 
@@ -54,6 +54,10 @@ std::map<std::string, std::string> Server::SettingsFor(std::string_view address)
         {"terms_url", root + "/web/terms.html"},
         {"faq_url", root + "/web/faq.html"},
         {"store_page_url", root + "/web/store.html"},
+        {"tool_server_url", root},
+        {"cross_promotion_live_url", root + "/v1"},
+        {"cross_promotion_dev_url", root + "/test/v1"},
+        {"cross_promotion_sample_key", backend->keys.crossPromotionKey},
     };
 }
 

@@ -45,7 +45,8 @@ public:
     const Keys& GetKeys() const;
 
     // The settings that send a game to this server at the given address: server_url, content_url,
-    // analytics_url, analytics_api_key, common_api_url, privacy_url, terms_url, faq_url and store_page_url.
+    // analytics_url, analytics_api_key, common_api_url, privacy_url, terms_url, faq_url, store_page_url,
+    // tool_server_url and those of the cross-promotion SDK.
     std::map<std::string, std::string> SettingsFor(std::string_view address) const;
 
     // Sets those of them that are not set yet.

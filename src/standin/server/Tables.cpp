@@ -59,6 +59,7 @@ Tables Tables::Load(const platform::Path& contentFolder) {
         .ads = table("ads.json"),
         .balancing = table("balancing.json"),
         .clearCoins = table("clearCoins.json"),
+        .crossPromotion = table("crossPromotion.json"),
         .events = table("events.json"),
         .items = table("items.json"),
         .newPlayer = table("newPlayer.json"),

@@ -1,6 +1,4 @@
 // The maker's analytics endpoint. It keeps the latest events and does nothing with them.
-#include <openssl/crypto.h>
-
 #include "standin/server/Backend.h"
 #include "standin/server/Router.h"
 
@@ -11,10 +9,6 @@ using platform::Json;
 
 constexpr int64_t EventsKept = 5000;
 constexpr size_t MaxEventBytes = 16 << 10;
-
-bool IsSameKey(const std::string& given, const std::string& key) {
-    return given.size() == key.size() && CRYPTO_memcmp(given.data(), key.data(), key.size()) == 0;
-}
 
 platform::HttpResponse Receive(const Request& request, Backend& backend) {
     if (!IsSameKey(request.Header("x-api-key"), backend.keys.analyticsApiKey))

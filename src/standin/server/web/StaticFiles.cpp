@@ -13,6 +13,7 @@ std::string ContentType(const Path& file) {
         {".css", "text/css"},
         {".png", "image/png"},
         {".jpg", "image/jpeg"},
+        {".mp4", "video/mp4"},
         {".json", "application/json"},
     };
     const auto found = types.find(file.extension().string());
