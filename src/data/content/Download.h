@@ -1,4 +1,4 @@
-// One GET for a routine to wait on. Dropping it, as a stopped routine does, cancels the request.
+// One request for a routine to wait on. Dropping it, as a stopped routine does, cancels the request.
 //
 //     Download download(url);
 //     while (!download.IsDone()) co_await NextFrame();
@@ -14,6 +14,7 @@ namespace solvanta {
 class Download {
 public:
     explicit Download(std::string url, double timeoutSeconds = 30);
+    explicit Download(platform::HttpRequest toSend);
     ~Download();
     Download(const Download&) = delete;
     Download& operator=(const Download&) = delete;

@@ -23,6 +23,9 @@ struct IngamePlayDataBigQuery {
     int action = 0;
     RECORD_FIELDS(uid, gid, date, session_id, nation, platform, move, t_1, t_2, t_3, t_4, t_1_count,
                   t_2_count, t_3_count, t_4_count, obs_count, action)
+
+    // Lists the members with their types, not their values.
+    std::string ToString() const;
 };
 
 struct NetLevelEndParams {

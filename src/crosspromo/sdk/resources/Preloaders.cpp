@@ -1,0 +1,44 @@
+#include "crosspromo/sdk/resources/Preloaders.h"
+
+#include "crosspromo/sdk/ui/CrossPromotionUI.h"
+#include "crosspromo/sdk/utils/CrossPromotionLog.h"
+#include "engine/Engine.h"
+#include "platform/Files.h"
+
+namespace solvanta::Halvex::CrossPromotion::Core {
+
+void CrossPromotionImagePreloader::Preload(const AdInfo& ad, const Creative& loadedResource, PreparedCallback success, AdErrorCallback failed) const {
+    const std::string* path = std::get_if<std::string>(&loadedResource);
+    if (!path) return success(ad, loadedResource);
+
+    auto& files = Service<platform::Files>();
+    if (!files.Exists(*path)) return failed(ResourceNotFound(ad));
+    const Sprite sprite = CrossPromotionSprite::CreateSprite(*path);
+    if (sprite || files.Size(*path) == 0) return success(ad, sprite);
+
+    try {
+        files.Remove(*path);
+    } catch (const platform::FileError& error) {
+        CrossPromotionLog::Error(error);
+    }
+    failed(ResourceNotLoadable(ad));
+}
+
+void CrossPromotionVideoPreloader::Preload(const AdInfo& ad, const Creative& loadedResource, PreparedCallback success, AdErrorCallback failed) const {
+    const Ref<UI::CrossPromotionUI> ui = dataController.GetUI();
+    if (!ui) return failed(ResourceNotLoadable(ad));
+    ui->Preload(ad, loadedResource, success, failed);
+}
+
+std::unique_ptr<ICrossPromotionPreloader> CrossPromotionPreloaderFactory::Create(const ICrossPromotionDataController& dataController, AdResourceType resourceType) {
+    if (resourceType == AdResourceType::Image) return std::make_unique<CrossPromotionImagePreloader>();
+    if (resourceType == AdResourceType::Video) return std::make_unique<CrossPromotionVideoPreloader>(dataController);
+    return nullptr;
+}
+
+Sprite CrossPromotionSprite::CreateSprite(const std::string& fileNameWithPath) {
+    const std::string bytes = Service<platform::Files>().Read(fileNameWithPath).value_or("");
+    return bytes.empty() ? Sprite() : Sprite::Decode(bytes);
+}
+
+}  // namespace solvanta::Halvex::CrossPromotion::Core

@@ -1,0 +1,265 @@
+#include "crosspromo/SdkFixture.h"
+#include "crosspromo/sdk/debug/DebugToolView.h"
+#include "crosspromo/sdk/resources/CrossPromotionResources.h"
+#include "crosspromo/sdk/utils/DeviceDetectingUtils.h"
+#include "engine/video/VideoPlayer.h"
+#include "platform/Audio.h"
+#include "platform/Launcher.h"
+#include "standin/server/MemoryHttp.h"
+#include "standin/server/Server.h"
+
+namespace solvanta::test {
+namespace {
+
+using namespace Halvex::CrossPromotion;
+using platform::Json;
+using Fault = standin::MemoryHttp::Fault;
+using Loss = standin::MemoryHttp::Loss;
+
+struct Speaker : platform::Audio {
+    size_t samplesLeft = 0;
+    bool muted = false;
+
+    void PlaySoundtrack(std::span<const int16_t> samples) override { samplesLeft = samples.size(); }
+    void SetSoundtrackMuted(bool mute) override { muted = mute; }
+    void StopSoundtrack() override { samplesLeft = 0; }
+    double SecondsLeft() const { return static_cast<double>(samplesLeft) / SoundtrackRate / SoundtrackChannels; }
+};
+
+class PromotionSdk : public SdkFixture {
+protected:
+    PromotionSdk() {
+        options.adjustServices = [this](platform::Services& services) { services.Add<platform::Audio>(speaker); };
+    }
+
+    void Load(AdType format) {
+        Sdk::Load(format);
+        Settle();
+    }
+
+    void ShowServedAd(const std::string& changes) {
+        ServeAd(changes);
+        Load(AdType::Interstitial);
+        Sdk::Show(AdType::Interstitial);
+        TakeEvents();
+        TakeRequests();
+    }
+
+    static size_t CachedFiles() { return Service<platform::Files>().List(Core::CrossPromotionResources::GetCacheFolderPath()).size(); }
+
+    std::shared_ptr<Speaker> speaker = std::make_shared<Speaker>();
+};
+
+TEST_F(PromotionSdk, FailedSessionsNameTheirCauseAndCanBeRetriedWithTheFirstKey) {
+    const std::pair<Fault, std::string> cases[] = {
+        {{.loss = Loss::Request}, "NetworkError"},
+        {{.status = 500}, "NetworkError"},
+        {{.status = 200}, "NetworkResultEmpty"},
+        {{.garble = true}, "NetworkResultException"},
+        {{.status = 200, .body = R"({"data": {"banner_placement_ratio": "all"}})"}, "NetworkResultException"},
+    };
+    for (const auto& [fault, error] : cases) {
+        Network().Script(fault);
+        Sdk::Initialize(Key(), false);
+        Sdk::Initialize(Key(), false);
+        Wait(11);
+        EXPECT_EQ(TakeEvents(), Lines{error});
+        EXPECT_FALSE(Sdk::IsInitialized());
+    }
+    Sdk::Initialize("another key", true);
+    Settle();
+    EXPECT_EQ(TakeEvents(), Lines{"initialized"});
+    EXPECT_EQ(Network().Log("/test/").size(), 0);
+}
+
+TEST_F(PromotionSdk, FallsBackWithoutRatiosOrAnAd) {
+    Network().Script({.match = "/session", .delaySeconds = 2, .status = 200, .body = "null"});
+    Sdk::Initialize(Key(), false);
+    Load(AdType::Banner);
+    Sdk::Show(AdType::Banner);
+    Wait(2);
+    Sdk::Show(AdType::Banner);
+    Sdk::Show(AdType::Reward);
+    EXPECT_EQ(TakeEvents(), (Lines{"Banner loaded", "Banner fallback", "initialized", "Banner fallback", "Reward fallback"}));
+    EXPECT_EQ(Network().Log("/impression").size(), 0);
+}
+
+TEST_F(PromotionSdk, APictureIsReportedInOrderAndASkipCountsAsWatched) {
+    StartSdk();
+    Sdk::Load(AdType::Interstitial);
+    Load(AdType::Interstitial);
+    Sdk::Show(AdType::Interstitial);
+    Sdk::Show(AdType::Interstitial);
+    Wait(4.8);
+    EXPECT_FALSE(FindObject("InterstitialAd/Skip"));
+    Drive("tap-at 480 -270 \n tap InterstitialAd/Skip \n wait 20");
+
+    const Json click = Json::Parse(Network().Log("/click").at(0).request.body).value();
+    Lines keys;
+    for (const auto& member : click.Members()) keys.push_back(member.key);
+    EXPECT_EQ(keys, (Lines{"device_model", "os_version", "app_version", "sdk_version", "screen_width", "screen_height", "timezone_offset_minutes", "key", "user_id", "ad_id", "params"}));
+    EXPECT_THAT(click["params"].Dump(), testing::MatchesRegex(R"(."playback_time":"4\.[0-9]{1,2}","screen_rx":"0.75","screen_ry":"0.25","media_rx":"0.75","media_ry":"0.25".)"));
+    EXPECT_EQ(Network().Log("/postback/").at(0).request.body, "{}");
+    EXPECT_EQ(TakeRequests(), (Lines{"request", "pufflewick-banner.png", "loaded", "201/", "impression", "click", "skip"}));
+    EXPECT_EQ(dynamic_cast<platform::RecordingLauncher&>(Service<platform::Launcher>()).opened.size(), 1);
+
+    Drive("tap InterstitialAd/Close \n wait 0.5");
+    EXPECT_EQ(TakeEvents(), (Lines{"Interstitial loaded", "Interstitial finished", "Interstitial closed", "Interstitial loaded"}));
+    EXPECT_EQ(CachedFiles(), 1);
+    EXPECT_GT(CountLogged("Get URl"), 0);
+    EXPECT_EQ(CountLogged(Key()), 0);
+}
+
+TEST_F(PromotionSdk, AVideoPlaysWithItsSoundAndRestsWithoutTheFocus) {
+    StartSdk();
+    Load(AdType::Reward);
+    Drive("focus off \n focus on \n wait 1");
+    const Ref<VideoPlayer> player = FindOfType<VideoPlayer>();
+    EXPECT_EQ(player->Position(), 0);
+
+    Sdk::Show(AdType::Reward);
+    EXPECT_NEAR(speaker->SecondsLeft(), 8, 0.1);
+    Drive("wait 3 \n focus off \n wait 30");
+    EXPECT_NEAR(player->Position(), 3, 0.2);
+    EXPECT_EQ(speaker->SecondsLeft(), 0);
+    Drive("focus on");
+    EXPECT_NEAR(speaker->SecondsLeft(), 5, 0.2);
+    Drive("tap RewardAd/Sound");
+    EXPECT_TRUE(speaker->muted);
+    EXPECT_EQ(TakeEvents(), Lines{"Reward loaded"});
+
+    Drive("expect RewardAd/Close 5.5 \n wait 1");
+    EXPECT_EQ(TakeEvents(), Lines{"Reward finished"});
+    EXPECT_EQ(TakeRequests(), (Lines{"request", "pufflewick-trailer.mp4", "loaded", "301/", "impression", "finish"}));
+}
+
+TEST_F(PromotionSdk, AnAdShownWithoutTheFocusWaitsForIt) {
+    StartSdk();
+    Load(AdType::Reward);
+    Drive("focus off");
+    Sdk::Show(AdType::Reward);
+    Wait(20);
+    EXPECT_EQ(FindOfType<VideoPlayer>()->Position(), 0);
+    EXPECT_EQ(TakeEvents(), Lines{"Reward loaded"});
+
+    // Closed while paused, it must not leave the next one paused.
+    Sdk::Close(AdType::Reward);
+    Drive("focus on \n wait 1");
+    Sdk::Show(AdType::Reward);
+    Drive("expect RewardAd/Close 9");
+}
+
+TEST_F(PromotionSdk, ALongAdCountsAsWatchedOnceAfterHalfAMinute) {
+    StartSdk();
+    ShowServedAd(R"({"skippable_after": 40})");
+    Wait(29.5);
+    EXPECT_EQ(TakeEvents(), Lines{});
+    Wait(1);
+    EXPECT_EQ(TakeEvents(), Lines{"Interstitial finished"});
+    EXPECT_FALSE(FindObject("InterstitialAd/Close"));
+    Drive("expect InterstitialAd/Close 10 \n wait 1");
+    EXPECT_EQ(TakeEvents(), Lines{});
+    EXPECT_EQ(TakeRequests(), Lines{"finish"});
+}
+
+TEST_F(PromotionSdk, ABannerRefreshesUntilItIsClosed) {
+    StartSdk();
+    Load(AdType::Banner);
+    Sdk::Show(AdType::Banner);
+    Wait(11);
+    EXPECT_EQ(TakeRequests(), (Lines{"request", "pufflewick-strip-sky.png", "loaded", "101/", "impression", "request", "pufflewick-strip-dusk.png", "loaded", "102/", "impression"}));
+    EXPECT_TRUE(Sdk::IsShowing(AdType::Banner));
+
+    Sdk::Close(AdType::Banner);
+    Wait(30);
+    EXPECT_EQ(TakeRequests(), Lines{});
+    EXPECT_EQ(TakeEvents(), (Lines{"Banner loaded", "Banner finished", "Banner loaded", "Banner finished", "Banner closed"}));
+}
+
+TEST_F(PromotionSdk, ABadCreativeEndsInItsErrorAndTheNextLoadStartsAfresh) {
+    struct Case {
+        std::string ad, error;
+        Fault download{.times = 0};
+    };
+    const Case cases[] = {
+        {"{}", "NetworkError", {.loss = Loss::Reply}},
+        {"{}", "NetworkError", {.status = 404, .body = "<html>"}},
+        {"{}", "NoAdResource", {.status = 200, .body = "<html>"}},
+        {"{}", "NoAdResource", {.garble = true}},
+        {R"({"placement_type": "Interstitial"})", "NoAdData"},
+        {R"({"resource_url": "", "landing_destination": ""})", "NoAdData"},
+        {R"({"resource_type": "poem"})", "NotSupportResource"},
+        {R"({"resource_url": ""})", "NoAdResource"},
+        {R"({"resource_url": "/web/"})", "NoAdResource"},
+        {R"({"resource_url": "/web/.."})", "NoAdResource"},
+        {R"({"resource_url": "/web/a\u0000b"})", "NoAdResource"},
+        {R"({"resource_url": "file:///etc/passwd"})", "NoAdResource"},
+        {R"({"resource_type": "video", "resource_url": "/web/pufflewick-trailer.mp4"})", "TimeOutVideoPrepare", {.garble = true}},
+    };
+    StartSdk();
+    for (Case each : cases) {
+        SCOPED_TRACE(each.ad + each.download.body);
+        EXPECT_EQ(CachedFiles(), 0);
+        each.download.match = "/web/";
+        Network().Script(each.download);
+        ServeAd(each.ad);
+        Sdk::Load(AdType::Interstitial);
+        Wait(11);
+        EXPECT_EQ(TakeEvents(), Lines{"Interstitial " + each.error});
+    }
+    EXPECT_EQ(Network().Log("/loaded").size(), 0);
+    Load(AdType::Interstitial);
+    EXPECT_TRUE(Sdk::IsLoaded(AdType::Interstitial));
+}
+
+TEST_F(PromotionSdk, AVideoBannerFallsBackAfterItsImpression) {
+    StartSdk();
+    ServeAd(R"({"placement_type": "banner", "resource_type": "video"})");
+    Load(AdType::Banner);
+    Sdk::Show(AdType::Banner);
+    EXPECT_EQ(TakeEvents(), (Lines{"Banner loaded", "Banner fallback"}));
+    EXPECT_EQ(TakeRequests().back(), "impression");
+}
+
+TEST_F(PromotionSdk, OnlyWebAddressesAreCalledOrOpened) {
+    StartSdk();
+    ServeAd(R"({"impression_postback": "ftp://example.org/a", "landing_destination": "mailto:a@example.org"})");
+    Load(AdType::Interstitial);
+    TakeRequests();
+    Sdk::Show(AdType::Interstitial);
+    Drive("tap-at 0 0");
+    EXPECT_EQ(TakeRequests(), (Lines{"impression", "click"}));
+    EXPECT_TRUE(dynamic_cast<platform::RecordingLauncher&>(Service<platform::Launcher>()).opened.empty());
+}
+
+TEST_F(PromotionSdk, TheDebuggerCanDiscardItsInstanceAtAnyMoment) {
+    Drive("scene CrossPromotionDebugger \n expect-text Front/State State: SDK Initialized");
+    const auto debugger = FindOfType<Debug::DebugToolView>();
+    TakeEvents();
+
+    // With the session, the requests, the downloads and the video's preparation under way, in turn.
+    for (int frames = 0; frames < 6; ++frames) {
+        for (const AdType format : AdFormats) debugger->Controller().Load(format);
+        for (int frame = 0; frame < frames; ++frame) Driver().Step();
+        for (const AdType format : AdFormats) debugger->Controller().Show(format);
+        debugger->ResetCrossPromotion(frames % 2 == 0);
+    }
+    Wait(20);
+    EXPECT_EQ(TakeEvents(), Lines{});
+    EXPECT_FALSE(debugger->Controller().IsLoaded(AdType::Reward));
+    EXPECT_EQ(speaker->SecondsLeft(), 0);
+
+    Network().Script({.match = "/session", .status = 503});
+    Drive("tap UseTest \n expect-text Front/State State: SDK Initialize failed \n tap Front/Initialize \n"
+          "tap OpenReward \n tap RewardPage/Load \n tap RewardPage/Show \n expect RewardAd/Sound");
+}
+
+TEST(PromotionDevice, TabletsAreLargeAndNotTooLong) {
+    using DeviceDetectingUtils::IsTablet;
+    EXPECT_TRUE(IsTablet({.width = 1920, .height = 1200, .dpi = 224}));
+    EXPECT_FALSE(IsTablet({.width = 1000, .height = 2000, .dpi = 319}));
+    EXPECT_FALSE(IsTablet({.width = 1080, .height = 1920, .dpi = 440}));
+}
+
+}  // namespace
+}  // namespace solvanta::test
