@@ -94,7 +94,8 @@ Services Application::MakeServices() {
     services.Add<Display>(options.headless ? OpenOffscreenDisplay(options.width, options.height)
                                            : OpenWindow(ProductName, options.width, options.height,
                                                         WindowIcon(*files, *images)));
-    services.Add<Videos, ModuleVideos>(options.headless ? ModuleVideos::Work::InPoll : ModuleVideos::Work::InBackground);
+    services.Add<Videos, ModuleVideos>(options.headless ? ModuleVideos::Work::InPoll
+                                                        : ModuleVideos::Work::InBackground);
     services.Add<Fonts>(MakeFonts());
     services.Add<Audio>(options.headless ? std::make_shared<Audio>() : OpenAudio());
     services.Add<Http>(MakeHttp());

@@ -14,9 +14,12 @@ namespace {
 std::string NameOf(void* address) {
     Dl_info place{};
     if (!dladdr(address, &place)) return fmt::format("{}", address);
-    if (!place.dli_sname) return fmt::format("{}+{:#x}", place.dli_fname, static_cast<char*>(address) - static_cast<char*>(place.dli_fbase));
+    if (!place.dli_sname)
+        return fmt::format("{}+{:#x}", place.dli_fname,
+                           static_cast<char*>(address) - static_cast<char*>(place.dli_fbase));
 
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(place.dli_sname, nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(place.dli_sname, nullptr, nullptr, nullptr), std::free);
     return readable ? readable.get() : place.dli_sname;
 }
 

@@ -14,7 +14,8 @@ using Fault = standin::MemoryHttp::Fault;
 class AdNetworks : public SdkFixture {
 protected:
     void AddPromotions(int weight) {
-        ads.AddService(weight, std::make_shared<HCrossPromotionAdvertisementsService>(Key(), false, *Halvex::Util::CoroutineManager::Instance(), bus, nullptr));
+        ads.AddService(weight, std::make_shared<HCrossPromotionAdvertisementsService>(
+                                   Key(), false, *Halvex::Util::CoroutineManager::Instance(), bus, nullptr));
         ads.Initialize();
     }
 
@@ -27,8 +28,9 @@ protected:
 
     void Show(AdType type) {
         ads.Show(type, Always([this](bool success, bool canceled, AdType answered) {
-            results.push_back(ToString(answered) + (success ? " shown" : " failed") + (canceled ? ", canceled" : ""));
-        }));
+                     results.push_back(ToString(answered) + (success ? " shown" : " failed") +
+                                       (canceled ? ", canceled" : ""));
+                 }));
     }
 
     Lines TakeResults() { return std::exchange(results, {}); }

@@ -23,13 +23,17 @@ struct Speaker : platform::Audio {
     void PlaySoundtrack(std::span<const int16_t> samples) override { samplesLeft = samples.size(); }
     void SetSoundtrackMuted(bool mute) override { muted = mute; }
     void StopSoundtrack() override { samplesLeft = 0; }
-    double SecondsLeft() const { return static_cast<double>(samplesLeft) / SoundtrackRate / SoundtrackChannels; }
+    double SecondsLeft() const {
+        return static_cast<double>(samplesLeft) / SoundtrackRate / SoundtrackChannels;
+    }
 };
 
 class PromotionSdk : public SdkFixture {
 protected:
     PromotionSdk() {
-        options.adjustServices = [this](platform::Services& services) { services.Add<platform::Audio>(speaker); };
+        options.adjustServices = [this](platform::Services& services) {
+            services.Add(std::shared_ptr<platform::Audio>(speaker));
+        };
     }
 
     void Load(AdType format) {
@@ -45,7 +49,9 @@ protected:
         TakeRequests();
     }
 
-    static size_t CachedFiles() { return Service<platform::Files>().List(Core::CrossPromotionResources::GetCacheFolderPath()).size(); }
+    static size_t CachedFiles() {
+        return Service<platform::Files>().List(Core::CrossPromotionResources::GetCacheFolderPath()).size();
+    }
 
     std::shared_ptr<Speaker> speaker = std::make_shared<Speaker>();
 };
@@ -80,7 +86,8 @@ TEST_F(PromotionSdk, FallsBackWithoutRatiosOrAnAd) {
     Wait(2);
     Sdk::Show(AdType::Banner);
     Sdk::Show(AdType::Reward);
-    EXPECT_EQ(TakeEvents(), (Lines{"Banner loaded", "Banner fallback", "initialized", "Banner fallback", "Reward fallback"}));
+    EXPECT_EQ(TakeEvents(), (Lines{"Banner loaded", "Banner fallback", "initialized", "Banner fallback",
+                                   "Reward fallback"}));
     EXPECT_EQ(Network().Log("/impression").size(), 0);
 }
 
@@ -97,14 +104,20 @@ TEST_F(PromotionSdk, APictureIsReportedInOrderAndASkipCountsAsWatched) {
     const Json click = Json::Parse(Network().Log("/click").at(0).request.body).value();
     Lines keys;
     for (const auto& member : click.Members()) keys.push_back(member.key);
-    EXPECT_EQ(keys, (Lines{"device_model", "os_version", "app_version", "sdk_version", "screen_width", "screen_height", "timezone_offset_minutes", "key", "user_id", "ad_id", "params"}));
-    EXPECT_THAT(click["params"].Dump(), testing::MatchesRegex(R"(."playback_time":"4\.[0-9]{1,2}","screen_rx":"0.75","screen_ry":"0.25","media_rx":"0.75","media_ry":"0.25".)"));
+    EXPECT_EQ(keys, (Lines{"device_model", "os_version", "app_version", "sdk_version", "screen_width",
+                           "screen_height", "timezone_offset_minutes", "key", "user_id", "ad_id", "params"}));
+    EXPECT_THAT(
+        click["params"].Dump(),
+        testing::MatchesRegex(
+            R"(."playback_time":"4\.[0-9]{1,2}","screen_rx":"0.75","screen_ry":"0.25","media_rx":"0.75","media_ry":"0.25".)"));
     EXPECT_EQ(Network().Log("/postback/").at(0).request.body, "{}");
-    EXPECT_EQ(TakeRequests(), (Lines{"request", "pufflewick-banner.png", "loaded", "201/", "impression", "click", "skip"}));
+    EXPECT_EQ(TakeRequests(),
+              (Lines{"request", "pufflewick-banner.png", "loaded", "201/", "impression", "click", "skip"}));
     EXPECT_EQ(dynamic_cast<platform::RecordingLauncher&>(Service<platform::Launcher>()).opened.size(), 1);
 
     Drive("tap InterstitialAd/Close \n wait 0.5");
-    EXPECT_EQ(TakeEvents(), (Lines{"Interstitial loaded", "Interstitial finished", "Interstitial closed", "Interstitial loaded"}));
+    EXPECT_EQ(TakeEvents(), (Lines{"Interstitial loaded", "Interstitial finished", "Interstitial closed",
+                                   "Interstitial loaded"}));
     EXPECT_EQ(CachedFiles(), 1);
     EXPECT_GT(CountLogged("Get URl"), 0);
     EXPECT_EQ(CountLogged(Key()), 0);
@@ -130,7 +143,8 @@ TEST_F(PromotionSdk, AVideoPlaysWithItsSoundAndRestsWithoutTheFocus) {
 
     Drive("expect RewardAd/Close 5.5 \n wait 1");
     EXPECT_EQ(TakeEvents(), Lines{"Reward finished"});
-    EXPECT_EQ(TakeRequests(), (Lines{"request", "pufflewick-trailer.mp4", "loaded", "301/", "impression", "finish"}));
+    EXPECT_EQ(TakeRequests(),
+              (Lines{"request", "pufflewick-trailer.mp4", "loaded", "301/", "impression", "finish"}));
 }
 
 TEST_F(PromotionSdk, AnAdShownWithoutTheFocusWaitsForIt) {
@@ -167,13 +181,16 @@ TEST_F(PromotionSdk, ABannerRefreshesUntilItIsClosed) {
     Load(AdType::Banner);
     Sdk::Show(AdType::Banner);
     Wait(11);
-    EXPECT_EQ(TakeRequests(), (Lines{"request", "pufflewick-strip-sky.png", "loaded", "101/", "impression", "request", "pufflewick-strip-dusk.png", "loaded", "102/", "impression"}));
+    EXPECT_EQ(TakeRequests(),
+              (Lines{"request", "pufflewick-strip-sky.png", "loaded", "101/", "impression", "request",
+                     "pufflewick-strip-dusk.png", "loaded", "102/", "impression"}));
     EXPECT_TRUE(Sdk::IsShowing(AdType::Banner));
 
     Sdk::Close(AdType::Banner);
     Wait(30);
     EXPECT_EQ(TakeRequests(), Lines{});
-    EXPECT_EQ(TakeEvents(), (Lines{"Banner loaded", "Banner finished", "Banner loaded", "Banner finished", "Banner closed"}));
+    EXPECT_EQ(TakeEvents(), (Lines{"Banner loaded", "Banner finished", "Banner loaded", "Banner finished",
+                                   "Banner closed"}));
 }
 
 TEST_F(PromotionSdk, ABadCreativeEndsInItsErrorAndTheNextLoadStartsAfresh) {
@@ -194,7 +211,9 @@ TEST_F(PromotionSdk, ABadCreativeEndsInItsErrorAndTheNextLoadStartsAfresh) {
         {R"({"resource_url": "/web/.."})", "NoAdResource"},
         {R"({"resource_url": "/web/a\u0000b"})", "NoAdResource"},
         {R"({"resource_url": "file:///etc/passwd"})", "NoAdResource"},
-        {R"({"resource_type": "video", "resource_url": "/web/pufflewick-trailer.mp4"})", "TimeOutVideoPrepare", {.garble = true}},
+        {R"({"resource_type": "video", "resource_url": "/web/pufflewick-trailer.mp4"})",
+         "TimeOutVideoPrepare",
+         {.garble = true}},
     };
     StartSdk();
     for (Case each : cases) {
@@ -223,7 +242,8 @@ TEST_F(PromotionSdk, AVideoBannerFallsBackAfterItsImpression) {
 
 TEST_F(PromotionSdk, OnlyWebAddressesAreCalledOrOpened) {
     StartSdk();
-    ServeAd(R"({"impression_postback": "ftp://example.org/a", "landing_destination": "mailto:a@example.org"})");
+    ServeAd(
+        R"({"impression_postback": "ftp://example.org/a", "landing_destination": "mailto:a@example.org"})");
     Load(AdType::Interstitial);
     TakeRequests();
     Sdk::Show(AdType::Interstitial);
@@ -250,8 +270,9 @@ TEST_F(PromotionSdk, TheDebuggerCanDiscardItsInstanceAtAnyMoment) {
     EXPECT_EQ(speaker->SecondsLeft(), 0);
 
     Network().Script({.match = "/session", .status = 503});
-    Drive("tap UseTest \n expect-text Front/State State: SDK Initialize failed \n tap Front/Initialize \n"
-          "tap OpenReward \n tap RewardPage/Load \n tap RewardPage/Show \n expect RewardAd/Sound");
+    Drive(
+        "tap UseTest \n expect-text Front/State State: SDK Initialize failed \n tap Front/Initialize \n"
+        "tap OpenReward \n tap RewardPage/Load \n tap RewardPage/Show \n expect RewardAd/Sound");
 }
 
 TEST(PromotionDevice, TabletsAreLargeAndNotTooLong) {

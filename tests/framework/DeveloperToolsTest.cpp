@@ -16,7 +16,8 @@ TEST_F(DeveloperTools, AScreenshotIsUploadedOrItsFailureLogged) {
     Object::Create("Uploader")->Add<ScreenCaptureAndSend>();
     Drive("tap Capture \n wait 0.2");
     EXPECT_EQ(CountLogged("Finished Uploading Screenshot"), 1);
-    EXPECT_THAT(Network().Log("level_screenshot_upload.php").at(0).request.body.substr(0, 400), testing::ContainsRegex("\"level\"\\s+2\\s.*\\sdevelopment\\s.*\\sqxr\\s"));
+    EXPECT_THAT(Network().Log("level_screenshot_upload.php").at(0).request.body.substr(0, 400),
+                testing::ContainsRegex("\"level\"\\s+2\\s.*\\sdevelopment\\s.*\\sqxr\\s"));
 
     Drive("network off \n tap Capture \n wait 0.2");
     EXPECT_EQ(CountLogged("Could not connect"), 1);
@@ -43,7 +44,9 @@ struct CountingService : Halvex::Analytics::IAnalyticsService {
 
     void Initialize() override { ++calls; }
     void LogEvent(const std::string&, const platform::Json&) override { ++calls; }
-    void LogIAPEvent(const std::string&, const platform::Json&, const platform::Product&, bool) override { ++calls; }
+    void LogIAPEvent(const std::string&, const platform::Json&, const platform::Product&, bool) override {
+        ++calls;
+    }
 };
 
 TEST(AnalyticsDispatcher, ReachesEveryServiceOrTheOneNamed) {

@@ -20,10 +20,13 @@ CrossPromotionController* Controller() {
 
 }  // namespace
 
-void CrossPromotionSdk::Initialize(const std::string& adKey, bool debugMode, std::shared_ptr<UserId::IUserInformation> userInformation) {
+void CrossPromotionSdk::Initialize(const std::string& adKey, bool debugMode,
+                                   std::shared_ptr<UserId::IUserInformation> userInformation) {
     if (!Controller()) {
         if (!userInformation) userInformation = NewAnonymousUser();
-        RunState<SdkState>().controller = std::make_unique<CrossPromotionController>(std::make_unique<InitializationContainer>(adKey, debugMode, userInformation, CrossPromotionCallbacks::Get()));
+        RunState<SdkState>().controller =
+            std::make_unique<CrossPromotionController>(std::make_unique<InitializationContainer>(
+                adKey, debugMode, userInformation, CrossPromotionCallbacks::Get()));
     }
     Controller()->Initialize();
 }

@@ -17,7 +17,8 @@ namespace solvanta::Halvex::CrossPromotion::Core {
 class CrossPromotionSdk {
 public:
     // A later call keeps the first key, mode and user, and only retries a session that failed.
-    static void Initialize(const std::string& adKey, bool debugMode, std::shared_ptr<UserId::IUserInformation> userInformation = nullptr);
+    static void Initialize(const std::string& adKey, bool debugMode,
+                           std::shared_ptr<UserId::IUserInformation> userInformation = nullptr);
     static bool IsInitialized();
 
     static void Load(AdType type);

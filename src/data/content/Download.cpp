@@ -4,15 +4,15 @@
 
 namespace solvanta {
 
-Download::Download(std::string url, double timeoutSeconds) : Download(platform::HttpRequest{.url = std::move(url), .timeoutSeconds = timeoutSeconds}) {}
+Download::Download(std::string url, double timeoutSeconds)
+    : Download(platform::HttpRequest{.url = std::move(url), .timeoutSeconds = timeoutSeconds}) {}
 
 Download::Download(platform::HttpRequest toSend) : http(Service<platform::Http>()) {
-    request = http.Send(std::move(toSend),
-                        [this](const platform::HttpResponse& reply) {
-                            response = reply;
-                            if (!Succeeded()) response.body.clear();
-                            isDone = true;
-                        });
+    request = http.Send(std::move(toSend), [this](const platform::HttpResponse& reply) {
+        response = reply;
+        if (!Succeeded()) response.body.clear();
+        isDone = true;
+    });
 }
 
 Download::~Download() {

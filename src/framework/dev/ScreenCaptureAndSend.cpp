@@ -14,12 +14,17 @@ constexpr char UploadPath[] = "/thornwick/ad__min/level_screenshot_upload.php";
 
 platform::HttpRequest UploadOf(const std::string& uri, int level, bool isDev, const std::string& appName) {
     const std::string jpeg = Service<platform::Images>().EncodeJpeg(Renderer::Capture());
-    return platform::MultipartPost(uri, {{"level", std::to_string(level)}, {"version", isDev ? "development" : "production"}, {"app_name_abbrev", appName}}, {{"screenshot", "screenshot.jpg", "image/jpeg", jpeg}});
+    return platform::MultipartPost(uri,
+                                   {{"level", std::to_string(level)},
+                                    {"version", isDev ? "development" : "production"},
+                                    {"app_name_abbrev", appName}},
+                                   {{"screenshot", "screenshot.jpg", "image/jpeg", jpeg}});
 }
 
 }  // namespace
 
-Routine ScreenCaptureAndSend::RecordFrame(std::string uri, int level, bool isDev, std::string appName, Action<bool> onComplete) {
+Routine ScreenCaptureAndSend::RecordFrame(std::string uri, int level, bool isDev, std::string appName,
+                                          Action<bool> onComplete) {
     co_await EndOfFrame();
     Download upload(UploadOf(uri, level, isDev, appName));
     while (!upload.IsDone()) co_await NextFrame();
@@ -39,8 +44,11 @@ void ScreenCaptureAndSend::OnDisable() {
 
 void ScreenCaptureAndSend::Capture() {
     constexpr int Level = 2;
-    const auto remind = [](bool) { Log::Info("결과에 따라 재시도 또는 목록 따로 뒀다가 다시 보낼 수 있도록 해주세요. "); };
-    StartRoutine(RecordFrame(Service<platform::Settings>().Get("tool_server_url") + UploadPath, Level, true, "qxr", remind));
+    const auto remind = [](bool) {
+        Log::Info("결과에 따라 재시도 또는 목록 따로 뒀다가 다시 보낼 수 있도록 해주세요. ");
+    };
+    StartRoutine(RecordFrame(Service<platform::Settings>().Get("tool_server_url") + UploadPath, Level, true,
+                             "qxr", remind));
 }
 
 SOLVANTA_COMPONENT(ScreenCaptureAndSend);

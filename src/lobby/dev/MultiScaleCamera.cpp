@@ -10,7 +10,8 @@ void MultiScaleCamera::Bind(Binder& bind) {
     bind.Field("desiredWidth", desiredWidth);
     bind.Field("desiredHeight", desiredHeight);
     bind.Field("pixelsToUnits", pixelsToUnits);
-    bind.Choice("scalePolicy", scalePolicy, {"SHOW_ALL", "EXACT_FIT", "FIXED_WIDTH", "FIXED_HEIGHT", "NO_BORDER", "STRETCH"});
+    bind.Choice("scalePolicy", scalePolicy,
+                {"SHOW_ALL", "EXACT_FIT", "FIXED_WIDTH", "FIXED_HEIGHT", "NO_BORDER", "STRETCH"});
 }
 
 std::optional<MultiScaleCamera::View> MultiScaleCamera::Fit(float screenAspect) {
@@ -35,7 +36,8 @@ void MultiScaleCamera::Start() {
 }
 
 std::optional<MultiScaleCamera::View> MultiScaleCameraZezuVirur::Fit(float screenAspect) {
-    if (scalePolicy != ScalePolicy::SHOW_ALL && screenAspect < DesiredAspect()) scalePolicy = ScalePolicy::FIXED_WIDTH;
+    if (scalePolicy != ScalePolicy::SHOW_ALL && screenAspect < DesiredAspect())
+        scalePolicy = ScalePolicy::FIXED_WIDTH;
     return MultiScaleCamera::Fit(screenAspect);
 }
 

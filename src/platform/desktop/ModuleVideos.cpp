@@ -33,7 +33,8 @@ void ModuleVideos::Open(const Path& file, Completion opened) {
 }
 
 void ModuleVideos::Poll() {
-    if (jobs.empty() || jobs.front().file.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+    if (jobs.empty() || jobs.front().file.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+        return;
     Job job = std::move(jobs.front());
     jobs.pop_front();
     job.opened(job.file.get());

@@ -27,8 +27,9 @@ std::vector<Uint8> InDeviceFormat(std::span<const int16_t> samples) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
-    const SdlPointer<SDL_AudioStream, SDL_FreeAudioStream> stream(SDL_NewAudioStream(
-        AUDIO_S16SYS, Audio::SoundtrackChannels, Audio::SoundtrackRate, format, static_cast<Uint8>(channels), rate));
+    const SdlPointer<SDL_AudioStream, SDL_FreeAudioStream> stream(
+        SDL_NewAudioStream(AUDIO_S16SYS, Audio::SoundtrackChannels, Audio::SoundtrackRate, format,
+                           static_cast<Uint8>(channels), rate));
     if (!stream || samples.empty()) return {};
 
     SDL_AudioStreamPut(stream.get(), samples.data(), static_cast<int>(samples.size_bytes()));
@@ -41,9 +42,9 @@ std::vector<Uint8> InDeviceFormat(std::span<const int16_t> samples) {
 class SdlAudio final : public Audio {
 public:
     SdlAudio() {
- Mix_AllocateChannels(Channels);
- Mix_ReserveChannels(SoundtrackChannel + 1);
- }
+        Mix_AllocateChannels(Channels);
+        Mix_ReserveChannels(SoundtrackChannel + 1);
+    }
 
     ~SdlAudio() override {
         music.reset();
@@ -96,12 +97,15 @@ public:
         StopSoundtrack();
         soundtrackBytes = InDeviceFormat(samples);
         if (soundtrackBytes.empty()) return;
-        soundtrack.reset(Mix_QuickLoad_RAW(soundtrackBytes.data(), static_cast<Uint32>(soundtrackBytes.size())));
+        soundtrack.reset(
+            Mix_QuickLoad_RAW(soundtrackBytes.data(), static_cast<Uint32>(soundtrackBytes.size())));
         Mix_PlayChannel(SoundtrackChannel, soundtrack.get(), 0);
         if (paused) Mix_Pause(SoundtrackChannel);
     }
 
-    void SetSoundtrackMuted(bool muted) override { Mix_Volume(SoundtrackChannel, muted ? 0 : MIX_MAX_VOLUME); }
+    void SetSoundtrackMuted(bool muted) override {
+        Mix_Volume(SoundtrackChannel, muted ? 0 : MIX_MAX_VOLUME);
+    }
 
     void StopSoundtrack() override {
         soundtrack.reset();

@@ -66,7 +66,8 @@ double Track::TimeOf(const AVFrame& frame) const {
 bool Track::Feed() {
     const AvPointer<AVPacket, av_packet_free> packet(av_packet_alloc());
     while (packet && av_read_frame(input.get(), packet.get()) == 0) {
-        if (packet->stream_index == stream->index) return avcodec_send_packet(decoder.get(), packet.get()) == 0;
+        if (packet->stream_index == stream->index)
+            return avcodec_send_packet(decoder.get(), packet.get()) == 0;
         av_packet_unref(packet.get());
     }
     return avcodec_send_packet(decoder.get(), nullptr) == 0;

@@ -75,12 +75,13 @@ public:
 
 private:
     bool Convert(const AVFrame& frame) {
-        scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
-                                          static_cast<AVPixelFormat>(frame.format), picture.width, picture.height,
-                                          AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        scaler.reset(sws_getCachedContext(
+            scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+            picture.width, picture.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         uint8_t* const planes[4] = {reinterpret_cast<uint8_t*>(picture.pixels.data())};
         const int strides[4] = {picture.width * static_cast<int>(sizeof(Pixel))};
-        return scaler && sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides) > 0;
+        return scaler &&
+               sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides) > 0;
     }
 
     Track track;

@@ -6,7 +6,8 @@ namespace solvanta::Halvex::Analytics {
 
 void AnalyticsManager::RegisterService(std::shared_ptr<IAnalyticsService> service) {
     const IAnalyticsService& added = *service;
-    if (Find(typeid(added))) throw std::invalid_argument("An analytics service of this class is registered already");
+    if (Find(typeid(added)))
+        throw std::invalid_argument("An analytics service of this class is registered already");
     _serviceTable.push_back(std::move(service));
 }
 
@@ -14,7 +15,8 @@ void AnalyticsManager::LogEvent(const std::string& eventName, const platform::Js
     for (const auto& service : _serviceTable) service->LogEvent(eventName, args);
 }
 
-void AnalyticsManager::LogIAPEvent(const std::string& eventName, const platform::Json& args, const platform::Product& product, bool isRestored) {
+void AnalyticsManager::LogIAPEvent(const std::string& eventName, const platform::Json& args,
+                                   const platform::Product& product, bool isRestored) {
     for (const auto& service : _serviceTable) service->LogIAPEvent(eventName, args, product, isRestored);
 }
 

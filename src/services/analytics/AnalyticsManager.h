@@ -17,7 +17,8 @@ public:
 
     virtual void Initialize() = 0;
     virtual void LogEvent(const std::string& eventName, const platform::Json& args) = 0;
-    virtual void LogIAPEvent(const std::string& eventName, const platform::Json& args, const platform::Product& product, bool isRestored) = 0;
+    virtual void LogIAPEvent(const std::string& eventName, const platform::Json& args,
+                             const platform::Product& product, bool isRestored) = 0;
 };
 
 class AnalyticsManager {
@@ -26,7 +27,8 @@ public:
     void RegisterService(std::shared_ptr<IAnalyticsService> service);
 
     void LogEvent(const std::string& eventName, const platform::Json& args);
-    void LogIAPEvent(const std::string& eventName, const platform::Json& args, const platform::Product& product, bool isRestored);
+    void LogIAPEvent(const std::string& eventName, const platform::Json& args,
+                     const platform::Product& product, bool isRestored);
 
     // These do nothing unless a service of exactly that class is registered.
     template <class T>
@@ -40,8 +42,10 @@ public:
     }
 
     template <class T>
-    void LogIAPEvent(const std::string& eventName, const platform::Json& args, const platform::Product& product, bool isRestored) {
-        if (IAnalyticsService* service = Find(typeid(T))) service->LogIAPEvent(eventName, args, product, isRestored);
+    void LogIAPEvent(const std::string& eventName, const platform::Json& args,
+                     const platform::Product& product, bool isRestored) {
+        if (IAnalyticsService* service = Find(typeid(T)))
+            service->LogIAPEvent(eventName, args, product, isRestored);
     }
 
 private:

@@ -12,7 +12,10 @@ void AnalyticsTestPersistentManagerComponent::OnCreate() {
 void AnalyticsTestPersistentManagerComponent::DeclareManagers() {
     // The run's one routine host: a second in the scene would destroy itself if the game had made the first.
     Util::CoroutineManager& host = *Util::CoroutineManager::Instance();
-    const auto client = std::make_shared<HalvexAnalyticsManager>(std::make_shared<AssetManagement::ResourcesAssetManager>(host), std::make_shared<HalvexAnalyticsLocalBackUp>(), host, std::make_shared<UserId::UserInformation>("TestUser", DefineValues::DeviceUniqueID()));
+    const auto client = std::make_shared<HalvexAnalyticsManager>(
+        std::make_shared<AssetManagement::ResourcesAssetManager>(host),
+        std::make_shared<HalvexAnalyticsLocalBackUp>(), host,
+        std::make_shared<UserId::UserInformation>("TestUser", DefineValues::DeviceUniqueID()));
 
     // The host belongs to its object, so the locator gets a pointer that owns nothing.
     RegisterInstance(std::shared_ptr<Util::ICoroutineManager>(&host, [](auto*) {}));
@@ -35,7 +38,8 @@ Routine HalvexAnalyticsTest::LogTestEvents() {
     co_await Seconds(1);
     _analyticsManager->LogEvent("level_start", Params{EventParam("Param1", "LvStart")});
     co_await Seconds(1.5);
-    _analyticsManager->LogEvent("level_clear", Params{EventParam("ClearType", "Best"), EventParam("Score", 10000)});
+    _analyticsManager->LogEvent("level_clear",
+                                Params{EventParam("ClearType", "Best"), EventParam("Score", 10000)});
     _analyticsManager->LogEvent("purchase", Params{EventParam("Item1", 3.99)});
     co_await Seconds(1.5);
 }

@@ -28,7 +28,8 @@ Keys Keys::LoadOrCreate(const platform::Path& dataFolder) {
     keys.storeSigningKey = ReadOrKeep(files, folder / "store", platform::NewSigningKey());
     keys.storePublicKey = platform::PublicKeyOf(keys.storeSigningKey);
     keys.analyticsApiKey = ReadOrKeep(files, folder / "analytics", platform::RandomToken(ApiKeyBytes));
-    keys.crossPromotionKey = ReadOrKeep(files, folder / "cross-promotion", platform::RandomToken(SdkKeyBytes));
+    keys.crossPromotionKey =
+        ReadOrKeep(files, folder / "cross-promotion", platform::RandomToken(SdkKeyBytes));
     return keys;
 }
 

@@ -16,7 +16,8 @@ Server::Server(const platform::Clock& clock, const platform::Path& dataFolder,
                           .database = Database(dataFolder / "server.sqlite")}) {
     Database::Transaction transaction(backend->database);
     backend->accounts.CreateTables();
-    for (auto add : {AddGameApi, AddStaticFiles, AddCommonApi, AddAnalytics, AddAdServer, AddToolServer}) add(router, *backend);
+    for (auto add : {AddGameApi, AddStaticFiles, AddCommonApi, AddAnalytics, AddAdServer, AddToolServer})
+        add(router, *backend);
     transaction.Commit();
 }
 

@@ -55,8 +55,8 @@ struct Episode {
 
 // The JSON members are the files of the same name, which content/tables/README.md describes.
 struct Tables {
-    platform::Json ads, balancing, clearCoins, crossPromotion, events, items, newPlayer, options, promotion, shop,
-        slotOverrides, tutorial, version;
+    platform::Json ads, balancing, clearCoins, crossPromotion, events, items, newPlayer, options, promotion,
+        shop, slotOverrides, tutorial, version;
     platform::Json levels;
     std::vector<Episode> episodes;  // In the order of play.
 

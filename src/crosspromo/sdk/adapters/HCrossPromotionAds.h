@@ -16,10 +16,13 @@ protected:
 
     static constexpr int RetrySeconds = 2;
 
-    HCrossPromotionAds(Util::ICoroutineManager& coroutineManager, CrossPromotion::AdType format) : format(format), _coroutineManager(coroutineManager) {}
+    HCrossPromotionAds(Util::ICoroutineManager& coroutineManager, CrossPromotion::AdType format)
+        : format(format), _coroutineManager(coroutineManager) {}
 
     auto SdkEvents() const { return CrossPromotion::Core::CrossPromotionCallbacks::Get().Of(format); }
-    void RetryAfter(int seconds, Action<> retry) { _coroutineManager.Coroutine(Delayed(seconds, std::move(retry))); }
+    void RetryAfter(int seconds, Action<> retry) {
+        _coroutineManager.Coroutine(Delayed(seconds, std::move(retry)));
+    }
 
     const CrossPromotion::AdType format;
     int _retryAttempt = 0;

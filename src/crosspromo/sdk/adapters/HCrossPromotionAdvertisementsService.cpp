@@ -12,8 +12,14 @@ namespace solvanta::Halvex::Ads {
 using CrossPromotion::Core::CrossPromotionCallbacks;
 using CrossPromotion::Core::CrossPromotionSdk;
 
-HCrossPromotionAdvertisementsService::HCrossPromotionAdvertisementsService(std::string sdkKey, bool debugMode, Util::ICoroutineManager& coroutineManager, GameEvent::IGameEventManager& gameEventManager, std::shared_ptr<UserId::IUserInformation> userInformation)
-    : _sdkKey(std::move(sdkKey)), _debugMode(debugMode), _coroutineManager(coroutineManager), _gameEventManager(gameEventManager), _userInformation(std::move(userInformation)) {}
+HCrossPromotionAdvertisementsService::HCrossPromotionAdvertisementsService(
+    std::string sdkKey, bool debugMode, Util::ICoroutineManager& coroutineManager,
+    GameEvent::IGameEventManager& gameEventManager, std::shared_ptr<UserId::IUserInformation> userInformation)
+    : _sdkKey(std::move(sdkKey)),
+      _debugMode(debugMode),
+      _coroutineManager(coroutineManager),
+      _gameEventManager(gameEventManager),
+      _userInformation(std::move(userInformation)) {}
 
 CrossPromotion::AdType HCrossPromotionAdvertisementsService::ToHCrossPromotionAdType(AdType adType) {
     switch (adType) {
@@ -46,7 +52,8 @@ void HCrossPromotionAdvertisementsService::Register(AdType adType, const std::st
     (_adsTable[adType] = std::move(adapter))->Initialize(adType, "");
 }
 
-void HCrossPromotionAdvertisementsService::Show(AdType adType, ResultCallback resultCallback, Action<> fallbackCallback, const std::any& adEventData) {
+void HCrossPromotionAdvertisementsService::Show(AdType adType, ResultCallback resultCallback,
+                                                Action<> fallbackCallback, const std::any& adEventData) {
     if (IsAvailable() && Find(adType)) return Find(adType)->Show(resultCallback, adEventData);
     fallbackCallback ? fallbackCallback() : resultCallback(false, false, adType);
 }
@@ -68,7 +75,8 @@ BannerRect HCrossPromotionAdvertisementsService::GetBannerSize() const {
     namespace Device = CrossPromotion::DeviceDetectingUtils;
     const platform::DisplayInfo screen = Device::Screen();
     const float inches = static_cast<float>(screen.width) / screen.dpi;
-    const float scale = Device::IsTablet(screen) ? TabletScale : std::clamp(inches, NarrowestInches, WidestInches);
+    const float scale =
+        Device::IsTablet(screen) ? TabletScale : std::clamp(inches, NarrowestInches, WidestInches);
     const Vec2 banner = CrossPromotionSdk::GetBannerSize();
     const float height = scale * banner.y;
     return {.y = height - static_cast<float>(screen.height) / 2, .width = banner.x, .height = height};
@@ -86,7 +94,8 @@ std::unique_ptr<IAdvertisement> HCrossPromotionAdvertisementsService::CreateAdap
     switch (adType) {
         case AdType::Interstitial: return std::make_unique<HCrossPromotionInterstitialAds>(_coroutineManager);
         case AdType::Reward: return std::make_unique<HCrossPromotionRewardAds>(_coroutineManager);
-        case AdType::Banner: return std::make_unique<HCrossPromotionBannerAds>(_coroutineManager, _gameEventManager);
+        case AdType::Banner:
+            return std::make_unique<HCrossPromotionBannerAds>(_coroutineManager, _gameEventManager);
         default: return nullptr;
     }
 }

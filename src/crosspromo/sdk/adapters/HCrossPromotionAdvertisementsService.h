@@ -14,7 +14,10 @@ namespace solvanta::Halvex::Ads {
 class HCrossPromotionAdvertisementsService final : public IAdvertisementsService {
 public:
     // The routine host and the event bus must outlive the service.
-    HCrossPromotionAdvertisementsService(std::string sdkKey, bool debugMode, Util::ICoroutineManager& coroutineManager, GameEvent::IGameEventManager& gameEventManager, std::shared_ptr<UserId::IUserInformation> userInformation);
+    HCrossPromotionAdvertisementsService(std::string sdkKey, bool debugMode,
+                                         Util::ICoroutineManager& coroutineManager,
+                                         GameEvent::IGameEventManager& gameEventManager,
+                                         std::shared_ptr<UserId::IUserInformation> userInformation);
 
     // The SDK numbers its formats differently.
     static CrossPromotion::AdType ToHCrossPromotionAdType(AdType adType);
@@ -26,7 +29,8 @@ public:
     void Register(AdType adType, const std::string& adUnit) override;
 
     // The fallback is for a request that does not reach the SDK. The SDK announces its own.
-    void Show(AdType adType, ResultCallback resultCallback, Action<> fallbackCallback, const std::any& adEventData) override;
+    void Show(AdType adType, ResultCallback resultCallback, Action<> fallbackCallback,
+              const std::any& adEventData) override;
     void LoadAd(AdType adType) override;
     void CloseAds(AdType adType) override;
     bool IsAdsShowing(AdType adType) const override;

@@ -8,8 +8,10 @@ namespace solvanta::Halvex::Ads {
 
 class HCrossPromotionBannerAds final : public HCrossPromotionAds {
 public:
-    HCrossPromotionBannerAds(Util::ICoroutineManager& coroutineManager, GameEvent::IGameEventManager& gameEventManager)
-        : HCrossPromotionAds(coroutineManager, CrossPromotion::AdType::Banner), _gameEventManager(gameEventManager) {}
+    HCrossPromotionBannerAds(Util::ICoroutineManager& coroutineManager,
+                             GameEvent::IGameEventManager& gameEventManager)
+        : HCrossPromotionAds(coroutineManager, CrossPromotion::AdType::Banner),
+          _gameEventManager(gameEventManager) {}
 
     void Initialize(Ads::AdType type, std::string adUnit) override;
     void Show(ResultCallback resultCallback, const std::any& adEventData) override;

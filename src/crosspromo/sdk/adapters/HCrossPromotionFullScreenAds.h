@@ -23,7 +23,9 @@ protected:
 
     virtual void OnDismissedEvent(const CrossPromotion::AdInfo&) = 0;
     void EndRequest() { _isRunning = _isShowing = false; }
-    void Answer(bool success, bool canceled) { std::exchange(_resultEvent, nullptr)(success, canceled, AdType()); }
+    void Answer(bool success, bool canceled) {
+        std::exchange(_resultEvent, nullptr)(success, canceled, AdType());
+    }
 
 private:
     void ShowAd();
@@ -40,7 +42,8 @@ private:
 
 class HCrossPromotionInterstitialAds final : public HCrossPromotionFullScreenAds {
 public:
-    explicit HCrossPromotionInterstitialAds(Util::ICoroutineManager& coroutineManager) : HCrossPromotionFullScreenAds(coroutineManager, CrossPromotion::AdType::Interstitial) {}
+    explicit HCrossPromotionInterstitialAds(Util::ICoroutineManager& coroutineManager)
+        : HCrossPromotionFullScreenAds(coroutineManager, CrossPromotion::AdType::Interstitial) {}
 
 private:
     void OnDismissedEvent(const CrossPromotion::AdInfo&) override;
@@ -48,7 +51,8 @@ private:
 
 class HCrossPromotionRewardAds final : public HCrossPromotionFullScreenAds {
 public:
-    explicit HCrossPromotionRewardAds(Util::ICoroutineManager& coroutineManager) : HCrossPromotionFullScreenAds(coroutineManager, CrossPromotion::AdType::Reward) {}
+    explicit HCrossPromotionRewardAds(Util::ICoroutineManager& coroutineManager)
+        : HCrossPromotionFullScreenAds(coroutineManager, CrossPromotion::AdType::Reward) {}
 
     void Initialize(Ads::AdType type, std::string adUnit) override;
     void Show(ResultCallback resultCallback, const std::any& adEventData) override;

@@ -18,7 +18,8 @@ void CrossPromotionAdController::Load() {
 }
 
 void CrossPromotionAdController::Show(const std::optional<AdPlacementRatio>& ratio) {
-    const bool canShow = RollDiceToShow(ratio ? ratio->Of(format) : 0) && IsLoaded() && services.DataController.GetUI();
+    const bool canShow =
+        RollDiceToShow(ratio ? ratio->Of(format) : 0) && IsLoaded() && services.DataController.GetUI();
     canShow ? ShowInternal() : InvokeAdFallbackEvent();
 }
 
@@ -28,7 +29,9 @@ void CrossPromotionAdController::ShowInternal() {
     OnDisplaying(ad);
     services.Analytics.LogAdImpressionPostback(ad.ImpressionPostbackUrl);
     services.Analytics.LogAdImpression(ad.IdText());
-    services.DataController.GetUI()->Show(ad, services.Resources.GetResource(ad), {this, [this, ad] { OnDisplayFinished(ad); }}, {this, &CrossPromotionAdController::InvokeAdFallbackEvent});
+    services.DataController.GetUI()->Show(ad, services.Resources.GetResource(ad),
+                                          {this, [this, ad] { OnDisplayFinished(ad); }},
+                                          {this, &CrossPromotionAdController::InvokeAdFallbackEvent});
 }
 
 void CrossPromotionAdController::OnDisplayFinished(const AdInfo& ad) {
@@ -38,7 +41,10 @@ void CrossPromotionAdController::OnDisplayFinished(const AdInfo& ad) {
 void CrossPromotionAdController::SendRequest() {
     if (std::exchange(_isSendingRequest, true)) return;
     const CrossPromotionDataController& data = services.DataController;
-    services.Networks.SendRequestProtocol(data.GetUrl(), data.GetAdKey(), services.UserInformation->UserId, format, data.NetworkTimeOut(), {this, &CrossPromotionAdController::OnAdsReceived}, {this, &CrossPromotionAdController::OnRequestFailed});
+    services.Networks.SendRequestProtocol(data.GetUrl(), data.GetAdKey(), services.UserInformation->UserId,
+                                          format, data.NetworkTimeOut(),
+                                          {this, &CrossPromotionAdController::OnAdsReceived},
+                                          {this, &CrossPromotionAdController::OnRequestFailed});
 }
 
 void CrossPromotionAdController::DropAd() {
@@ -57,14 +63,16 @@ void CrossPromotionAdController::CloseView() {
 
 bool CrossPromotionAdController::RollDiceToShow(int ratio) {
     const int roll = _randomForPlacement.Range(0, 100);
-    DebugInfo("[HCrossPromotion.Controller] RollDiceToShow / AdType: {} / Dice result: {} < {}", ToString(format), roll, ratio);
+    DebugInfo("[HCrossPromotion.Controller] RollDiceToShow / AdType: {} / Dice result: {} < {}",
+              ToString(format), roll, ratio);
     return roll < ratio;
 }
 
 void CrossPromotionAdController::OnAdsReceived(const Network::AdTable& ads) {
     if (ads.contains(format)) _adInfo = ads.at(format);
     if (!_adInfo) return OnRequestFailed(AdErrorType::NoAdData, "No advertisement data.");
-    services.Resources.LoadResource(*_adInfo, {this, &CrossPromotionAdController::OnCreativeReady}, {this, &CrossPromotionAdController::OnCreativeFailed});
+    services.Resources.LoadResource(*_adInfo, {this, &CrossPromotionAdController::OnCreativeReady},
+                                    {this, &CrossPromotionAdController::OnCreativeFailed});
 }
 
 void CrossPromotionAdController::OnRequestFailed(AdErrorType type, const std::string& message) {
@@ -97,7 +105,10 @@ void CrossPromotionAdController::InvokeAdLoadedEvent(AdInfo ad) {
 }
 
 void CrossPromotionAdController::InvokeAdLoadFailedEvent(const AdErrorInfo& error) {
-    DebugInfo("[HCrossPromotion.Controller] InvokeAdLoadFailedEvent / AdType: {} / ErrorType: {} / ErrorMessage: {}", ToString(format), ToString(error.ErrorType), error.Message);
+    DebugInfo(
+        "[HCrossPromotion.Controller] InvokeAdLoadFailedEvent / AdType: {} / ErrorType: {} / ErrorMessage: "
+        "{}",
+        ToString(format), ToString(error.ErrorType), error.Message);
     services.InternalCallbacks.Of(format).loadFailed(error);
 }
 

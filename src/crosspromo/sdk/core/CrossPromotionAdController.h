@@ -55,7 +55,7 @@ protected:
     void InvokeAdDisplayClosedEvent(const AdInfo& ad);
 
     InitializationContainer& services;
-    std::optional<AdInfo> _adInfo;  // The last one received.
+    std::optional<AdInfo> _adInfo;   // The last one received.
     bool _isSendingRequest = false;  // From the request until its creative is prepared.
 
 private:

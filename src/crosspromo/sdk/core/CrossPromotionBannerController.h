@@ -8,7 +8,8 @@ namespace solvanta::Halvex::CrossPromotion::Core {
 
 class CrossPromotionBannerController final : public CrossPromotionAdController {
 public:
-    explicit CrossPromotionBannerController(InitializationContainer& services) : CrossPromotionAdController(services, AdType::Banner) {}
+    explicit CrossPromotionBannerController(InitializationContainer& services)
+        : CrossPromotionAdController(services, AdType::Banner) {}
     ~CrossPromotionBannerController() override { _refreshBannerCoroutine.Stop(); }
 
     bool IsShowing() const override { return IsOnScreen(_displayingAdInfo); }

@@ -44,12 +44,16 @@ struct ICrossPromotionInternalCallbacks {
     // The five events of one of the three formats.
     Format Of(AdType format) {
         if (format == AdType::Banner) {
-            return {OnBannerLoadedEvent, OnBannerLoadFailedEvent, OnBannerDisplayFinishedEvent, OnBannerDisplayClosedEvent, OnBannerFallbackEvent};
+            return {OnBannerLoadedEvent, OnBannerLoadFailedEvent, OnBannerDisplayFinishedEvent,
+                    OnBannerDisplayClosedEvent, OnBannerFallbackEvent};
         }
         if (format == AdType::Interstitial) {
-            return {OnInterstitialLoadedEvent, OnInterstitialLoadFailedEvent, OnInterstitialDisplayFinishedEvent, OnInterstitialDisplayClosedEvent, OnInterstitialFallbackEvent};
+            return {OnInterstitialLoadedEvent, OnInterstitialLoadFailedEvent,
+                    OnInterstitialDisplayFinishedEvent, OnInterstitialDisplayClosedEvent,
+                    OnInterstitialFallbackEvent};
         }
-        return {OnRewardLoadedEvent, OnRewardLoadFailedEvent, OnRewardDisplayFinishedEvent, OnRewardDisplayClosedEvent, OnRewardFallbackEvent};
+        return {OnRewardLoadedEvent, OnRewardLoadFailedEvent, OnRewardDisplayFinishedEvent,
+                OnRewardDisplayClosedEvent, OnRewardFallbackEvent};
     }
 };
 

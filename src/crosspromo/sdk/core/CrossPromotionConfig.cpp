@@ -20,7 +20,8 @@ HCPBaseSetting KeysOf(const std::string& server) {
 }  // namespace
 
 std::optional<CrossPromotionConfig> CrossPromotionConfig::Load() {
-    return platform::FromJson<CrossPromotionConfig>(AssetManagement::ResourcesAssetManager::LoadImmediately("HalvexCrossPromotionConfig"));
+    return platform::FromJson<CrossPromotionConfig>(
+        AssetManagement::ResourcesAssetManager::LoadImmediately("HalvexCrossPromotionConfig"));
 }
 
 std::string CrossPromotionConfig::DevUrl() {

@@ -7,7 +7,8 @@
 
 namespace solvanta::Halvex::CrossPromotion::Core {
 
-CrossPromotionController::CrossPromotionController(std::unique_ptr<InitializationContainer> container) : services(std::move(container)) {
+CrossPromotionController::CrossPromotionController(std::unique_ptr<InitializationContainer> container)
+    : services(std::move(container)) {
     services->Resources.ClearAllResources();
     _adControllers[AdType::None] = std::make_unique<CrossPromotionDefaultController>();
     _adControllers[AdType::Banner] = std::make_unique<CrossPromotionBannerController>(*services);
@@ -21,7 +22,10 @@ void CrossPromotionController::Initialize() {
     if (_sessionProtocol && _sessionProtocol->IsSending()) return;
 
     const CrossPromotionDataController& data = services->DataController;
-    _sessionProtocol = services->Networks.SendSessionProtocol(data.GetUrl(), data.GetAdKey(), services->UserInformation->UserId, data.NetworkTimeOut(), {this, &CrossPromotionController::OnSessionOpened}, {this, &CrossPromotionController::OnSessionFailed});
+    _sessionProtocol = services->Networks.SendSessionProtocol(
+        data.GetUrl(), data.GetAdKey(), services->UserInformation->UserId, data.NetworkTimeOut(),
+        {this, &CrossPromotionController::OnSessionOpened},
+        {this, &CrossPromotionController::OnSessionFailed});
 }
 
 ICrossPromotionAdController& CrossPromotionController::For(AdType type) const {
@@ -39,7 +43,8 @@ void CrossPromotionController::OnSessionFailed(AdErrorType type, const std::stri
 
 std::shared_ptr<UserId::IUserInformation> NewAnonymousUser() {
     using platform::RandomHex;
-    return std::make_shared<UserId::UserInformation>(fmt::format("{}-{}-4{:.3}-8{:.3}-{}", RandomHex(4), RandomHex(2), RandomHex(2), RandomHex(2), RandomHex(6)));
+    return std::make_shared<UserId::UserInformation>(fmt::format(
+        "{}-{}-4{:.3}-8{:.3}-{}", RandomHex(4), RandomHex(2), RandomHex(2), RandomHex(2), RandomHex(6)));
 }
 
 }  // namespace solvanta::Halvex::CrossPromotion::Core

@@ -8,9 +8,12 @@
 namespace solvanta::Halvex::CrossPromotion::Core {
 
 CrossPromotionDataController::CrossPromotionDataController(std::string adKey, bool debugMode)
-    : _url(debugMode ? CrossPromotionConfig::DevUrl() : CrossPromotionConfig::LiveUrl()), _adKey(std::move(adKey)), _config(CrossPromotionConfig::Load()) {}
+    : _url(debugMode ? CrossPromotionConfig::DevUrl() : CrossPromotionConfig::LiveUrl()),
+      _adKey(std::move(adKey)),
+      _config(CrossPromotionConfig::Load()) {}
 
-void CrossPromotionDataController::CreateUI(CrossPromotionController& controller, Analytics::CrossPromotionAnalytics& analytics) {
+void CrossPromotionDataController::CreateUI(CrossPromotionController& controller,
+                                            Analytics::CrossPromotionAnalytics& analytics) {
     if (!_config) return;
     DestroyUI();
     TimeScale::EnsureInstance();

@@ -8,7 +8,8 @@ namespace solvanta::Halvex::CrossPromotion::Core {
 template <AdType Format>
 class CrossPromotionFullScreenController final : public CrossPromotionAdController {
 public:
-    explicit CrossPromotionFullScreenController(InitializationContainer& services) : CrossPromotionAdController(services, Format) {}
+    explicit CrossPromotionFullScreenController(InitializationContainer& services)
+        : CrossPromotionAdController(services, Format) {}
 
     bool IsShowing() const override { return IsOnScreen(_adInfo); }
 

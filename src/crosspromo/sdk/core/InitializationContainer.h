@@ -8,8 +8,11 @@
 namespace solvanta::Halvex::CrossPromotion::Core {
 
 struct InitializationContainer {
-    InitializationContainer(std::string adKey, bool debugMode, std::shared_ptr<UserId::IUserInformation> user, ICrossPromotionInternalCallbacks& callbacks)
-        : UserInformation(std::move(user)), InternalCallbacks(callbacks), DataController(std::move(adKey), debugMode) {}
+    InitializationContainer(std::string adKey, bool debugMode, std::shared_ptr<UserId::IUserInformation> user,
+                            ICrossPromotionInternalCallbacks& callbacks)
+        : UserInformation(std::move(user)),
+          InternalCallbacks(callbacks),
+          DataController(std::move(adKey), debugMode) {}
     InitializationContainer(const InitializationContainer&) = delete;
 
     std::shared_ptr<UserId::IUserInformation> UserInformation;

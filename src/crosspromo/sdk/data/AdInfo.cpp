@@ -9,7 +9,9 @@ std::string ToString(AdType type) {
 }
 
 std::string ToString(AdErrorType type) {
-    return EnumName(type, {"NetworkError", "NetworkResultEmpty", "NetworkResultException", "NoAdData", "NoAdResource", "NotSupportResource", "ResourceNotPrepared", "TimeOutVideoPrepare"});
+    return EnumName(
+        type, {"NetworkError", "NetworkResultEmpty", "NetworkResultException", "NoAdData", "NoAdResource",
+               "NotSupportResource", "ResourceNotPrepared", "TimeOutVideoPrepare"});
 }
 
 int AdPlacementRatio::Of(AdType type) const {

@@ -9,7 +9,16 @@ namespace solvanta::Halvex::CrossPromotion::inline Data {
 
 enum class AdType { None, Banner, Interstitial, Reward };
 enum class AdResourceType { None, Image, Video };
-enum class AdErrorType { NetworkError, NetworkResultEmpty, NetworkResultException, NoAdData, NoAdResource, NotSupportResource, ResourceNotPrepared, TimeOutVideoPrepare };
+enum class AdErrorType {
+    NetworkError,
+    NetworkResultEmpty,
+    NetworkResultException,
+    NoAdData,
+    NoAdResource,
+    NotSupportResource,
+    ResourceNotPrepared,
+    TimeOutVideoPrepare
+};
 
 inline constexpr AdType AdFormats[] = {AdType::Banner, AdType::Interstitial, AdType::Reward};
 
@@ -27,7 +36,8 @@ struct AdInfo {
     bool StartAsMute = false;
     AdResourceType ResourceType = AdResourceType::None;
     std::string ResourceUrl;
-    RECORD_FIELDS(Id, DestinationName, LandingType, LadingDestination, ImpressionPostbackUrl, PlacementType, SkippableTime, StartAsMute, ResourceType, ResourceUrl)
+    RECORD_FIELDS(Id, DestinationName, LandingType, LadingDestination, ImpressionPostbackUrl, PlacementType,
+                  SkippableTime, StartAsMute, ResourceType, ResourceUrl)
 
     // A banner cannot be skipped, so the server sends its time on screen in that field.
     float RefreshTime() const { return static_cast<float>(SkippableTime); }

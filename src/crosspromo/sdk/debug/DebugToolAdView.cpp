@@ -52,7 +52,8 @@ void DebugToolAdView::Show() {
     _viewObject->SetActive(true);
     SetButtonState(controller.IsInitialized() && controller.IsLoaded(format));
     SetHideable(false);
-    if (const auto& ratio = controller.AdPlacementRatio()) _placementValueText->SetText("Placement(%): " + std::to_string(ratio->Of(format)));
+    if (const auto& ratio = controller.AdPlacementRatio())
+        _placementValueText->SetText("Placement(%): " + std::to_string(ratio->Of(format)));
 }
 
 void DebugToolAdView::OnLoaded(const AdInfo& ad) {

@@ -40,7 +40,9 @@ void DebugToolView::ResetCrossPromotion(bool debugMode) {
     if (_controller) DataController().Dispose();
     _debugMode = debugMode;
     const std::string& adKey = debugMode ? _devKey : _liveKey;
-    _controller = std::make_unique<Core::CrossPromotionController>(std::make_unique<Core::InitializationContainer>(adKey, debugMode, Core::NewAnonymousUser(), _toolCallbacks));
+    _controller =
+        std::make_unique<Core::CrossPromotionController>(std::make_unique<Core::InitializationContainer>(
+            adKey, debugMode, Core::NewAnonymousUser(), _toolCallbacks));
 
     _initializeButton->SetInteractable(true);
     _controller->Initialize();
@@ -51,7 +53,8 @@ void DebugToolView::ResetCrossPromotion(bool debugMode) {
 void DebugToolView::ShowInitialized(bool initialized) {
     _initializeButton->SetInteractable(!initialized);
     _initializeStateText->SetText(initialized ? "State: SDK Initialized" : "State: SDK Initialize failed");
-    for (const Ref<Button>& opener : {_openInterstitialViewButton, _openRewardViewButton, _openBannerViewButton}) {
+    for (const Ref<Button>& opener :
+         {_openInterstitialViewButton, _openRewardViewButton, _openBannerViewButton}) {
         opener->SetInteractable(initialized);
     }
 }

@@ -34,7 +34,9 @@ public:
 
     // Throws EmptyRefError before Initialize.
     Core::ICrossPromotionController& Controller() const { return *Ref(_controller.get()); }
-    Core::ICrossPromotionDataController& DataController() const { return Controller().Services().DataController; }
+    Core::ICrossPromotionDataController& DataController() const {
+        return Controller().Services().DataController;
+    }
     DebugToolCallbacks& ToolCallbacks() { return _toolCallbacks; }
     bool DebugMode() const { return _debugMode; }
 

@@ -21,7 +21,8 @@ public:
 protected:
     using Method = decltype(&ServerNetwork::GetRequest);
 
-    INetworkProtocol(std::string name, Method method, std::string url, platform::Json parameters, int timeOut, ErrorCallback failed);
+    INetworkProtocol(std::string name, Method method, std::string url, platform::Json parameters, int timeOut,
+                     ErrorCallback failed);
 
     virtual void OnSuccess(const std::string& body) = 0;
     virtual void OnError(const std::string& error, const std::string& message);
@@ -46,7 +47,8 @@ public:
     using RequestData = BaseRequestData;
     using Callback = Action<const AdPlacementRatio&>;
 
-    SessionProtocol(const std::string& url, const RequestData& data, int timeOut, Callback succeeded, ErrorCallback failed);
+    SessionProtocol(const std::string& url, const RequestData& data, int timeOut, Callback succeeded,
+                    ErrorCallback failed);
 
 private:
     void OnSuccess(const std::string& body) override;
@@ -59,7 +61,8 @@ public:
     using RequestData = AdRequestData;
     using Callback = Action<const AdTable&>;
 
-    RequestProtocol(const std::string& url, const RequestData& data, int timeOut, Callback succeeded, ErrorCallback failed);
+    RequestProtocol(const std::string& url, const RequestData& data, int timeOut, Callback succeeded,
+                    ErrorCallback failed);
 
 private:
     void OnSuccess(const std::string& body) override;
@@ -70,11 +73,14 @@ private:
 // The file appears only when all of a successful answer has come.
 class DownloadProtocol final : public INetworkProtocol {
 public:
-    DownloadProtocol(const std::string& url, std::string fileNameWithPath, int timeOut, Action<> succeeded, ErrorCallback failed);
+    DownloadProtocol(const std::string& url, std::string fileNameWithPath, int timeOut, Action<> succeeded,
+                     ErrorCallback failed);
 
 private:
     void OnSuccess(const std::string& body) override;
-    void OnError(const std::string& error, const std::string&) override { INetworkProtocol::OnError(error, ""); }
+    void OnError(const std::string& error, const std::string&) override {
+        INetworkProtocol::OnError(error, "");
+    }
 
     std::string path;
     Action<> succeeded;
@@ -85,7 +91,8 @@ class AnalyticsProtocol final : public INetworkProtocol {
 public:
     using RequestData = AnalyticsRequestData;
 
-    AnalyticsProtocol(const std::string& url, const std::string& logType, const std::optional<RequestData>& data, int timeOut);
+    AnalyticsProtocol(const std::string& url, const std::string& logType,
+                      const std::optional<RequestData>& data, int timeOut);
 
 private:
     void OnSuccess(const std::string& body) override;

@@ -17,7 +17,8 @@ using platform::Json;
 struct DeviceFacts {
     platform::DeviceInfo device = platform::DeviceInfo::Read();
     platform::DisplayInfo screen = DeviceDetectingUtils::Screen();
-    std::chrono::minutes timezoneOffset = std::chrono::round<std::chrono::minutes>(Service<platform::Clock>().UtcOffset());
+    std::chrono::minutes timezoneOffset =
+        std::chrono::round<std::chrono::minutes>(Service<platform::Clock>().UtcOffset());
 };
 
 }  // namespace

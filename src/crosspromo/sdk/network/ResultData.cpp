@@ -13,7 +13,8 @@ Record Read(const std::string& text) {
     const std::optional<platform::Json> json = platform::Json::Parse(text, &error);
     if (!json) throw std::runtime_error(error);
     Record record;
-    if (!json->IsNull() && !platform::ReadJson(*json, record)) throw std::runtime_error("A value has the wrong type.");
+    if (!json->IsNull() && !platform::ReadJson(*json, record))
+        throw std::runtime_error("A value has the wrong type.");
     return record;
 }
 
@@ -25,7 +26,8 @@ AdPlacementRatio SessionResultData::Parse(const std::string& text) {
         DebugError("[HCrossPromotion.AdPlacementRatio] SessionResultData is null.");
         return {};
     }
-    return {ratios->banner_placement_ratio, ratios->interstitial_placement_ratio, ratios->reward_placement_ratio};
+    return {ratios->banner_placement_ratio, ratios->interstitial_placement_ratio,
+            ratios->reward_placement_ratio};
 }
 
 AdInfo RequestResultData::AdData::ToAdInfo() const {
@@ -51,7 +53,8 @@ AdTable RequestResultData::Parse(const std::string& text) {
     for (const AdData& record : {ads.banner, ads.interstitial, ads.reward}) {
         if (record.IsEmpty()) continue;
         const AdInfo ad = record.ToAdInfo();
-        if (!table.emplace(ad.PlacementType, ad).second) throw std::runtime_error("Two ads have the placement type " + ToString(ad.PlacementType) + ".");
+        if (!table.emplace(ad.PlacementType, ad).second)
+            throw std::runtime_error("Two ads have the placement type " + ToString(ad.PlacementType) + ".");
     }
     return table;
 }

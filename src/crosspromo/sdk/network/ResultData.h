@@ -39,7 +39,8 @@ struct RequestResultData {
         int start_as_muted = 0;
         std::string resource_type;
         std::string resource_url;
-        RECORD_FIELDS(ad_id, destination_app_name, landing_type, landing_destination, impression_postback, placement_type, skippable_after, start_as_muted, resource_type, resource_url)
+        RECORD_FIELDS(ad_id, destination_app_name, landing_type, landing_destination, impression_postback,
+                      placement_type, skippable_after, start_as_muted, resource_type, resource_url)
 
         bool IsEmpty() const { return resource_url.empty() && landing_destination.empty(); }
         AdInfo ToAdInfo() const;

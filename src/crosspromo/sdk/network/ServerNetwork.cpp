@@ -26,28 +26,35 @@ std::string WithQuery(const std::string& url, const Json& parameters) {
 
 }  // namespace
 
-void GetRequest(const std::string& url, const Json& parameters, int timeOut, Success success, Failure failure) {
+void GetRequest(const std::string& url, const Json& parameters, int timeOut, Success success,
+                Failure failure) {
     DebugInfo("[HCrossPromotion.GetRequest] Get URl: {}", WithQuery(url, Masked(parameters)));
-    SendWebRequest({.url = WithQuery(url, parameters), .timeoutSeconds = static_cast<double>(timeOut)}, success, failure);
+    SendWebRequest({.url = WithQuery(url, parameters), .timeoutSeconds = static_cast<double>(timeOut)},
+                   success, failure);
 }
 
-void PutRequest(const std::string& url, const Json& parameters, int timeOut, Success success, Failure failure) {
+void PutRequest(const std::string& url, const Json& parameters, int timeOut, Success success,
+                Failure failure) {
     DebugInfo("[HCrossPromotion.PutRequest] Put URl: {} / Data: {}", url, Masked(parameters).Dump());
-    SendWebRequest({"PUT", url, {{"Content-Type", "application/json"}}, parameters.Dump(), static_cast<double>(timeOut)}, success, failure);
+    SendWebRequest(
+        {"PUT", url, {{"Content-Type", "application/json"}}, parameters.Dump(), static_cast<double>(timeOut)},
+        success, failure);
 }
 
 void PostRequest(const std::string& url, const Json& fields, int timeOut, Success success, Failure failure) {
-    DebugInfo("[HCrossPromotion.PostRequest] Post URl: {} / Data: {}", url, platform::EncodeForm(FieldsOf(Masked(fields))));
+    DebugInfo("[HCrossPromotion.PostRequest] Post URl: {} / Data: {}", url,
+              platform::EncodeForm(FieldsOf(Masked(fields))));
     platform::HttpRequest request = platform::FormPost(url, FieldsOf(fields));
     request.timeoutSeconds = timeOut;
     SendWebRequest(std::move(request), success, failure);
 }
 
 void SendWebRequest(platform::HttpRequest request, Success success, Failure failure) {
-    Service<platform::Http>().Send(std::move(request), [success, failure](const platform::HttpResponse& response) {
-        if (response.Succeeded()) return success(response.body);
-        failure(Util::WebRequestUtil::ErrorText(response), response.body);
-    });
+    Service<platform::Http>().Send(std::move(request),
+                                   [success, failure](const platform::HttpResponse& response) {
+                                       if (response.Succeeded()) return success(response.body);
+                                       failure(Util::WebRequestUtil::ErrorText(response), response.body);
+                                   });
 }
 
 }  // namespace solvanta::Halvex::CrossPromotion::Network::ServerNetwork

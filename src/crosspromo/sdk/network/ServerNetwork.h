@@ -16,9 +16,12 @@ using Success = Action<const std::string& /*body*/>;
 using Failure = Action<const std::string& /*error*/, const std::string& /*body*/>;
 
 // The parameters are an object: of texts for a GET, of anything for a PUT.
-void GetRequest(const std::string& url, const platform::Json& parameters, int timeOut, Success success, Failure failure);
-void PutRequest(const std::string& url, const platform::Json& parameters, int timeOut, Success success, Failure failure);
-void PostRequest(const std::string& url, const platform::Json& fields, int timeOut, Success success, Failure failure);
+void GetRequest(const std::string& url, const platform::Json& parameters, int timeOut, Success success,
+                Failure failure);
+void PutRequest(const std::string& url, const platform::Json& parameters, int timeOut, Success success,
+                Failure failure);
+void PostRequest(const std::string& url, const platform::Json& fields, int timeOut, Success success,
+                 Failure failure);
 
 void SendWebRequest(platform::HttpRequest request, Success success, Failure failure);
 

@@ -14,7 +14,8 @@ constexpr char CacheNumberKey[] = "halvex_cross_promotion_folder";
 
 int CacheNumber() {
     auto& preferences = Service<platform::Preferences>();
-    if (preferences.GetInt(CacheNumberKey) == 0) preferences.SetInt(CacheNumberKey, Random::Shared().Range(1'000'000, 9'999'999));
+    if (preferences.GetInt(CacheNumberKey) == 0)
+        preferences.SetInt(CacheNumberKey, Random::Shared().Range(1'000'000, 9'999'999));
     return preferences.GetInt(CacheNumberKey);
 }
 
@@ -32,14 +33,17 @@ void Remove(const std::string& path) {
 void CrossPromotionResources::LoadResource(AdInfo ad, Action<> loaded, AdErrorCallback failed) {
     if (IsLoaded(ad)) return PrepareResource(ad, GetResource(ad), loaded, failed);
 
-    const auto downloader = CrossPromotionDownloaderFactory::Create(_crossPromotionNetworks, _crossPromotionDataController, ad.ResourceType);
-    if (!downloader) return failed({ad.PlacementType, AdErrorType::NotSupportResource, "Can't download a resource."});
+    const auto downloader = CrossPromotionDownloaderFactory::Create(
+        _crossPromotionNetworks, _crossPromotionDataController, ad.ResourceType);
+    if (!downloader)
+        return failed({ad.PlacementType, AdErrorType::NotSupportResource, "Can't download a resource."});
 
     const auto downloaded = [this, loaded, failed](const AdInfo& same, const std::string& path) {
         if (path.empty()) return failed(ResourceNotFound(same));
         PrepareResource(same, path, loaded, failed);
     };
-    downloader->Download(ad, GetCacheFolderPath(), GetFileNameFromURL(ad.ResourceUrl), {this, downloaded}, failed);
+    downloader->Download(ad, GetCacheFolderPath(), GetFileNameFromURL(ad.ResourceUrl), {this, downloaded},
+                         failed);
 }
 
 Creative CrossPromotionResources::GetResource(const AdInfo& ad) const {
@@ -60,9 +64,12 @@ std::string CrossPromotionResources::GetCacheFolderPath() {
     return fmt::format("{}/halvex_{}/", Service<platform::Files>().Persistent().string(), CacheNumber());
 }
 
-void CrossPromotionResources::PrepareResource(const AdInfo& ad, const Creative& creative, Action<> prepared, AdErrorCallback failed) {
-    const auto preloader = CrossPromotionPreloaderFactory::Create(_crossPromotionDataController, ad.ResourceType);
-    if (!preloader) return failed({ad.PlacementType, AdErrorType::NotSupportResource, "Can't load a resource."});
+void CrossPromotionResources::PrepareResource(const AdInfo& ad, const Creative& creative, Action<> prepared,
+                                              AdErrorCallback failed) {
+    const auto preloader =
+        CrossPromotionPreloaderFactory::Create(_crossPromotionDataController, ad.ResourceType);
+    if (!preloader)
+        return failed({ad.PlacementType, AdErrorType::NotSupportResource, "Can't load a resource."});
 
     const auto keep = [this, prepared](const AdInfo& same, const Creative& ready) {
         _loadedResources[same.Id] = ready;

@@ -11,7 +11,8 @@ namespace solvanta::Halvex::CrossPromotion::Core {
 
 class CrossPromotionResources : public Tracked {
 public:
-    CrossPromotionResources(const Network::ICrossPromotionNetworks& networks, const ICrossPromotionDataController& dataController)
+    CrossPromotionResources(const Network::ICrossPromotionNetworks& networks,
+                            const ICrossPromotionDataController& dataController)
         : _crossPromotionNetworks(networks), _crossPromotionDataController(dataController) {}
 
     // For a file that is there already, a callback may run inside the call.
@@ -29,7 +30,8 @@ public:
     static std::string GetFileNameFromURL(const std::string& url) { return url.substr(url.rfind('/') + 1); }
 
 private:
-    void PrepareResource(const AdInfo& ad, const Creative& creative, Action<> prepared, AdErrorCallback failed);
+    void PrepareResource(const AdInfo& ad, const Creative& creative, Action<> prepared,
+                         AdErrorCallback failed);
 
     const Network::ICrossPromotionNetworks& _crossPromotionNetworks;
     const ICrossPromotionDataController& _crossPromotionDataController;

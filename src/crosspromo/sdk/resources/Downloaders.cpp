@@ -14,7 +14,10 @@ struct Job {
     AdErrorCallback failed;
 
     bool IsImage() const { return ad.ResourceType == AdResourceType::Image; }
-    const char* Tag() const { return IsImage() ? "[HCrossPromotion.ImageDownloadHandler]" : "[HCrossPromotion.VideoDownloadHandler]"; }
+    const char* Tag() const {
+        return IsImage() ? "[HCrossPromotion.ImageDownloadHandler]"
+                         : "[HCrossPromotion.VideoDownloadHandler]";
+    }
 
     void OnStored() const {
         if (CrossPromotionFileDownloader::Exists(path)) {
@@ -34,8 +37,11 @@ struct Job {
 
 }  // namespace
 
-void CrossPromotionFileDownloader::Download(const AdInfo& ad, const std::string& storePath, const std::string& storeName, Downloaded success, AdErrorCallback failed) const {
-    if (!platform::IsWebUrl(ad.ResourceUrl) || !platform::IsPlainFileName(storeName)) return failed(ResourceNotFound(ad));
+void CrossPromotionFileDownloader::Download(const AdInfo& ad, const std::string& storePath,
+                                            const std::string& storeName, Downloaded success,
+                                            AdErrorCallback failed) const {
+    if (!platform::IsWebUrl(ad.ResourceUrl) || !platform::IsPlainFileName(storeName))
+        return failed(ResourceNotFound(ad));
 
     const Job job{ad, storePath + storeName, success, failed};
     if (Exists(job.path)) {
@@ -43,14 +49,18 @@ void CrossPromotionFileDownloader::Download(const AdInfo& ad, const std::string&
         return success(ad, job.path);
     }
     if (!job.IsImage()) DebugInfo("{} Download: {}", job.Tag(), ad.ResourceUrl);
-    networks.SendDownloadProtocol(ad.ResourceUrl, job.path, timeOut, Always(std::bind_front(&Job::OnStored, job)), Always(std::bind_front(&Job::OnError, job)));
+    networks.SendDownloadProtocol(ad.ResourceUrl, job.path, timeOut,
+                                  Always(std::bind_front(&Job::OnStored, job)),
+                                  Always(std::bind_front(&Job::OnError, job)));
 }
 
 bool CrossPromotionFileDownloader::Exists(const std::string& path) {
     return Service<platform::Files>().Exists(path);
 }
 
-std::unique_ptr<ICrossPromotionDownloader> CrossPromotionDownloaderFactory::Create(const Network::ICrossPromotionNetworks& networks, const ICrossPromotionDataController& dataController, AdResourceType resourceType) {
+std::unique_ptr<ICrossPromotionDownloader> CrossPromotionDownloaderFactory::Create(
+    const Network::ICrossPromotionNetworks& networks, const ICrossPromotionDataController& dataController,
+    AdResourceType resourceType) {
     if (resourceType != AdResourceType::Image && resourceType != AdResourceType::Video) return nullptr;
     return std::make_unique<CrossPromotionFileDownloader>(networks, dataController.NetworkTimeOut());
 }

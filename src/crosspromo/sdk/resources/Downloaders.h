@@ -12,15 +12,18 @@ public:
     using Downloaded = Action<const AdInfo&, const std::string& /*path*/>;
 
     virtual ~ICrossPromotionDownloader() = default;
-    virtual void Download(const AdInfo& ad, const std::string& storePath, const std::string& storeName, Downloaded success, AdErrorCallback failed) const = 0;
+    virtual void Download(const AdInfo& ad, const std::string& storePath, const std::string& storeName,
+                          Downloaded success, AdErrorCallback failed) const = 0;
 };
 
 // Fetches a picture or a video into the cache, unless a file of that name is there.
 class CrossPromotionFileDownloader final : public ICrossPromotionDownloader {
 public:
-    CrossPromotionFileDownloader(const Network::ICrossPromotionNetworks& networks, int timeOut) : networks(networks), timeOut(timeOut) {}
+    CrossPromotionFileDownloader(const Network::ICrossPromotionNetworks& networks, int timeOut)
+        : networks(networks), timeOut(timeOut) {}
 
-    void Download(const AdInfo& ad, const std::string& storePath, const std::string& storeName, Downloaded success, AdErrorCallback failed) const override;
+    void Download(const AdInfo& ad, const std::string& storePath, const std::string& storeName,
+                  Downloaded success, AdErrorCallback failed) const override;
 
     static bool Exists(const std::string& path);
 
@@ -35,14 +38,17 @@ using CrossPromotionVideoDownloader = CrossPromotionFileDownloader;
 // For a player that streams: the address stands in for the file.
 class CrossPromotionVideoPlayerDownloader final : public ICrossPromotionDownloader {
 public:
-    void Download(const AdInfo& ad, const std::string&, const std::string&, Downloaded success, AdErrorCallback) const override {
+    void Download(const AdInfo& ad, const std::string&, const std::string&, Downloaded success,
+                  AdErrorCallback) const override {
         success(ad, ad.ResourceUrl);
     }
 };
 
 struct CrossPromotionDownloaderFactory {
     // Null for anything but a picture or a video.
-    static std::unique_ptr<ICrossPromotionDownloader> Create(const Network::ICrossPromotionNetworks& networks, const ICrossPromotionDataController& dataController, AdResourceType resourceType);
+    static std::unique_ptr<ICrossPromotionDownloader> Create(
+        const Network::ICrossPromotionNetworks& networks, const ICrossPromotionDataController& dataController,
+        AdResourceType resourceType);
 };
 
 }  // namespace solvanta::Halvex::CrossPromotion::Core

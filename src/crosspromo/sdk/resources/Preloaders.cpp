@@ -7,7 +7,8 @@
 
 namespace solvanta::Halvex::CrossPromotion::Core {
 
-void CrossPromotionImagePreloader::Preload(const AdInfo& ad, const Creative& loadedResource, PreparedCallback success, AdErrorCallback failed) const {
+void CrossPromotionImagePreloader::Preload(const AdInfo& ad, const Creative& loadedResource,
+                                           PreparedCallback success, AdErrorCallback failed) const {
     const std::string* path = std::get_if<std::string>(&loadedResource);
     if (!path) return success(ad, loadedResource);
 
@@ -24,15 +25,18 @@ void CrossPromotionImagePreloader::Preload(const AdInfo& ad, const Creative& loa
     failed(ResourceNotLoadable(ad));
 }
 
-void CrossPromotionVideoPreloader::Preload(const AdInfo& ad, const Creative& loadedResource, PreparedCallback success, AdErrorCallback failed) const {
+void CrossPromotionVideoPreloader::Preload(const AdInfo& ad, const Creative& loadedResource,
+                                           PreparedCallback success, AdErrorCallback failed) const {
     const Ref<UI::CrossPromotionUI> ui = dataController.GetUI();
     if (!ui) return failed(ResourceNotLoadable(ad));
     ui->Preload(ad, loadedResource, success, failed);
 }
 
-std::unique_ptr<ICrossPromotionPreloader> CrossPromotionPreloaderFactory::Create(const ICrossPromotionDataController& dataController, AdResourceType resourceType) {
+std::unique_ptr<ICrossPromotionPreloader> CrossPromotionPreloaderFactory::Create(
+    const ICrossPromotionDataController& dataController, AdResourceType resourceType) {
     if (resourceType == AdResourceType::Image) return std::make_unique<CrossPromotionImagePreloader>();
-    if (resourceType == AdResourceType::Video) return std::make_unique<CrossPromotionVideoPreloader>(dataController);
+    if (resourceType == AdResourceType::Video)
+        return std::make_unique<CrossPromotionVideoPreloader>(dataController);
     return nullptr;
 }
 

@@ -11,21 +11,25 @@ namespace solvanta::Halvex::CrossPromotion::Core {
 class ICrossPromotionPreloader {
 public:
     virtual ~ICrossPromotionPreloader() = default;
-    virtual void Preload(const AdInfo& ad, const Creative& loadedResource, PreparedCallback success, AdErrorCallback failed) const = 0;
+    virtual void Preload(const AdInfo& ad, const Creative& loadedResource, PreparedCallback success,
+                         AdErrorCallback failed) const = 0;
 };
 
 // An empty file is an ad without a picture. Any other that is no picture fails, and leaves the cache.
 class CrossPromotionImagePreloader final : public ICrossPromotionPreloader {
 public:
-    void Preload(const AdInfo& ad, const Creative& loadedResource, PreparedCallback success, AdErrorCallback failed) const override;
+    void Preload(const AdInfo& ad, const Creative& loadedResource, PreparedCallback success,
+                 AdErrorCallback failed) const override;
 };
 
 // Hands the file to the player of the view that will show it.
 class CrossPromotionVideoPreloader final : public ICrossPromotionPreloader {
 public:
-    explicit CrossPromotionVideoPreloader(const ICrossPromotionDataController& dataController) : dataController(dataController) {}
+    explicit CrossPromotionVideoPreloader(const ICrossPromotionDataController& dataController)
+        : dataController(dataController) {}
 
-    void Preload(const AdInfo& ad, const Creative& loadedResource, PreparedCallback success, AdErrorCallback failed) const override;
+    void Preload(const AdInfo& ad, const Creative& loadedResource, PreparedCallback success,
+                 AdErrorCallback failed) const override;
 
 private:
     const ICrossPromotionDataController& dataController;
@@ -33,7 +37,8 @@ private:
 
 struct CrossPromotionPreloaderFactory {
     // Null for anything but a picture or a video.
-    static std::unique_ptr<ICrossPromotionPreloader> Create(const ICrossPromotionDataController& dataController, AdResourceType resourceType);
+    static std::unique_ptr<ICrossPromotionPreloader> Create(
+        const ICrossPromotionDataController& dataController, AdResourceType resourceType);
 };
 
 struct CrossPromotionSprite {

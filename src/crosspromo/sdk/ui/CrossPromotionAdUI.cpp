@@ -40,7 +40,8 @@ bool CrossPromotionAdUI::IsShowing(const AdInfo& ad) const {
 void CrossPromotionAdUI::OnScreenClicked() {
     if (!_adInfo) return;
     const std::string& landing = _adInfo->LadingDestination;
-    DebugInfo("[HCrossPromotionUI.OnScreenClicked] {}, {}, {}", _adInfo->Id, _adInfo->DestinationName, landing);
+    DebugInfo("[HCrossPromotionUI.OnScreenClicked] {}, {}, {}", _adInfo->Id, _adInfo->DestinationName,
+              landing);
 
     const Vec2 onScreen = PlaceIn(_canvasTransform->WorldRect(), Input::Touch().position);
     const Vec2 onMedia = PlaceIn(MediaRect(), Input::Touch().position);

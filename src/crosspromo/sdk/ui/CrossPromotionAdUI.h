@@ -15,7 +15,8 @@ public:
     void Initialize(Analytics::CrossPromotionAnalytics& analytics);
 
     // Success means that the ad counts as seen; the fallback, that it cannot be shown.
-    virtual void ShowAd(const AdInfo& ad, const Creative& resourceObject, Action<> success, Action<> fallback) = 0;
+    virtual void ShowAd(const AdInfo& ad, const Creative& resourceObject, Action<> success,
+                        Action<> fallback) = 0;
     virtual void CloseAd() = 0;
     bool IsShowing(const AdInfo& ad) const;
 

@@ -21,10 +21,12 @@ void CrossPromotionBannerUI::OnCreate() {
     const auto& display = Service<platform::Display>();
     const platform::DisplayInfo screen = display.Info();
     const float pixels = screen.dpi * CrossPromotionSdk::GetBannerSize().y / UnitsPerInch;
-    _bannerBackground->Self().SetSize({ScreenExtent.x * (screen.safeMax.x - screen.safeMin.x), pixels / display.PixelScale()});
+    _bannerBackground->Self().SetSize(
+        {ScreenExtent.x * (screen.safeMax.x - screen.safeMin.x), pixels / display.PixelScale()});
 }
 
-void CrossPromotionBannerUI::ShowAd(const AdInfo& ad, const Creative& resourceObject, Action<> success, Action<> fallback) {
+void CrossPromotionBannerUI::ShowAd(const AdInfo& ad, const Creative& resourceObject, Action<> success,
+                                    Action<> fallback) {
     const Sprite sprite = SpriteOf(resourceObject);
     if (!sprite) return fallback();
 
@@ -33,7 +35,8 @@ void CrossPromotionBannerUI::ShowAd(const AdInfo& ad, const Creative& resourceOb
     _bannerImage->sprite = sprite;
     _bannerImage->SetNativeSize();
     _bannerImage->Self().scale = Vec2(std::min(room.x, room.y));
-    _bannerBackground->color = _bannerSafeAreaBackground->color = CrossPromotionSdk::GetBannerBackgroundColor();
+    _bannerBackground->color = _bannerSafeAreaBackground->color =
+        CrossPromotionSdk::GetBannerBackgroundColor();
     _uiObject->SetActive(true);
     success();
 }

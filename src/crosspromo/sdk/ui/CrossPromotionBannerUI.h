@@ -9,7 +9,8 @@ namespace solvanta::Halvex::CrossPromotion::UI {
 class CrossPromotionBannerUI : public CrossPromotionAdUI {
 public:
     void Bind(Binder& bind) override;
-    void ShowAd(const AdInfo& ad, const Creative& resourceObject, Action<> success, Action<> fallback) override;
+    void ShowAd(const AdInfo& ad, const Creative& resourceObject, Action<> success,
+                Action<> fallback) override;
     void CloseAd() override { _uiObject->SetActive(false); }
 
 private:

@@ -26,18 +26,22 @@ void CrossPromotionFullScreenUI::Bind(Binder& bind) {
     bind.Handler("OnCloseButtonClicked", &CrossPromotionFullScreenUI::OnCloseButtonClicked);
 }
 
-void CrossPromotionFullScreenUI::Initialize(Core::CrossPromotionController& controller, Analytics::CrossPromotionAnalytics& analytics, const Core::CrossPromotionConfig& config) {
+void CrossPromotionFullScreenUI::Initialize(Core::CrossPromotionController& controller,
+                                            Analytics::CrossPromotionAnalytics& analytics,
+                                            const Core::CrossPromotionConfig& config) {
     CrossPromotionAdUI::Initialize(analytics);
     _crossPromotionController = controller;
     _fullScreenVideo->Initialize(config);
 }
 
-void CrossPromotionFullScreenUI::PreloadAd(const AdInfo& ad, const Creative& data, PreparedCallback prepared, AdErrorCallback timedOut) {
+void CrossPromotionFullScreenUI::PreloadAd(const AdInfo& ad, const Creative& data, PreparedCallback prepared,
+                                           AdErrorCallback timedOut) {
     const auto view = GetFullScreenResourceUI(ad);
     view ? view->PreloadAd(ad, data, prepared, timedOut) : prepared(ad, data);
 }
 
-void CrossPromotionFullScreenUI::ShowAd(const AdInfo& ad, const Creative& resourceObject, Action<> success, Action<> fallback) {
+void CrossPromotionFullScreenUI::ShowAd(const AdInfo& ad, const Creative& resourceObject, Action<> success,
+                                        Action<> fallback) {
     _adInfo = ad;
     _adEnded = false;
     _fullScreenImage->BeforeShowAd();
@@ -49,7 +53,8 @@ void CrossPromotionFullScreenUI::ShowAd(const AdInfo& ad, const Creative& resour
     _successCallback = std::move(success);
     _videoFinishEventOccured = false;
     ShowControls(ad);
-    DebugInfo("[HCrossPromotionUI.ShowAd] {}, {}, {}, {}", ad.Id, ToString(ad.PlacementType), ad.ResourceUrl, ad.LadingDestination);
+    DebugInfo("[HCrossPromotionUI.ShowAd] {}, {}, {}, {}", ad.Id, ToString(ad.PlacementType), ad.ResourceUrl,
+              ad.LadingDestination);
     view->ShowAd(resourceObject);
 
     _totalPlayTime = std::max(static_cast<float>(ad.SkippableTime), view->GetTotalPlayTime());
@@ -83,7 +88,8 @@ void CrossPromotionFullScreenUI::OnCloseButtonClicked() {
     _crossPromotionController->Close(_adType);
 }
 
-Ref<ICrossPromotionFullScreenResourceUI> CrossPromotionFullScreenUI::GetFullScreenResourceUI(const AdInfo& ad) const {
+Ref<ICrossPromotionFullScreenResourceUI> CrossPromotionFullScreenUI::GetFullScreenResourceUI(
+    const AdInfo& ad) const {
     if (ad.ResourceType == AdResourceType::Video) return _fullScreenVideo;
     if (ad.ResourceType == AdResourceType::Image) return _fullScreenImage;
     return {};

@@ -12,10 +12,13 @@ namespace solvanta::Halvex::CrossPromotion::UI {
 class CrossPromotionFullScreenUI : public CrossPromotionAdUI {
 public:
     void Bind(Binder& bind) override;
-    void Initialize(Core::CrossPromotionController& controller, Analytics::CrossPromotionAnalytics& analytics, const Core::CrossPromotionConfig& config);
+    void Initialize(Core::CrossPromotionController& controller, Analytics::CrossPromotionAnalytics& analytics,
+                    const Core::CrossPromotionConfig& config);
 
-    void PreloadAd(const AdInfo& ad, const Creative& data, PreparedCallback prepared, AdErrorCallback timedOut);
-    void ShowAd(const AdInfo& ad, const Creative& resourceObject, Action<> success, Action<> fallback) override;
+    void PreloadAd(const AdInfo& ad, const Creative& data, PreparedCallback prepared,
+                   AdErrorCallback timedOut);
+    void ShowAd(const AdInfo& ad, const Creative& resourceObject, Action<> success,
+                Action<> fallback) override;
     void CloseAd() override;
 
     // A skipped ad counts as watched.

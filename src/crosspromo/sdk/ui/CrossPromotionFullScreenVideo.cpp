@@ -11,7 +11,8 @@ void CrossPromotionFullScreenVideo::Bind(Binder& bind) {
     bind.Handler("OnScreenOrientationChanged", &CrossPromotionFullScreenVideo::OnScreenOrientationChanged);
 }
 
-void CrossPromotionFullScreenVideo::PreloadAd(const AdInfo& ad, const Creative& data, PreparedCallback prepared, AdErrorCallback timedOut) {
+void CrossPromotionFullScreenVideo::PreloadAd(const AdInfo& ad, const Creative& data,
+                                              PreparedCallback prepared, AdErrorCallback timedOut) {
     const std::string* file = std::get_if<std::string>(&data);
     _videoPlayer->Prepare(ad, file ? *file : "", _config.videoLoadingTimeOut, prepared, timedOut);
 }
@@ -37,7 +38,8 @@ void CrossPromotionFullScreenVideo::OnScreenOrientationChanged() {
 }
 
 void CrossPromotionFullScreenVideo::FitNewTarget() {
-    const auto target = std::make_shared<platform::Texture>(platform::Bitmap(_videoPlayer->Width(), _videoPlayer->Height()));
+    const auto target =
+        std::make_shared<platform::Texture>(platform::Bitmap(_videoPlayer->Width(), _videoPlayer->Height()));
     _videoPlayer->SetTargetTexture(target);
     _videoRawImage->sprite = Sprite::FromTexture(target);
 

@@ -12,7 +12,8 @@ public:
     void Bind(Binder& bind) override;
 
     void Initialize(const Core::CrossPromotionConfig& config) override { _config = config; }
-    void PreloadAd(const AdInfo& ad, const Creative& data, PreparedCallback prepared, AdErrorCallback timedOut) override;
+    void PreloadAd(const AdInfo& ad, const Creative& data, PreparedCallback prepared,
+                   AdErrorCallback timedOut) override;
     bool IsAdPrepared() const override { return _videoPlayer->IsPrepared(); }
     bool HasSound() const override { return true; }
 

@@ -12,18 +12,22 @@ void CrossPromotionUI::Bind(Binder& bind) {
     bind.Field("rewardUI", _rewardUI);
 }
 
-void CrossPromotionUI::Initialize(Core::CrossPromotionController& controller, Analytics::CrossPromotionAnalytics& analytics, const Core::CrossPromotionConfig& config) {
+void CrossPromotionUI::Initialize(Core::CrossPromotionController& controller,
+                                  Analytics::CrossPromotionAnalytics& analytics,
+                                  const Core::CrossPromotionConfig& config) {
     _bannerUI->Initialize(analytics);
     _interstitialUI->Initialize(controller, analytics, config);
     _rewardUI->Initialize(controller, analytics, config);
 }
 
-void CrossPromotionUI::Preload(const AdInfo& ad, const Creative& data, PreparedCallback prepared, AdErrorCallback timedOut) {
+void CrossPromotionUI::Preload(const AdInfo& ad, const Creative& data, PreparedCallback prepared,
+                               AdErrorCallback timedOut) {
     const auto view = ViewOf(ad.PlacementType).As<CrossPromotionFullScreenUI>();
     view ? view->PreloadAd(ad, data, prepared, timedOut) : prepared(ad, data);
 }
 
-void CrossPromotionUI::Show(const AdInfo& ad, const Creative& resourceObject, Action<> success, Action<> fallback) {
+void CrossPromotionUI::Show(const AdInfo& ad, const Creative& resourceObject, Action<> success,
+                            Action<> fallback) {
     if (const auto view = ViewOf(ad.PlacementType)) view->ShowAd(ad, resourceObject, success, fallback);
 }
 

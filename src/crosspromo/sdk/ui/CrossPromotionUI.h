@@ -15,7 +15,8 @@ class CrossPromotionRewardUI;
 class CrossPromotionUI : public Component {
 public:
     void Bind(Binder& bind) override;
-    void Initialize(Core::CrossPromotionController& controller, Analytics::CrossPromotionAnalytics& analytics, const Core::CrossPromotionConfig& config);
+    void Initialize(Core::CrossPromotionController& controller, Analytics::CrossPromotionAnalytics& analytics,
+                    const Core::CrossPromotionConfig& config);
 
     void Preload(const AdInfo& ad, const Creative& data, PreparedCallback prepared, AdErrorCallback timedOut);
     void Show(const AdInfo& ad, const Creative& resourceObject, Action<> success, Action<> fallback);

@@ -6,9 +6,11 @@
 namespace solvanta::Halvex::CrossPromotion::UI {
 
 struct CrossPromotionUIUtils {
-    static float GetScaleFactor(float width, float height, Vec2 referenceResolution, float matchWidthOrHeight) {
+    static float GetScaleFactor(float width, float height, Vec2 referenceResolution,
+                                float matchWidthOrHeight) {
         using namespace Util;
-        return CanvasUtils::GetScaleFactor(width, height, referenceResolution, matchWidthOrHeight, CanvasUtils::ScreenMatchMode::MatchWidthOrHeight);
+        return CanvasUtils::GetScaleFactor(width, height, referenceResolution, matchWidthOrHeight,
+                                           CanvasUtils::ScreenMatchMode::MatchWidthOrHeight);
     }
 };
 

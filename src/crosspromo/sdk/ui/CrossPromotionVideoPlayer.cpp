@@ -18,7 +18,8 @@ void CrossPromotionVideoPlayer::Bind(Binder& bind) {
     bind.Field("videoPlayer", _videoPlayer);
 }
 
-void CrossPromotionVideoPlayer::Prepare(const AdInfo& ad, const std::string& url, int timeOut, PreparedCallback prepared, AdErrorCallback timedOut) {
+void CrossPromotionVideoPlayer::Prepare(const AdInfo& ad, const std::string& url, int timeOut,
+                                        PreparedCallback prepared, AdErrorCallback timedOut) {
     Self().SetActive(true);
     Release();
     const auto completed = [this, ad, prepared] {

@@ -11,7 +11,8 @@ public:
     void Bind(Binder& bind) override;
 
     // A file that cannot be played runs into the time limit too.
-    void Prepare(const AdInfo& ad, const std::string& url, int timeOut, PreparedCallback prepared, AdErrorCallback timedOut);
+    void Prepare(const AdInfo& ad, const std::string& url, int timeOut, PreparedCallback prepared,
+                 AdErrorCallback timedOut);
     bool IsPrepared() const { return _videoPlayer->IsPrepared(); }
 
     void Play();
@@ -27,7 +28,9 @@ public:
 
     int Width() const { return _videoPlayer->Width(); }
     int Height() const { return _videoPlayer->Height(); }
-    void SetTargetTexture(std::shared_ptr<platform::Texture> texture) { _videoPlayer->SetTarget(std::move(texture)); }
+    void SetTargetTexture(std::shared_ptr<platform::Texture> texture) {
+        _videoPlayer->SetTarget(std::move(texture));
+    }
 
     void SetDirectAudioMute(bool mute) { _videoPlayer->SetMuted(mute); }
     bool GetDirectAudioMute() const { return _videoPlayer->IsMuted(); }

@@ -10,7 +10,10 @@ namespace solvanta::Halvex::CrossPromotion::UI {
 class ICrossPromotionFullScreenResourceUI : public Component {
 public:
     virtual void Initialize(const Core::CrossPromotionConfig&) {}
-    virtual void PreloadAd(const AdInfo& ad, const Creative& data, PreparedCallback prepared, AdErrorCallback) { prepared(ad, data); }
+    virtual void PreloadAd(const AdInfo& ad, const Creative& data, PreparedCallback prepared,
+                           AdErrorCallback) {
+        prepared(ad, data);
+    }
     virtual bool IsAdPrepared() const { return true; }
     virtual bool HasSound() const { return false; }
 
@@ -25,7 +28,9 @@ public:
     virtual void UpdatePlayTime() = 0;
     virtual float GetCurrentTime() const = 0;
     virtual float GetTotalPlayTime() const = 0;
-    float GetNormalizedCurrentTime() const { return GetTotalPlayTime() > 0 ? GetCurrentTime() / GetTotalPlayTime() : 0; }
+    float GetNormalizedCurrentTime() const {
+        return GetTotalPlayTime() > 0 ? GetCurrentTime() / GetTotalPlayTime() : 0;
+    }
     bool IsPlaying() const { return GetCurrentTime() < GetTotalPlayTime(); }
 };
 

@@ -44,8 +44,10 @@ void CombinedAdvertisement::Close() {
 
 void CombinedAdvertisement::AskCurrentService() {
     const CrossPromotionFallbackInfo request = *_fallbackInfo;
-    if (_currentServiceIndex >= _advertisementsServices.size()) return request.ResultCallback(false, false, adType);
-    _advertisementsServices[_currentServiceIndex].Service->Show(adType, request.ResultCallback, {this, &CombinedAdvertisement::OnShowFallback}, request.AdEventData);
+    if (_currentServiceIndex >= _advertisementsServices.size())
+        return request.ResultCallback(false, false, adType);
+    _advertisementsServices[_currentServiceIndex].Service->Show(
+        adType, request.ResultCallback, {this, &CombinedAdvertisement::OnShowFallback}, request.AdEventData);
 }
 
 void CombinedAdvertisement::OnShowFallback() {

@@ -16,15 +16,18 @@ void CombinedAdvertisementsService::Initialize() {
 }
 
 bool CombinedAdvertisementsService::IsAvailable() const {
-    return std::ranges::any_of(_advertisementsServices, [](const auto& ranked) { return ranked.Service->IsAvailable(); });
+    return std::ranges::any_of(_advertisementsServices,
+                               [](const auto& ranked) { return ranked.Service->IsAvailable(); });
 }
 
 bool CombinedAdvertisementsService::IsAdReady(AdType adType) const {
-    return std::ranges::any_of(_advertisementsServices, [=](const auto& ranked) { return ranked.Service->IsAdReady(adType); });
+    return std::ranges::any_of(_advertisementsServices,
+                               [=](const auto& ranked) { return ranked.Service->IsAdReady(adType); });
 }
 
 bool CombinedAdvertisementsService::IsAdsShowing(AdType adType) const {
-    return std::ranges::any_of(_advertisementsServices, [=](const auto& ranked) { return ranked.Service->IsAdsShowing(adType); });
+    return std::ranges::any_of(_advertisementsServices,
+                               [=](const auto& ranked) { return ranked.Service->IsAdsShowing(adType); });
 }
 
 void CombinedAdvertisementsService::Register(AdType adType, const std::string& adUnit) {

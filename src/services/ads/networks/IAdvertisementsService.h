@@ -64,7 +64,8 @@ public:
     virtual void Register(AdType adType, const std::string& adUnit) = 0;
 
     // The fallback says that this network has nothing to show. Either may run inside the call.
-    virtual void Show(AdType adType, ResultCallback resultCallback, Action<> fallbackCallback, const std::any& adEventData) = 0;
+    virtual void Show(AdType adType, ResultCallback resultCallback, Action<> fallbackCallback,
+                      const std::any& adEventData) = 0;
     virtual void LoadAd(AdType adType) = 0;
     virtual void CloseAds(AdType adType) = 0;
     virtual bool IsAdsShowing(AdType adType) const = 0;

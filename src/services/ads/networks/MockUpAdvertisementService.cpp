@@ -12,11 +12,13 @@ void MockUpAdvertisementService::Initialize() {
 }
 
 void MockUpAdvertisementService::Register(AdType adType, const std::string& adUnit) {
-    if (!IsFormat(adType)) return Util::Log::Error("There is no type for {0}!\nadUnit : {1}", ToString(adType), adUnit);
+    if (!IsFormat(adType))
+        return Util::Log::Error("There is no type for {0}!\nadUnit : {1}", ToString(adType), adUnit);
     if (!_adsTable.contains(adType)) _adsTable[adType].Initialize(adType, adUnit);
 }
 
-void MockUpAdvertisementService::Show(AdType adType, ResultCallback resultCallback, Action<> fallbackCallback, const std::any& adEventData) {
+void MockUpAdvertisementService::Show(AdType adType, ResultCallback resultCallback, Action<> fallbackCallback,
+                                      const std::any& adEventData) {
     _adsTable.contains(adType) ? _adsTable.at(adType).Show(resultCallback, adEventData) : fallbackCallback();
 }
 

@@ -10,7 +10,9 @@ namespace solvanta::Halvex::Ads {
 // The four formats differ only in the type that they report.
 class MockUpAdvertisement final : public IAdvertisement {
 public:
-    void Show(ResultCallback resultCallback, const std::any&) override { resultCallback(true, false, AdType()); }
+    void Show(ResultCallback resultCallback, const std::any&) override {
+        resultCallback(true, false, AdType());
+    }
     bool IsAdReady() const override { return true; }
     void LoadAd() override {}
     void Close() override {}
@@ -24,7 +26,8 @@ public:
     bool IsAvailable() const override { return true; }
     bool IsAdReady(AdType) const override { return true; }
     void Register(AdType adType, const std::string& adUnit) override;
-    void Show(AdType adType, ResultCallback resultCallback, Action<> fallbackCallback, const std::any& adEventData) override;
+    void Show(AdType adType, ResultCallback resultCallback, Action<> fallbackCallback,
+              const std::any& adEventData) override;
     void LoadAd(AdType) override {}
     void CloseAds(AdType) override {}
     bool IsAdsShowing(AdType) const override { return true; }

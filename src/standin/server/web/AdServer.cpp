@@ -23,7 +23,8 @@ public:
         const std::string wanted = "," + query["ad_type"].AsString() + ",";
         Json data = Json::Object();
         for (const std::string format : {"banner", "interstitial", "reward"}) {
-            if (wanted.find("," + format + ",") != wanted.npos) data.Set(format, NextAd(format, request.origin));
+            if (wanted.find("," + format + ",") != wanted.npos)
+                data.Set(format, NextAd(format, request.origin));
         }
         return JsonReply(Json::Object({{"data", data}}));
     }
