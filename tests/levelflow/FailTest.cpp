@@ -38,7 +38,7 @@ TEST_F(Fail, TheAdIsOfferedOnEveryOtherPassAndARetryStartsAfresh) {
     Arrive(QuietLevel);
     Play();
     Level().UpdateCollectGoals("b1", 1);
-    for (int move = 0; move < Moves; ++move) Drive("await-board \n tap-at 50 160");
+    for (int move = 0; move < Moves; ++move) Drive("await-board \n tap-cell 0 3");
     Drive("expect-text LevelFailSlidePopup/Goal1 1 \n tap LevelFailSlidePopup/Close");
     WatchAd("PopUpIngameMoveRewardAD/Watch");
     AwaitPopupsClosed();

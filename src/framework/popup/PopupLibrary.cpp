@@ -38,6 +38,7 @@ void PopupLibrary::ShowPopupBackgroundFast() {
 
 void PopupLibrary::HidePopupBackground() {
     if (!std::exchange(isBackgroundActive, false)) return;
+    PopupBackground->blocksTaps = false;  // A quick player is back on the board before the shade has gone.
     backgroundFadeTween.Kill();
     backgroundFadeTween = tween::Tint(PopupBackground, Color::Clear(), FadeOutSeconds)
                               .OnComplete({this, [this] { PopupBackground->SetEnabled(false); }});
@@ -48,6 +49,7 @@ bool PopupLibrary::ActivateBackground() {
     if (std::exchange(isBackgroundActive, true)) return false;
     if (!backgroundFadeTween.IsActive()) PopupBackground->color = Color::Clear();
     backgroundFadeTween.Kill();
+    PopupBackground->blocksTaps = true;
     PopupBackground->SetEnabled(true);
     return true;
 }
