@@ -66,7 +66,8 @@ LevelData LevelFromFile(const std::filesystem::path& file) {
 
 void EnterLevel(Driver& driver, const LevelData& level, std::optional<uint64_t> seed) {
     driver.WaitUntil([] { return !SceneController::IsSwitching(); }, "the running switch to end");
-    if (!DataManager::IsReady()) DataManager::InitAllData();
+    // A login lowers the ready flags again, so ask the records themselves.
+    if (DataManager::GameInfo().optionList.empty()) DataManager::InitAllData();
     const int number = std::max(level.gid, 1);
     GameOptionInfo::Get().MaxLevel = std::max(GameOptionInfo::Get().MaxLevel, number);
     DataManager::UserInfo().SetCurrentGameLevel(number);
