@@ -62,9 +62,9 @@ void MeasureLobbyFrames(drive::Driver& driver) {
 }
 
 const Benchmark figures[] = {
-    {"first_frame", MeasureFirstFrame},
-    {"scene_switch", MeasureSceneSwitch},
-    {"lobby_frame", MeasureLobbyFrames},
+    {"first-frame", MeasureFirstFrame},
+    {"scene-switch", MeasureSceneSwitch},
+    {"lobby-frame", MeasureLobbyFrames},
 };
 
 }  // namespace
