@@ -35,7 +35,9 @@ void SkipCutscene(Driver& driver, const Arguments&) {
 void ReadCutscene(Driver& driver, const Arguments&) {
     driver.Expect("Cutscene/Balloon");
     driver.Wait(ReadingSeconds);
-    while (Shows("Cutscene/Balloon")) {
+    for (int taps = 0; Shows("Cutscene/Balloon"); ++taps) {
+        constexpr int MostTaps = 100;
+        if (taps == MostTaps) throw DriveError("the cutscene does not move on (" + DescribeScreen() + ")");
         driver.TapAt({});
         driver.Wait(ReadingSeconds);
     }
