@@ -99,8 +99,16 @@ TEST_F(Hud, TheStartButtonGuidesBeginnersAndShowsTheMission) {
     Drive("expect-gone MissionBox 4");
 }
 
-TEST_F(Hud, OfflineTheJewelShopStaysShut) {
-    EnterLobby();
+TEST_F(Hud, TheJewelButtonLeadsThroughTheOffersToTheStoreButNotOffline) {
+    Server().SetOption(standin::Option::MaxLevel, 150);
+    EnterLobby(50);
+    DataManager::StatisticInfo().starter_back_last_close_day = 0;
+    Drive("tap Jewels");
+    for (const std::string name : {"PopupSale", "PopUpStaterPack", "PopUpJewelStore"}) {
+        ASSERT_EQ(PopupManager::GetActivePopup()->Self().name, name);
+        Drive("tap " + name + "/Close \n wait 1.5");
+    }
+
     Drive("network off \n tap Jewels \n tap PopUpConnectionLost/Ok \n wait 1.5");
     EXPECT_FALSE(PopupManager::AreThereActivePopups());
 }
