@@ -2,6 +2,7 @@
 
 #include "board/obstacles/DomePlateBlock.h"
 #include "data/DataManager.h"
+#include "drive/level/Bot.h"
 #include "engine/ui/Image.h"
 #include "framework/sound/SoundCommon.h"
 #include "support/BoardTest.h"
@@ -82,7 +83,7 @@ TEST_F(Obstacles, ARefusedTapLeavesNoTrace) {
     EXPECT_EQ(State().GetMoveCount(), 20);
     Play({0, 2});
     EXPECT_EQ(Collected(0), 2);
-    EXPECT_EQ(Picture({2, 2}), "board/chocolate-2");
+    EXPECT_EQ(Picture({2, 2}), "chocolate-2");
     Play({4, 0});
     EXPECT_TRUE(IsDomeOpen({3, 1}));
 }
@@ -90,7 +91,7 @@ TEST_F(Obstacles, ARefusedTapLeavesNoTrace) {
 TEST_F(Obstacles, ChocolateLosesOneLayerAPassAndShowsEach) {
     Load("oc3b4 B R R Y G G", "goals: oc1b1 5");
     for (int hit = 0; hit < 3; ++hit) Board().GetBlock({0, 0})->TryCollectObstacle(BLOCK_COLOR_TYPE::NONE);
-    for (const char* picture : {"board/chocolate-green-2", "board/chocolate-green-1"}) {
+    for (const char* picture : {"chocolate-green-2", "chocolate-green-1"}) {
         Board().PangBlocks(false);
         EXPECT_EQ(Picture({0, 0}), picture);
     }
@@ -105,7 +106,7 @@ TEST_F(Obstacles, TwoHitsInAWaveTakeADomeButOneLayerOfPopcorn) {
     for (Coordi cell : {Coordi{0, 0}, {0, 0}, {1, 0}, {1, 0}}) Board().GetBlock(cell)->TryCollectObstacle(BLOCK_COLOR_TYPE::NONE);
     Board().PangBlocks(false);
     EXPECT_EQ(Collected(0), 1);
-    EXPECT_EQ(Picture({1, 0}), "board/popcorn-2");
+    EXPECT_EQ(Picture({1, 0}), "popcorn-2");
 }
 
 TEST_F(Obstacles, ADomeClosesAfterAMoveThatMissesItButNotAfterAnItem) {
@@ -144,9 +145,9 @@ TEST_F(Obstacles, TheShowcaseGoesWithItsNinthCanAndSpareHitsAreLost) {
 TEST_F(Obstacles, ABigPumpkinTakesOneHitFromEachSource) {
     Load("G + + B G / srh opu2 + Y G", "goals: opu 5");
     Play({0, 0});
-    EXPECT_EQ(Picture({1, 0}), "board/pumpkin-big-2");
+    EXPECT_EQ(Picture({1, 0}), "pumpkin-big-2");
     Use(ITEM_TYPE::PUNCH_GUN, {2, 1});
-    EXPECT_EQ(Picture({1, 0}), "board/pumpkin-big-1");
+    EXPECT_EQ(Picture({1, 0}), "pumpkin-big-1");
     Use(ITEM_TYPE::DART_VER, {2, 0});
     EXPECT_EQ(Collected(0), 1);
     EXPECT_EQ(Rows().find_first_of("+_"), std::string::npos);
@@ -217,6 +218,15 @@ TEST_F(Obstacles, JellyThatWaitsForAFallSparesAGoalPieceAndTakesAnEmptyTile) {
         Rest();
         EXPECT_EQ(Board().GetJellyCount(), emptied ? 2 : 1);
         EXPECT_EQ(Board().GetBlock({0, emptied ? 2 : 3})->GetObstacle(), OBSTACLE_BLOCK_TYPE::BRING_DOWN);
+    }
+}
+
+TEST_F(Obstacles, RandomTapsAmongThemAllNeverLockTheBoard) {
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        Load("? bd1 ? + + ? ojl ? ? / odp ? ? bd2 + ? ? st opc4 / ? sur os ? ? ojb1 ? opu ? / ? ? srr ? ? ? ? ? ? / "
+             "ot ? ? ? ? oc5 [oc1] + + / + + ? ? st oc3b1 ? opu2 + / oca + ? ? ? ? ? ? ?",
+             "goals: bd1 2, oca 9, odp 3, ot 9 / refill: R, Y, B, odp 1, srr 1", seed);
+        EXPECT_NE(drive::Bot(Driver(), seed).PlayRandomly(), drive::Outcome::Locked);
     }
 }
 

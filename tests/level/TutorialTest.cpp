@@ -21,6 +21,7 @@ protected:
         }
         DataManager::GameInfo().tutorialIngameList = std::move(steps);
         Load(rows, settings);
+        Wait(0.1);
     }
 
     void AwaitPlay() {

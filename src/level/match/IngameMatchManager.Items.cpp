@@ -54,10 +54,11 @@ void IngameMatchManager::UseItemDartVer(Coordi cell) {
     HitWithDart(cell, {cell.col, LAST}, {0, -1}, FLIGHT);
 }
 
+// The cells are marked against the dart's flight: a showcase's base takes its hit only before its parts do.
 void IngameMatchManager::HitWithDart(Coordi origin, Coordi first, Coordi step, Timing timing) {
     Sweep sweep{.origin = origin, .isSilent = true};
-    Coordi cell = first;
-    for (int distance = 0; cell.OnBoard(); ++distance, cell = cell + step) {
+    for (int distance = LAST; distance >= 0; --distance) {
+        const Coordi cell = first + Coordi{step.col * distance, step.row * distance};
         const Ref<BlockBase> block = Board().GetBlock(cell);
         if (block && block->IsIdle()) HitCell(sweep, cell, timing.At(distance));
     }
