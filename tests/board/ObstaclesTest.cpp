@@ -26,8 +26,8 @@ protected:
         const Hit hit = GetParam();
         const char* corner = hit == Rocket ? "srh" : hit == TNT ? "st" : "R";
         const bool isBig = piece == "oca" || piece == "opu2" || piece == "bd2";
-        Load(fmt::format("B Y B {} G / {} {} Y G / {} {} {} B O", hit == UFO ? "su1" : "O", hit == Blast ? "R" : "O",
-                         isBig ? "+ +" : "B O", corner, piece, isBig ? "+" : "Y"),
+        Load(fmt::format("B Y B {} G / {} {} Y G / {} {} {} B O", hit == UFO ? "su1" : "O",
+                         hit == Blast ? "R" : "O", isBig ? "+ +" : "B O", corner, piece, isBig ? "+" : "Y"),
              fmt::format("goals: {} 50", goal));
         switch (hit) {
             case UFO: Play({3, 2}); break;
@@ -56,7 +56,8 @@ TEST_P(EveryObstacle, CountsForItsGoalAndTheDisplayFollows) {
         {"oca", "oca", {2, 2, 4, 1, 1, 2, 2, 0}},     {"ojl", "ojl", {1, 1, 1, 1, 1, 1, 1, 0}},
         {"bd1", "bd1", {0, 0, 0, 0, 0, 0, 0, 0}},     {"bd2", "bd1", {0, 0, 0, 0, 0, 0, 0, 0}},
     };
-    for (ITEM_TYPE item : ALL_ITEMS) DataManager::MyInfo().SetItemCount(static_cast<int>(item), std::ssize(cases));
+    for (ITEM_TYPE item : ALL_ITEMS)
+        DataManager::MyInfo().SetItemCount(static_cast<int>(item), std::ssize(cases));
     for (const auto& [piece, goal, counted] : cases) {
         SCOPED_TRACE(piece);
         Strike(piece, goal);
@@ -66,7 +67,8 @@ TEST_P(EveryObstacle, CountsForItsGoalAndTheDisplayFollows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hits, EveryObstacle, ::testing::Values(Blast, Rocket, TNT, UFO, Punch, DartAcross, DartDown, Shuffle),
+INSTANTIATE_TEST_SUITE_P(Hits, EveryObstacle,
+                         ::testing::Values(Blast, Rocket, TNT, UFO, Punch, DartAcross, DartDown, Shuffle),
                          [](const auto& hit) { return HIT_NAMES[hit.param]; });
 
 TEST_F(Obstacles, SomeFallAndTheRestHoldUpTheirColumns) {
@@ -103,7 +105,8 @@ TEST_F(Obstacles, ChocolateLosesOneLayerAPassAndShowsEach) {
 
 TEST_F(Obstacles, TwoHitsInAWaveTakeADomeButOneLayerOfPopcorn) {
     Load("odp opc3 B G G", "goals: odp 5");
-    for (Coordi cell : {Coordi{0, 0}, {0, 0}, {1, 0}, {1, 0}}) Board().GetBlock(cell)->TryCollectObstacle(BLOCK_COLOR_TYPE::NONE);
+    for (Coordi cell : {Coordi{0, 0}, {0, 0}, {1, 0}, {1, 0}})
+        Board().GetBlock(cell)->TryCollectObstacle(BLOCK_COLOR_TYPE::NONE);
     Board().PangBlocks(false);
     EXPECT_EQ(Collected(0), 1);
     EXPECT_EQ(Picture({1, 0}), "popcorn-2");
@@ -223,9 +226,11 @@ TEST_F(Obstacles, JellyThatWaitsForAFallSparesAGoalPieceAndTakesAnEmptyTile) {
 
 TEST_F(Obstacles, RandomTapsAmongThemAllNeverLockTheBoard) {
     for (uint32_t seed = 1; seed <= 4; ++seed) {
-        Load("? bd1 ? + + ? ojl ? ? / odp ? ? bd2 + ? ? st opc4 / ? sur os ? ? ojb1 ? opu ? / ? ? srr ? ? ? ? ? ? / "
-             "ot ? ? ? ? oc5 [oc1] + + / + + ? ? st oc3b1 ? opu2 + / oca + ? ? ? ? ? ? ?",
-             "goals: bd1 2, oca 9, odp 3, ot 9 / refill: R, Y, B, odp 1, srr 1", seed);
+        Load(
+            "? bd1 ? + + ? ojl ? ? / odp ? ? bd2 + ? ? st opc4 / ? sur os ? ? ojb1 ? opu ? / ? ? srr ? ? ? ? "
+            "? ? / "
+            "ot ? ? ? ? oc5 [oc1] + + / + + ? ? st oc3b1 ? opu2 + / oca + ? ? ? ? ? ? ?",
+            "goals: bd1 2, oca 9, odp 3, ot 9 / refill: R, Y, B, odp 1, srr 1", seed);
         EXPECT_NE(drive::Bot(Driver(), seed).PlayRandomly(), drive::Outcome::Locked);
     }
 }

@@ -33,7 +33,11 @@ protected:
 };
 
 TEST_F(LevelTutorial, AnActionStepTakesOnlyItsCellsAndPlacesItsSpecial) {
-    Teach("R R R R R G G", {{.coordination = "0_0^junk^1_0", .touch_position = "0_0^1_0", .finger_position = "1_0", .booster_position = "3_0", .is_action = 1},
+    Teach("R R R R R G G", {{.coordination = "0_0^junk^1_0",
+                             .touch_position = "0_0^1_0",
+                             .finger_position = "1_0",
+                             .booster_position = "3_0",
+                             .is_action = 1},
                             {.location = 4, .finger_position = "13_10", .start_delay = 1.5}});
     EXPECT_TRUE(IsLit({1, 0}) && !IsLit({2, 0}) && Shows("Finger") && !Shows("TapToContinue"));
     for (Coordi other : {Coordi{2, 0}, {5, 0}}) Tap(other);
@@ -69,10 +73,14 @@ TEST_F(LevelTutorial, AnItemStepCostsAMoveAndLeavesTheItemFree) {
         ITEM_TYPE item;
         std::string button;
         int collected;
-    } cases[]{{2, ITEM_TYPE::PUNCH_GUN, "PunchGun", 1}, {3, ITEM_TYPE::DART_HOR, "DartHor", 3}, {4, ITEM_TYPE::DART_VER, "DartVer", 2}, {5, ITEM_TYPE::SHUFFLE, "Shuffle", 0}};
+    } cases[]{{2, ITEM_TYPE::PUNCH_GUN, "PunchGun", 1},
+              {3, ITEM_TYPE::DART_HOR, "DartHor", 3},
+              {4, ITEM_TYPE::DART_VER, "DartVer", 2},
+              {5, ITEM_TYPE::SHUFFLE, "Shuffle", 0}};
     for (const auto& [item_id, item, button, collected] : cases) {
         SCOPED_TRACE(button);
-        Teach("R R R oc5 / R R R _", {{.is_action = 1, .item_id = item_id}, {.touch_position = "0_0^3_0", .is_action = 1}});
+        Teach("R R R oc5 / R R R _",
+              {{.is_action = 1, .item_id = item_id}, {.touch_position = "0_0^3_0", .is_action = 1}});
         Wait(0.5);
         EXPECT_TRUE(Shows("ItemBar/" + button + "/Icon_RemainCount_Free"));
         const Vec2 lit = drive::TutorialTap().value();
@@ -93,7 +101,12 @@ TEST_F(LevelTutorial, AnItemStepCostsAMoveAndLeavesTheItemFree) {
 }
 
 TEST_F(LevelTutorial, TheBotFollowsAnItemAndThenAPlainTap) {
-    Teach("R B G G", {{.is_action = 1, .item_id = 2}, {.touch_position = "0_0", .is_action = 1}, {.touch_position = "2_0", .is_action = 1}, {}}, "goals: R 1, G 2");
+    Teach("R B G G",
+          {{.is_action = 1, .item_id = 2},
+           {.touch_position = "0_0", .is_action = 1},
+           {.touch_position = "2_0", .is_action = 1},
+           {}},
+          "goals: R 1, G 2");
     EXPECT_EQ(drive::Bot(Driver()).Play(), drive::Outcome::Won);
     Wait(1);
     EXPECT_EQ(State().GetMoveCount(), 18);
@@ -105,7 +118,9 @@ TEST_F(LevelTutorial, BoostersWaitForTheLastMoveToPlayOut) {
     ZezuVirurGlobalDataStorage::Instance()->AddBooster({BOOSTER_IID::ROCKET});
     Tap({1, 1});
     AwaitPlay();
-    EXPECT_EQ(std::ranges::count_if(Board().GetBlocks(), [](const Ref<BlockBase>& block) { return block->IsRocket(); }), 1);
+    EXPECT_EQ(std::ranges::count_if(Board().GetBlocks(),
+                                    [](const Ref<BlockBase>& block) { return block->IsRocket(); }),
+              1);
 }
 
 }  // namespace
