@@ -53,7 +53,6 @@ TEST_F(EntryQueue, OpensAllNineInOrderAndMostOfThemOnlyOnce) {
     Names expected{"CrossPromotionPopup", "PopupSale",      "PopupSpecialOffer",
                    "PopUpStaterPack",     "PopUpPartyTime", "PopUpPiggyBank",
                    "PopUpBlackFriday",    "PopupSTMInfo",   "PopUpDailyRewardAD"};
-    if (!Popups().PopupSTMInfo.Exists()) std::erase(expected, "PopupSTMInfo");  // WAITING: for its template.
     EXPECT_EQ(opened, expected);
 
     EXPECT_EQ(RunQueue(), Names{"PopupSpecialOffer"});

@@ -1,8 +1,52 @@
 #include "lobby/mission/STMCharacter.h"
 
-#include "engine/assets/Binder.h"
+#include "data/DataManager.h"
+#include "data/time/TimeManager.h"
+#include "engine/Prelude.h"
+#include "framework/popup/PopupManager.h"
 
 namespace solvanta {
+
+using DefineValues::STM_TIMER;
+
+void STMCharacter::Bind(Binder& bind) {
+    STMProgressView::Bind(bind);
+    bind.Field("txtTimer", txtTimer);
+    bind.Handler("ClickSTMInfo", &STMCharacter::ClickSTMInfo);
+}
+
+bool STMCharacter::CheckSTMState() {
+    const UserInfo& player = DataManager::MyInfo();
+    const bool isRunning = static_cast<int>(TimeManager::getRemainTime(STM_TIMER)) > 0 &&
+                           player.GetClearedSTMStep() < DefineValues::STM_ALL_CLEAR_STEP &&
+                           player.IsAvailableToStartSTM();
+    if (!isRunning) return false;
+
+    SetCurrentSTMStep(DataManager::UserInfo().GetCurrentGameLevel());
+    SetUI();
+    AddTimer();
+    return true;
+}
+
+void STMCharacter::AddTimer() {
+    RemoveTimer();
+    TimeManager::AddTickListener(STM_TIMER, {this, &STMCharacter::Tick});
+    Tick(TimeManager::getRemainTime(STM_TIMER));
+}
+
+void STMCharacter::RemoveTimer() {
+    TimeManager::RemoveTickListener(STM_TIMER, {this, &STMCharacter::Tick});
+}
+
+void STMCharacter::Tick(float time) {
+    const int seconds = static_cast<int>(time);
+    txtTimer->SetText(TimeManager::parseDayHourMinSec(seconds, true));
+    if (seconds <= 0) Self().SetActive(false);
+}
+
+void STMCharacter::ClickSTMInfo() {
+    PopupManager::ShowPopup(Popups().PopupSTMInfo);
+}
 
 SOLVANTA_COMPONENT(STMCharacter);
 

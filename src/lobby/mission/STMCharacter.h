@@ -1,14 +1,25 @@
-// The box mission's progress on the popups before a level.
+// The box mission's progress and countdown on the popups before a level.
 #pragma once
 
-#include "engine/scene/Object.h"
+#include "lobby/mission/STMProgressView.h"
 
 namespace solvanta {
 
-// WAITING: only what the level popups call.
-class STMCharacter : public Component {
+class STMCharacter final : public STMProgressView {
 public:
-    bool CheckSTMState() { return false; }
+    void Bind(Binder& bind) override;
+
+    // Brings the widget up to date. False when no mission is running, and it is not to be shown.
+    bool CheckSTMState();
+    void ClickSTMInfo();
+
+private:
+    void OnDisable() override { RemoveTimer(); }
+    void AddTimer();
+    void RemoveTimer();
+    void Tick(float time);
+
+    Ref<Text> txtTimer;
 };
 
 }  // namespace solvanta

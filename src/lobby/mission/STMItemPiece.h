@@ -5,10 +5,19 @@
 
 namespace solvanta {
 
-// WAITING: only what the level popups call.
-class STMItemPiece : public Component {
+class Image;
+class Text;
+
+class STMItemPiece final : public Component {
 public:
-    void SetItem(int /*itemCount*/, int /*itemType*/) {}
+    void Bind(Binder& bind) override;
+
+    // A count of 0 hides the piece.
+    void SetItem(int count, int itemType);
+
+private:
+    Ref<Text> itemCount;
+    Ref<Image> itemIcon;
 };
 
 }  // namespace solvanta

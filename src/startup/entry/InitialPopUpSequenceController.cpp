@@ -172,7 +172,6 @@ void InitialPopUpSequenceController::CheckBlackFridayPopUp() {
 }
 
 void InitialPopUpSequenceController::CheckSTMInfoPopup() {
-    if (!Popups().PopupSTMInfo.Exists()) return Next();  // WAITING: for its template.
     if (!CanPopupSTMInfoPopup()) return Next();
     DataManager::MyInfo().GetSTMData().SetIsStarted(true);
     AppEventManager::AppEvent_STM_Started();
