@@ -21,7 +21,8 @@ void CollectionViewLayoutBase::Bind(Binder& bind) {
     bind.Field("maxCells", maxCells);
 }
 
-void CollectionViewLayoutBase::RegisterCell(const Template& cell, UICoverflowCellBase::ClickHandler onCellClick) {
+void CollectionViewLayoutBase::RegisterCell(const Template& cell,
+                                            UICoverflowCellBase::ClickHandler onCellClick) {
     CellInUse = CellPoolService::Instance()->RegisterCell(cell);
     if (onCellClick) OnCellClick = std::move(onCellClick);
 }
@@ -46,7 +47,8 @@ std::vector<int> CollectionViewLayoutBase::LiveIndices(int count) const {
         }
     }
     std::vector<int> indices;
-    for (int position = first; position <= last; ++position) indices.push_back((position % count + count) % count);
+    for (int position = first; position <= last; ++position)
+        indices.push_back((position % count + count) % count);
     return indices;
 }
 
@@ -102,8 +104,8 @@ void CollectionViewLayoutBase::Place(UICoverflowCellBase& cell) {
     cell.SetActive(true);
 }
 
-// Every pass adds tweens and kills none: the newest moves the card, and the oldest, as it ends, tells the card
-// whether it has the focus.
+// Every pass adds tweens and kills none: the newest moves the card, and the oldest, as it ends, tells the
+// card whether it has the focus.
 void CollectionViewLayoutBase::Glide(UICoverflowCellBase& cell, bool dragging) {
     Object& card = cell.Self();
     const Vec2 position = Position(cell.FlowIndexOffset, cell.Index);
@@ -112,7 +114,8 @@ void CollectionViewLayoutBase::Glide(UICoverflowCellBase& cell, bool dragging) {
 
     if (glm::distance(card.position, position) > PositionTolerance) {
         Tween move = tween::Move(card, position, animTime);
-        if (!dragging) move.OnComplete({this, [this, &cell] { cell.CurrentFocused(cell.Index == NearestIndex()); }});
+        if (!dragging)
+            move.OnComplete({this, [this, &cell] { cell.CurrentFocused(cell.Index == NearestIndex()); }});
     }
     if (std::abs(card.rotation - rotation) > Tolerance) tween::Rotate(card, rotation, animTime);
     if (glm::distance(card.scale, scale) > Tolerance) tween::Scale(card, scale, animTime);

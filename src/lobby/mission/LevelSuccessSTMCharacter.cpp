@@ -26,7 +26,8 @@ void LevelSuccessSTMCharacter::ShowAnim(Action<int> onComplete) {
     if (!SetCurrentSTMStep(played)) return onComplete(0);
     SetUI();
     tween::After(FillDelay, {this, &LevelSuccessSTMCharacter::FillGauge});
-    StartRoutine(DataManager::MyInfo().IsLevelToGetSTMReward(played) ? GrowPlant(onComplete) : SwayPlant(onComplete));
+    StartRoutine(DataManager::MyInfo().IsLevelToGetSTMReward(played) ? GrowPlant(onComplete)
+                                                                     : SwayPlant(onComplete));
 }
 
 void LevelSuccessSTMCharacter::FillGauge() {

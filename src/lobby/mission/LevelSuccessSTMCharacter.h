@@ -1,4 +1,5 @@
-// The box mission's progress on the level-clear popup: the gauge gains a level, and at a goal the plant grows.
+// The box mission's progress on the level-clear popup: the gauge gains a level, and at a goal the plant
+// grows.
 #pragma once
 
 #include "engine/core/Action.h"

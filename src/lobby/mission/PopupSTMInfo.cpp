@@ -65,7 +65,8 @@ void PopupSTMInfo::SetInfo() {
         const int levelsLeft = goals[index] - level + 1;
         objGiftNums[index]->SetNumber(levelsSoFar += row->level_term);
         objGifts[index]->SetActive(levelsLeft > 0);
-        txtGiftInfos[index]->SetText(levelsLeft > 0 ? LocalizationText::Format("BoxMission_Info_Level", levelsLeft) : "");
+        txtGiftInfos[index]->SetText(
+            levelsLeft > 0 ? LocalizationText::Format("BoxMission_Info_Level", levelsLeft) : "");
     }
     ShowRewards(1, {stmItemFirst});
     ShowRewards(2, {stmItemSecond});

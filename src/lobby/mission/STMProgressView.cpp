@@ -31,8 +31,10 @@ bool STMProgressView::SetCurrentSTMStep(int level) {
 
 void STMProgressView::SetUI() {
     // The plant is the one that the last finished step has grown.
-    for (int step = 0; step < std::ssize(plantSteps); ++step) plantSteps[step]->SetActive(step + 1 == currentSTMStep);
-    for (int step = 0; step < std::ssize(giftSteps); ++step) giftSteps[step]->SetActive(step == currentSTMStep);
+    for (int step = 0; step < std::ssize(plantSteps); ++step)
+        plantSteps[step]->SetActive(step + 1 == currentSTMStep);
+    for (int step = 0; step < std::ssize(giftSteps); ++step)
+        giftSteps[step]->SetActive(step == currentSTMStep);
     gauge->maxValue = static_cast<float>(currentSTMSize);
     ShowCount(currentSTMProgress);
 }

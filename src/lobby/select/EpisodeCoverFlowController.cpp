@@ -46,7 +46,8 @@ void EpisodeCoverFlowController::SwitchEpisode(int episodeNo, int episodeSubNo, 
     // First, because a bundle that is in memory loads at once, and its prologue asks for the entered episode.
     DataManager::CurrentEnteredEpisodeType() = type;
     Load(episodeNo, episodeSubNo, {this, &EpisodeCoverFlowController::OnEpisodeLoadDone}, isUserSelected);
-    NetworkMessageFunctions::Net_SwitchEpisode(GlobalFunctions::GetEpisodeCode(episodeNo, episodeSubNo), type);
+    NetworkMessageFunctions::Net_SwitchEpisode(GlobalFunctions::GetEpisodeCode(episodeNo, episodeSubNo),
+                                               type);
 }
 
 void EpisodeCoverFlowController::OnEpisodeLoadDone() {

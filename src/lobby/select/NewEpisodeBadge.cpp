@@ -21,7 +21,8 @@ bool UIToggleEpisodeType::HasNewEpisode() const {
 }
 
 bool UIButtonOpenEpisodeWidnow::HasNewEpisode() const {
-    return DataManager::EpisodeProgress().HasNewEpisode() || DataManager::SpecialEpisodeProgress().HasNewEpisode();
+    return DataManager::EpisodeProgress().HasNewEpisode() ||
+           DataManager::SpecialEpisodeProgress().HasNewEpisode();
 }
 
 SOLVANTA_COMPONENT(UIToggleEpisodeType);

@@ -30,7 +30,8 @@ void UIEpisodeWindowBroker::OnCreate() {
 
 void UIEpisodeWindowBroker::Start() {
     for (const auto& controller : {careerEpisodeWindowController, specialEpisodeWindowController})
-        controller->AddEventListener(EventDispatcher::CLOSE, {this, &UIEpisodeWindowBroker::closeToggleGroup});
+        controller->AddEventListener(EventDispatcher::CLOSE,
+                                     {this, &UIEpisodeWindowBroker::closeToggleGroup});
 }
 
 void UIEpisodeWindowBroker::OnEpisodeWindowOpen() {
@@ -39,7 +40,8 @@ void UIEpisodeWindowBroker::OnEpisodeWindowOpen() {
 }
 
 void UIEpisodeWindowBroker::CheckCurrentEpisodeType() {
-    Toggle& tab = DataManager::CurrentEnteredEpisodeType() == EPISODE_TYPE::CAREER ? *careerToggle : *specialToggle;
+    Toggle& tab =
+        DataManager::CurrentEnteredEpisodeType() == EPISODE_TYPE::CAREER ? *careerToggle : *specialToggle;
 
     // A tab that changes opens its window by itself.
     tab.IsOn() ? OnToggleSelet(tab) : tab.SetOn(true);

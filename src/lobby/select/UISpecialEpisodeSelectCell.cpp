@@ -18,7 +18,8 @@ void UISpecialEpisodeSelectCell::Bind(Binder& bind) {
 
 void UISpecialEpisodeSelectCell::SetData(const std::any& data) {
     EpisodeCell::SetData(data);
-    if (const Sprite builtIn = Atlas::Shipped(bgAtlas).Find(fmt::format("Img_episode_{0}", episode.episodeCode)))
+    if (const Sprite builtIn =
+            Atlas::Shipped(bgAtlas).Find(fmt::format("Img_episode_{0}", episode.episodeCode)))
         episodeImage->sprite = builtIn;
 }
 
@@ -29,7 +30,8 @@ void UISpecialEpisodeSelectCell::OnClick() {
     const int number = DataManager::SpecialEpisodeProgress().EpisodeNoOf(code);
     const int subNumber = episode.episodeSubNo();
     Log::Info(fmt::format("포커싱된 상태에서 선택 완료됨. : {0}, {1}, {2}", code, FlowIndexOffset, Snap));
-    if (EpisodeAssetManager::IsDownloadedEpisode(number, subNumber, code, true)) return Enter(number, subNumber);
+    if (EpisodeAssetManager::IsDownloadedEpisode(number, subNumber, code, true))
+        return Enter(number, subNumber);
 
     SetUIForAssetBundleDownload(true);
     if (GlobalFunctions::IsOffline()) return;
