@@ -1,4 +1,4 @@
-// Videos through a decoder module that is loaded on first use. FFmpeg brings some two hundred libraries with
+// Videos through a decoder module that is loaded on first use. FFmpeg brings some seventy libraries with
 // it, which a run that shows no video should pay for neither in start-up time nor in memory.
 #pragma once
 
