@@ -25,7 +25,7 @@ void UIEpisodeSelectWindow::OpenEpisodeSelectWindow(const std::vector<EpisodePro
     coverFlow->RegClickEvent(std::move(onSwitchEpisode));
     coverFlow->SelectCellIndex(FirstFocus());
     coverFlow->dragEnabled = true;
-    UILobbyMain::Instance()->HideObjects();
+    if (const auto hud = UILobbyMain::Instance()) hud->HideObjects();
 }
 
 void UIEpisodeSelectWindow::CreateCells(const std::vector<EpisodeProgressInfo>& list) {
@@ -37,7 +37,7 @@ void UIEpisodeSelectWindow::OnClose() {
     coverFlow->dragEnabled = false;
     Self().SetActive(false);
     RemoveCloseButtonEvent();
-    UILobbyMain::Instance()->ShowObjects(false);
+    if (const auto hud = UILobbyMain::Instance()) hud->ShowObjects(false);
     onCloseNotify();
 }
 
