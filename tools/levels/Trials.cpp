@@ -61,7 +61,7 @@ Trial Play(drive::Driver& driver, const LevelData& level, int seed, bool randoml
         return {Trial::Result::Locked};
     }
     return {outcome == drive::Outcome::Won ? Trial::Result::Won : Trial::Result::Lost,
-            State().GetGivenMoveCount() - State().GetMoveCount()};
+            State().GetGivenMoveCount() - State().GetMoveCount(), seed};
 }
 
 void Work(const std::vector<LevelData>& levels, const TrialOptions& options, std::atomic<size_t>& next,
@@ -71,7 +71,9 @@ void Work(const std::vector<LevelData>& levels, const TrialOptions& options, std
     for (size_t index = next++; index < trials.size(); index = next++) {
         LevelData level = levels[index / options.runs];
         level.move += options.extraMoves;
-        const int seed = options.firstSeed + static_cast<int>(index % options.runs);
+        const auto named = options.firstSeedByLevel.find(level.gid);
+ const int firstSeed = named == options.firstSeedByLevel.end() ? options.firstSeed : named->second;
+ const int seed = firstSeed + static_cast<int>(index % options.runs);
         try {
             trials[index] = Play(driver, level, seed, options.random);
         } catch (const std::exception& error) {

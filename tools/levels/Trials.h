@@ -1,6 +1,7 @@
 // Has the bot play many games, spread over the machine's cores.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "data/levels/LevelData.h"
@@ -10,6 +11,7 @@ namespace solvanta {
 struct TrialOptions {
     int runs = 20;
     int firstSeed = 1;  // A level's runs take the seeds from here on.
+    std::map<int, int> firstSeedByLevel;  // In its place, for the levels named.
     int jobs = 1;
     int extraMoves = 0;  // On top of each level's own, to see how many the bot would need.
     // One physics step a frame, so that a seed plays the same whenever its game begins.
@@ -22,6 +24,7 @@ struct Trial {
 
     Result result = Result::Broken;  // Also for a game whose process died.
     int movesUsed = 0;
+    int seed = 0;
 };
 
 // For each level, its runs in the order of their seeds. What breaks a game is printed to standard error.

@@ -27,7 +27,7 @@ Record ReadJsonFile(const std::filesystem::path& file) {
     if (!stream) throw DriveError("cannot read " + file.string());
     std::optional<Record> record =
         platform::FromJsonText<Record>(std::string(std::istreambuf_iterator<char>(stream), {}));
-    if (!record) throw DriveError(file.string() + " holds no level record");
+    if (!record) throw DriveError(file.string() + " does not hold the records expected");
     return std::move(*record);
 }
 
@@ -53,6 +53,10 @@ LevelData ShippedLevel(int number) {
     const auto level = std::ranges::find(levels, number, &LevelData::gid);
     if (level == levels.end()) throw DriveError(fmt::format("there is no level {}", number));
     return *level;
+}
+
+std::vector<TutorialIngameData> ShippedTutorialSteps() {
+    return ReadJsonFile<std::vector<TutorialIngameData>>(platform::Folders::Locate({}).shipped / "content/tables/tutorial.json");
 }
 
 LevelData LevelFromSource(std::string_view source, int number) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/levels/LevelData.h"
+#include "data/tables/TutorialIngameData.h"
 
 namespace solvanta::drive {
 
@@ -14,6 +15,8 @@ class Driver;
 // The levels that the build compiled.
 std::vector<LevelData> ShippedLevels();
 LevelData ShippedLevel(int number);
+// The steps of all their tutorials.
+std::vector<TutorialIngameData> ShippedTutorialSteps();
 
 // A level written in the designers' notation.
 LevelData LevelFromSource(std::string_view source, int number = 1);
