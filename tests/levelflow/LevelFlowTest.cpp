@@ -11,6 +11,7 @@ namespace solvanta::test {
 void LevelFlowTest::Arrive(int level, int jewels) {
     Server().EditTables([](standin::Tables& tables) {
         const std::string source = fmt::format("moves: {}\ngoals: R 2\nrefill: V\nB B\nY Y\nG G\nR R", Moves);
+        tables.tutorial = platform::Json::Array();  // Its steps are for the real boards.
         tables.levels = platform::Json::Array();
         for (int gid = 1; gid <= LastLevel; ++gid)
             tables.levels.Push(*platform::Json::Parse(CompileLevel(gid, source)));

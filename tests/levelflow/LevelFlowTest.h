@@ -14,7 +14,7 @@ class LevelFlowTest : public GameTest {
 protected:
     static constexpr int Moves = 4;
     static constexpr int LastLevel = 60;
-    static constexpr int QuietLevel = 12;   // Has its ads, but no tutorial and no event.
+    static constexpr int QuietLevel = 12;   // Has its ads, but no event.
     static constexpr int StreakLevel = 33;  // Has boosters and the win streak as well.
 
     LevelFlowTest() { framesPerSecond = 30; }
