@@ -26,12 +26,15 @@ class ShippedTutorials : public BoardTest {
 protected:
     // Does what a player who follows the finger does.
     void Follow(const TutorialIngameData& step) {
-        Driver().WaitUntil([] { return drive::TutorialTap() && (Tutorial().IsAnyTouchState() || drive::IsBoardReady()); }, "the step to show");
+        Driver().WaitUntil(
+            [] { return drive::TutorialTap() && (Tutorial().IsAnyTouchState() || drive::IsBoardReady()); },
+            "the step to show");
         ASSERT_TRUE(Tutorial().IsTutorialState());
         ASSERT_EQ(Tutorial().IsAnyTouchState(), !step.is_action);
         if (!step.is_action) return Driver().TapAt({});
         if (step.item_id != 0) {
-            const std::map<int, const char*> buttons{{2, "LitPunchGun"}, {3, "LitDartHor"}, {4, "LitDartVer"}, {5, "LitShuffle"}};
+            const std::map<int, const char*> buttons{
+                {2, "LitPunchGun"}, {3, "LitDartHor"}, {4, "LitDartVer"}, {5, "LitShuffle"}};
             return Driver().Tap(buttons.at(step.item_id));
         }
 
@@ -43,7 +46,8 @@ protected:
         }
         const int moves = State().GetMoveCount();
         Tap(finger);
-        Driver().WaitUntil([&] { return State().GetMoveCount() == moves - 1; }, "the finger's cell to be a move");
+        Driver().WaitUntil([&] { return State().GetMoveCount() == moves - 1; },
+                           "the finger's cell to be a move");
     }
 };
 
@@ -55,14 +59,16 @@ TEST_F(ShippedTutorials, EachIsPlayedToItsEndByTaps) {
             SCOPED_TRACE(step.text_key);
             ASSERT_NO_FATAL_FAILURE(Follow(step));
         }
-        Driver().WaitUntil([] { return State().GetGameState() == GAME_STATE::PLAY && drive::IsBoardReady(); }, "play to begin");
+        Driver().WaitUntil([] { return State().GetGameState() == GAME_STATE::PLAY && drive::IsBoardReady(); },
+                           "play to begin");
         EXPECT_FALSE(Tutorial().IsTutorialState()) << "level " << number;
     }
 }
 
 TEST(ShippedLevels, AnObstacleIsTaughtWhereItFirstAppears) {
     const auto tutorials = StepsByLevel();
-    std::set<std::pair<std::string, bool>> met;  // A piece's coloured form plays differently from its plain one.
+    std::set<std::pair<std::string, bool>>
+        met;  // A piece's coloured form plays differently from its plain one.
     for (const LevelData& level : drive::ShippedLevels()) {
         for (const LevelLayout::Cell& cell : LevelLayout::Parse(level).cells) {
             for (const std::string& code : {cell.block, cell.cover}) {

@@ -72,8 +72,8 @@ void Work(const std::vector<LevelData>& levels, const TrialOptions& options, std
         LevelData level = levels[index / options.runs];
         level.move += options.extraMoves;
         const auto named = options.firstSeedByLevel.find(level.gid);
- const int firstSeed = named == options.firstSeedByLevel.end() ? options.firstSeed : named->second;
- const int seed = firstSeed + static_cast<int>(index % options.runs);
+        const int firstSeed = named == options.firstSeedByLevel.end() ? options.firstSeed : named->second;
+        const int seed = firstSeed + static_cast<int>(index % options.runs);
         try {
             trials[index] = Play(driver, level, seed, options.random);
         } catch (const std::exception& error) {

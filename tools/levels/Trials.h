@@ -10,7 +10,7 @@ namespace solvanta {
 
 struct TrialOptions {
     int runs = 20;
-    int firstSeed = 1;  // A level's runs take the seeds from here on.
+    int firstSeed = 1;                    // A level's runs take the seeds from here on.
     std::map<int, int> firstSeedByLevel;  // In its place, for the levels named.
     int jobs = 1;
     int extraMoves = 0;  // On top of each level's own, to see how many the bot would need.

@@ -30,7 +30,9 @@ bool Check(const std::vector<LevelData>& levels) {
     for (const LevelData& level : levels) {
         std::vector<std::string> flaws;
         try {
-            flaws = drive::FindDesignFlaws(level, {.hasTutorial = std::ranges::count(steps, level.gid, &TutorialIngameData::gid) > 0, .isLast = level.gid == lastLevel});
+            flaws = drive::FindDesignFlaws(
+                level, {.hasTutorial = std::ranges::count(steps, level.gid, &TutorialIngameData::gid) > 0,
+                        .isLast = level.gid == lastLevel});
         } catch (const InvalidLevel& fault) {
             flaws = {fault.what()};
         }
@@ -41,7 +43,8 @@ bool Check(const std::vector<LevelData>& levels) {
     return refused == 0;
 }
 
-// The seed of the win with the most moves to spare, which a small change of the rules is least likely to spoil.
+// The seed of the win with the most moves to spare, which a small change of the rules is least likely to
+// spoil.
 std::optional<int> BestSeed(const std::vector<Trial>& trials) {
     const Trial& best = *std::ranges::min_element(trials, {}, [](const Trial& trial) {
         return std::pair(trial.result != Trial::Result::Won, trial.movesUsed);
@@ -73,27 +76,29 @@ bool Play(const std::vector<LevelData>& levels, const TrialOptions& options, Win
             return std::ranges::count(trials, result, &Trial::result);
         };
         const std::optional<int> seed = BestSeed(trials);
- if (seed) seeds[levels[i].gid] = *seed;
+        if (seed) seeds[levels[i].gid] = *seed;
         const auto locked = count(Trial::Result::Locked) + count(Trial::Result::Broken);
         allSound &= locked == 0;
-        fmt::print(
-            Row, levels[i].gid, fmt::format("{:.2f}", 1.0 * count(Trial::Result::Won) / options.runs), locked,
-            levels[i].move + options.extraMoves, MovesToWin(trials, 0.3), MovesToWin(trials, 0.65),
-            MovesToWin(trials, 0.95),
-            seed ? std::to_string(*seed) : "-");
+        fmt::print(Row, levels[i].gid, fmt::format("{:.2f}", 1.0 * count(Trial::Result::Won) / options.runs),
+                   locked, levels[i].move + options.extraMoves, MovesToWin(trials, 0.3),
+                   MovesToWin(trials, 0.65), MovesToWin(trials, 0.95), seed ? std::to_string(*seed) : "-");
     }
     return allSound;
 }
 
 // False unless every level is won with its seed.
 bool Replay(const std::vector<LevelData>& levels, int jobs, const std::string& seedFile) {
-    const auto results = PlayTrials(levels, {.runs = 1, .firstSeedByLevel = ReadWinningSeeds(seedFile), .jobs = jobs});
+    const auto results =
+        PlayTrials(levels, {.runs = 1, .firstSeedByLevel = ReadWinningSeeds(seedFile), .jobs = jobs});
     size_t won = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         if (BestSeed(results[i])) {
             ++won;
         } else {
-            fmt::print(stderr, "Level {0} was not won. For a new seed: solvanta-levels play --save-seeds {1} {0} {0}\n", levels[i].gid, seedFile);
+            fmt::print(
+                stderr,
+                "Level {0} was not won. For a new seed: solvanta-levels play --save-seeds {1} {0} {0}\n",
+                levels[i].gid, seedFile);
         }
     }
     fmt::print("{} of {} levels won\n", won, levels.size());
@@ -111,7 +116,8 @@ int main(int argc, char** argv) {
 
     CLI::App cli("Checks the levels, and has the bot play them", "solvanta-levels");
     cli.require_subcommand(1);
-    CLI::App* check = cli.add_subcommand("check", "Refuse what the game would refuse, and what cannot be won");
+    CLI::App* check =
+        cli.add_subcommand("check", "Refuse what the game would refuse, and what cannot be won");
     check->add_option("FILE", files, "Level sources or records, in place of the built levels");
     CLI::App* play = cli.add_subcommand("play", "Print the bot's results, a row a level");
     play->add_option("--runs", options.runs, "Games for each level")->check(CLI::Range(1, 100'000));
@@ -122,12 +128,15 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 1000));
     play->add_option("--fps", options.framesPerSecond, "Frames a virtual second")->check(CLI::Range(1, 1000));
     play->add_flag("--random", options.random, "Tap at random, with boosters and items, in search of faults");
-    play->add_option("--save-seeds", seedFile, "Note each level's winning seed in this file")->excludes("--random", "--extra-moves", "--fps");
+    play->add_option("--save-seeds", seedFile, "Note each level's winning seed in this file")
+        ->excludes("--random", "--extra-moves", "--fps");
     play->add_option("--file", files, "Play this source or record instead")->allow_extra_args(false);
     play->add_option("FIRST", first, "The first level");
     play->add_option("LAST", last, "The last level");
     CLI::App* replay = cli.add_subcommand("replay", "Win each level with its saved seed");
-    replay->add_option("SEEDS", seedFile, "What play --save-seeds wrote")->required()->check(CLI::ExistingFile);
+    replay->add_option("SEEDS", seedFile, "What play --save-seeds wrote")
+        ->required()
+        ->check(CLI::ExistingFile);
     replay->add_option("--jobs", options.jobs, "Games at once")->check(CLI::Range(1, 256));
     CLI11_PARSE(cli, argc, argv);
 

@@ -40,8 +40,11 @@ Outcome Bot::Play() {
     constexpr double LookEvery = 0.1;
     AwaitPlay(driver);
 
+    const std::mt19937::result_type game = random();
     int moves = State().GetMoveCount();
     for (double stalled = 0; stalled < Driver::Patience; stalled += LookEvery) {
+        // The whims follow from the move alone, so a tap that came too early does not change the game.
+        random.seed(game + State().GetMoveCount());
         if (const std::optional<Vec2> point = ChooseTap()) driver.TapAt(*point);
         if (driver.TryWaitUntil([] { return LevelOutcome().has_value(); }, LookEvery)) return *LevelOutcome();
         if (std::exchange(moves, State().GetMoveCount()) != State().GetMoveCount()) stalled = 0;

@@ -103,10 +103,13 @@ private:
             Flaw(fmt::format("all jam counts as 'ojb1', none as '{}'", goal.code));
         } else if (goal.code == JELLY) {
             if (goal.count != Placed(JELLY)) {
-                Flaw(fmt::format("the jelly goal is {}, but the board starts with {}", goal.count, Placed(JELLY)));
+                Flaw(fmt::format("the jelly goal is {}, but the board starts with {}", goal.count,
+                                 Placed(JELLY)));
             }
-        } else if (const std::optional<int> supply = Supply(GoalOf(goal.code)); supply && *supply < goal.count) {
-            Flaw(fmt::format("the goal asks for {} '{}', but there are only {}", goal.count, goal.code, *supply));
+        } else if (const std::optional<int> supply = Supply(GoalOf(goal.code));
+                   supply && *supply < goal.count) {
+            Flaw(fmt::format("the goal asks for {} '{}', but there are only {}", goal.count, goal.code,
+                             *supply));
         }
     }
 
@@ -146,8 +149,9 @@ private:
     }
 
     void CheckFreeBlocks() {
-        const auto free = std::ranges::count_if(
-            layout.cells, [](const LevelLayout::Cell& cell) { return IsPlain(cell.block) && cell.cover != ICE; });
+        const auto free = std::ranges::count_if(layout.cells, [](const LevelLayout::Cell& cell) {
+            return IsPlain(cell.block) && cell.cover != ICE;
+        });
         if (free < FEWEST_FREE_BLOCKS) {
             Flaw(fmt::format("there are {} free blocks, fewer than {}", free, FEWEST_FREE_BLOCKS));
         }

@@ -56,7 +56,8 @@ LevelData ShippedLevel(int number) {
 }
 
 std::vector<TutorialIngameData> ShippedTutorialSteps() {
-    return ReadJsonFile<std::vector<TutorialIngameData>>(platform::Folders::Locate({}).shipped / "content/tables/tutorial.json");
+    return ReadJsonFile<std::vector<TutorialIngameData>>(platform::Folders::Locate({}).shipped /
+                                                         "content/tables/tutorial.json");
 }
 
 LevelData LevelFromSource(std::string_view source, int number) {

@@ -18,8 +18,8 @@ constexpr float GOAL_OBSTACLE = 3;
 constexpr float OTHER_OBSTACLE = 1;  // Breaking it still makes room.
 constexpr float OTHER_BLOCK = 0.1f;
 constexpr float UNDER_BRING_DOWN = 0.5f;  // A share of the goal, for each block that it sinks by.
-constexpr float NEAR_A_GOAL = 0.06f;  // A share of the goal: clearing here may bring a group up to it.
-constexpr float CLOSED_DOME = 0.5f;   // Factors: a hit is wasted on a dome unless another follows it.
+constexpr float NEAR_A_GOAL = 0.06f;      // A share of the goal: clearing here may bring a group up to it.
+constexpr float CLOSED_DOME = 0.5f;       // Factors: a hit is wasted on a dome unless another follows it.
 constexpr float OPEN_DOME = 2;
 constexpr float BIG_PUMPKIN_CELL = 0.5f;  // A special crosses two of its cells for one hit.
 constexpr float JELLY_HELD_BACK = 3;      // Any hit on jelly also keeps it from growing.
@@ -125,7 +125,8 @@ private:
             std::max(TargetWorth(cell), cell.ice || cell.IsObstacle() ? OTHER_OBSTACLE : OTHER_BLOCK);
         if (cell.IsFreePlain()) worth += GoalWorth(Obstacle::NONE, cell.type.colorType);
         for (Coordi above = at + Coordi{0, 1}; above.OnBoard(); ++above.row) {
-            if (board.At(above).IsBringDown() && Wants(Obstacle::BRING_DOWN)) return worth + UNDER_BRING_DOWN * GoalWorth(Obstacle::BRING_DOWN);
+            if (board.At(above).IsBringDown() && Wants(Obstacle::BRING_DOWN))
+                return worth + UNDER_BRING_DOWN * GoalWorth(Obstacle::BRING_DOWN);
         }
         float nearby = 0;
         for (Coordi near : {Coordi{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, 1}, {1, 1}, {0, -2}}) {
