@@ -5,6 +5,8 @@
 #include "levelflow/result/Interstitials.h"
 #include "levelflow/result/LevelResultChecker.h"
 #include "levelflow/result/PopUpLevelSuccess.h"
+#include "data/time/TimeManager.h"
+#include "lobby/mission/MissionState.h"
 
 namespace solvanta::test {
 namespace {
@@ -125,6 +127,34 @@ TEST_F(Clear, AnAdBreakIsDueEveryEighthWinButNeverForAPayer) {
     EXPECT_EQ(breaksIn(9), 2);
     Player().AddPayCount();
     EXPECT_EQ(breaksIn(16), 0);
+}
+
+TEST_F(Clear, AnAdBreakThatWasShownDoesNotComeBackAfterALoss) {
+    Arrive(45);
+    const auto run = ZezuVirurGlobalDataStorage::Instance();
+    run->levelSuccessTotalCount = 7;
+    Play();
+    Win();
+    Drive("tap PopUpLevelSuccess/Continue \n tap PopUpLevelSuccess/Continue");
+    Drive("tap TestAd/Close \n await-lobby");
+
+    Play();
+    Drive("tap Pause \n tap IngameOptionPopUp/Quit \n tap IngameQuitPopUp/GiveUp");
+    Drive("expect-scene _2_Lobby \n wait 1");
+    EXPECT_EQ(run->interstitialShowCount, 1);
+}
+
+TEST_F(Clear, ReplayingAMissionGoalOpensNoBox) {
+    Arrive(LastLevel + 1);
+    Player().GetSTMData().stmGoalLevels = {LastLevel, LastLevel + 5, LastLevel + 12};
+    TimeManager::Add("stm_timer", 600);
+    ASSERT_TRUE(IsMissionRunning(LastLevel));
+
+    Drive("popup LevelStartPopup \n tap LevelStartPopup/Play");
+    AwaitBoard();
+    Win();
+    Drive("tap PopUpLevelSuccess/Continue \n await-lobby");
+    EXPECT_TRUE(Sent("/ev_short_mission/reward").empty());
 }
 
 }  // namespace

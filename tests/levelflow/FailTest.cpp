@@ -5,6 +5,8 @@
 #include "levelflow/LevelFlowTest.h"
 #include "levelflow/life/LifeOffer.h"
 #include "levelflow/streak/WinStreak.h"
+#include "levelflow/result/Interstitials.h"
+#include "levelflow/result/LevelResultChecker.h"
 
 namespace solvanta::test {
 namespace {
@@ -125,6 +127,40 @@ TEST_F(Fail, GivingUpIsReportedButCountsAsNoFail) {
     EXPECT_EQ(DataManager::StatisticInfo().current_level_fail_count, 0);
     EXPECT_EQ(Lives(), 4);
     ExpectServerAgrees();
+}
+
+TEST_F(Fail, AnAdBreakComesAtExactlyTheFifthFail) {
+    Arrive(45);
+    int& fails = ZezuVirurGlobalDataStorage::Instance()->levelFailTotalCount;
+    for (const int count : {4, 6}) {
+        fails = count;
+        Interstitials::CheckAfterFail();
+        EXPECT_EQ(fails, count);
+    }
+
+    fails = 4;
+    Play();
+    Lose();
+    Drive("tap LevelFailSlidePopup/Close \n tap PopUpIngameMoveRewardAD/Close");
+    Drive("tap TestAd/Close \n tap PopUpLevelRestart/Close \n await-lobby");
+    EXPECT_EQ(fails, 0);
+    EXPECT_EQ(Sent("/ad/view").size(), 1u);
+}
+
+TEST_F(Fail, WaitsForTheLastCollectingEffectAndThenCountsOnce) {
+    Arrive(QuietLevel);
+    Play();
+    const auto result = FindOfType<LevelResultChecker>();
+    const Ref<Object> first = Object::Create("First"), second = Object::Create("Second");
+    result->AddCollectingEffect(first);
+    result->AddCollectingEffect(second);
+    result->DoFail();
+    result->RemoveCollectingEffect(first);
+    EXPECT_FALSE(PopupManager::AreThereActivePopups());
+
+    result->RemoveCollectingEffect(second);
+    Drive("expect LevelFailSlidePopup");
+    EXPECT_EQ(DataManager::StatisticInfo().current_level_fail_count, 1);
 }
 
 }  // namespace

@@ -240,5 +240,14 @@ TEST_F(Decoration, ASwitchWithoutABundleKeepsTheOldEpisode) {
     EXPECT_EQ(OnServer(FirstEpisode).slots[1], 1);
 }
 
+TEST_F(Decoration, QuittingDuringTheEndingStillOpensTheNextEpisode) {
+    EnterRoom(10);
+    Drive("network off \n build-slot \n expect Cutscene/Balloon \n network on \n restart \n login");
+    ClosePopupsUntilQuiet();
+    Drive("skip-cutscene \n expect Claim \n restart \n login \n await-lobby");
+    EXPECT_EQ(DataManager::EpisodeProgress().lastEpisodeCode, 10012);
+    EXPECT_EQ(Sent("/episode/clear"), 1u);
+}
+
 }  // namespace
 }  // namespace solvanta::test

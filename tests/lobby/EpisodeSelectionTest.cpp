@@ -1,5 +1,6 @@
 // Going from episode to episode through the windows, against the stand-in server and its content host.
 #include "support/LobbyTest.h"
+#include "framework/scene/SceneController.h"
 
 namespace solvanta::test {
 namespace {
@@ -94,6 +95,17 @@ TEST_F(EpisodeSelection, AFailedDownloadLeavesTheOldEpisodeAndCanBeTriedAgain) {
     Drive("tap Episodes");
     DownloadAndEnter();
     ExpectIn(Garden);
+}
+
+TEST_F(EpisodeSelection, OpensByItselfOnceARunForAPlayerWhoIsBehind) {
+    EnterKitchen(Garden);
+    Drive("restart \n login");
+    ClosePopupsUntilQuiet();
+    Drive("tap CareerWindow/Close");
+    SceneController::ReloadScene();
+    Drive("expect-scene _2_Lobby");
+    ClosePopupsUntilQuiet();
+    EXPECT_FALSE(Shows("CareerWindow"));
 }
 
 }  // namespace

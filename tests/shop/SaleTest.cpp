@@ -2,6 +2,7 @@
 #include "shop/ShopFixture.h"
 #include "shop/sale/PopupSale.h"
 #include "shop/sale/SaleSystem.h"
+#include "framework/scene/SceneController.h"
 
 namespace solvanta::test {
 namespace {
@@ -67,6 +68,16 @@ TEST_F(Sale, ItsPicturesAreKeptAndItsIconsGoWhenTimeIsUp) {
 
     Drive("expect SaleTag \n skip 260000 \n expect-gone SaleButton \n expect-gone SaleTag");
     EXPECT_FALSE(SaleSystem::Instance()->IsAbleToShowSale());
+}
+
+TEST_F(Sale, OpensByItselfAfterEveryTenthTry) {
+    Drive("await-lobby");
+    for (const auto& [tries, openings] : {std::pair{0, 0}, {9, 0}, {20, 1}}) {
+        DataManager::StatisticInfo().level_try_all_count_this_session = tries;
+        SceneController::ReloadScene();
+        Drive("expect-scene _2_Lobby");
+        EXPECT_EQ(std::ranges::count(ClosePopupsUntilQuiet(), "PopupSale"), openings) << tries;
+    }
 }
 
 }  // namespace

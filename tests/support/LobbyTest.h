@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "drive/Screen.h"
 #include "drive/lobby/Lobby.h"
+#include "framework/popup/PopupManager.h"
 #include "standin/server/MemoryHttp.h"
 #include "standin/server/Server.h"
 #include "support/GameTest.h"
@@ -19,6 +20,16 @@ protected:
         if (preset) Server().EditAccount(preset);
         if (!App().IsRunning()) Launch();
         drive::EnterLobby(Driver(), level);
+    }
+
+    // Closes the lobby's own popups, but neither a cutscene nor a window. Gives the popups' names.
+    std::vector<std::string> ClosePopupsUntilQuiet() {
+        std::vector<std::string> names;
+        while (Driver().TryWaitUntil([] { return static_cast<bool>(PopupManager::GetActivePopup()); }, 1.5)) {
+            names.push_back(PopupManager::GetActivePopup()->Self().name);
+            PopupManager::GetActivePopup()->Close();
+        }
+        return names;
     }
 
     static bool Shows(std::string_view name) { return !drive::FindOnScreen(name).empty(); }

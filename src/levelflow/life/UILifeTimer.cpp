@@ -3,7 +3,6 @@
 #include "engine/Prelude.h"
 #include "framework/text/LocalizationText.h"
 #include "framework/util/GlobalFunctions.h"
-#include "levelflow/life/BuyLifePopup.h"
 #include "levelflow/life/LifeOffer.h"
 #include "levelflow/life/LifeSystem.h"
 #include "services/analytics/AppEventManager.h"
@@ -64,8 +63,7 @@ void UILifeTimer::OnAddLifeButton() {
     if (LifeSystem::Instance()->CurrentLifeCount() > 0) return;
     AppEventManager::AppEvent_BUTTON_CLICKED(Enum_AppEvent_ButtonType::Life);
 
-    // The bar stays above the offer, so its button can be tapped again.
-    if (!FindOfType<BuyLifePopup>()) LifeOffer::Open({.showAfterActiveIsClosed = true});
+    LifeOffer::Open({.showAfterActiveIsClosed = true});
 }
 
 SOLVANTA_COMPONENT(UILifeTimer);

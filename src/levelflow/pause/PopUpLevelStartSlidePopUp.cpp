@@ -4,11 +4,18 @@
 #include "levelflow/RewardedAd.h"
 #include "levelflow/goals/UIGoalItem.h"
 #include "shop/ads/PopupRewardADWait.h"
+#include "engine/core/Random.h"
+#include "level/IngameDataStorage.h"
 
 namespace solvanta {
 namespace {
 
 constexpr float ShowSeconds = 2.5f;
+
+int GetRandomBoostIID() {
+    constexpr int First = 5, Last = 7;
+    return Random::Shared().Range(First, Last + 1);
+}
 
 }  // namespace
 
@@ -50,7 +57,12 @@ void PopUpLevelStartSlidePopUp::BoostByAD() {
     useBoost = true;
     if (RewardedAd::RefuseOffline()) return CloseWhenCurrent();
     PopupRewardADWait::ShowRewardAD(Enum_AD_Type::Booster_Slide,
-                                    {this, [this](bool) { CloseWhenCurrent(); }});
+                                    {this, &PopUpLevelStartSlidePopUp::RewardADResult});
+}
+
+void PopUpLevelStartSlidePopUp::RewardADResult(bool isRewarded) {
+    if (isRewarded) IngameDataStorage::Instance()->UseStartItems.front() = GetRandomBoostIID();
+    CloseWhenCurrent();
 }
 
 void PopUpLevelStartSlidePopUp::Close() {

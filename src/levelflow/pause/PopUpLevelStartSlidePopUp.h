@@ -20,6 +20,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void StartCloseTimer();
+    void RewardADResult(bool isRewarded);
 
     Ref<UIGoalItem> uiGoals;
     Ref<Object> freeBoostRoot;

@@ -1,6 +1,5 @@
 #include "levelflow/result/ClearMissionShow.h"
 
-#include "data/DataManager.h"
 #include "engine/Prelude.h"
 #include "levelflow/effects/Effector.h"
 #include "lobby/mission/LevelSuccessSTMCharacter.h"
@@ -38,7 +37,7 @@ Routine ClearMissionShow::ShowSTMRewardEffects(int step) {
     const bool hasBox = step > 0 && step <= std::ssize(stmRewardBox);
     if (hasBox) {
         DismissCharacter();
-        SetRewardItems(step);
+        STMItemPiece::ShowRewards(step, stmItemPieces);
         AppEventManager::AppEvent_STM_Box_Completed(step);
     }
     co_await Seconds(PauseSeconds);
@@ -53,16 +52,6 @@ Routine ClearMissionShow::ShowSTMRewardEffects(int step) {
         co_await Seconds(RewardSeconds);
     }
     onComplete();
-}
-
-void ClearMissionShow::SetRewardItems(int step) {
-    const STMRewardInfo* reward = DataManager::GameInfo().GetSTMRewardInfo(step);
-    const auto lines = (reward ? *reward : STMRewardInfo{}).Lines();
-    for (size_t i = 0; i < std::min(lines.size(), stmItemPieces.size()); ++i) {
-        const auto [code, count] = lines[i];
-        stmItemPieces[i]->SetItem(count, code);
-        stmItemPieces[i]->Self().SetActive(count > 0);
-    }
 }
 
 SOLVANTA_COMPONENT(ClearMissionShow);

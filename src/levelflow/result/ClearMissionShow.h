@@ -18,7 +18,6 @@ public:
 
 private:
     Routine ShowSTMRewardEffects(int step);
-    void SetRewardItems(int step);
 
     Ref<LevelSuccessSTMCharacter> stmCharacter;
     Ref<Effector> characterExit;

@@ -90,8 +90,10 @@ void LevelResultChecker::Bind(Binder& bind) {
 
 void LevelResultChecker::Start() {
     popUpLevelSuccess->Self().SetActive(false);
+    LevelStart();
 }
 
+// The lobby has shown the ad break that was due. A loss must not bring the same one back.
 void LevelResultChecker::LevelStart() {
     ZezuVirurGlobalDataStorage::Instance()->canShowInterstitialAD = false;
 }
@@ -138,6 +140,14 @@ void LevelResultChecker::SendReport(const NetLevelEndParams& report, Action<bool
     NetworkMessageFunctions::Net_LevelEnd(report, std::move(onComplete));
 }
 
+void LevelResultChecker::OnCloseContinuePopUp() {
+    SendReport(MakeReport(false));
+}
+
+void LevelResultChecker::OnLevelFailclousePopUp() {
+    IngameStateManager::Instance()->LevelFinish();
+}
+
 void LevelResultChecker::GiveUp() {
     NetLevelEndParams report = MakeReport(false);
     report.remainItems.clear();
@@ -162,19 +172,19 @@ void LevelResultChecker::LevelSuccess() {
     currentResult = CURRENT_LEVEL_RESULT::SUCCESS;
     if (level_finish || !collectingEffectObject.empty()) return;
 
+    const BeforeTheWin before{DataManager::MyInfo().current_game_level,
+                              DataManager::ContentsDataInfo().PiggyBankInfo().piggyBankData};
     SendReport(MakeReport(true),
                Always(ClearedLevel{PlayedLevel().gid, PlayedLevel().game_mode, PlayTime()}));
     Interstitials::CheckAfterClear();
 
-    // A copy: a quick server has added this win's jewels by the time the popup counts them in.
-    const PiggyBankData piggyBank = DataManager::ContentsDataInfo().PiggyBankInfo().piggyBankData;
-    tween::After(ClearPopupDelay, {this, [this, piggyBank] { ShowLevelSuccessPopUp(piggyBank); }});
+    tween::After(ClearPopupDelay, {this, [this, before] { ShowLevelSuccessPopUp(before); }});
 }
 
-void LevelResultChecker::ShowLevelSuccessPopUp(const PiggyBankData& piggyBank) {
+void LevelResultChecker::ShowLevelSuccessPopUp(const BeforeTheWin& before) {
     currentResult = CURRENT_LEVEL_RESULT::END;
     popUpLevelSuccess->Self().SetActive(true);
-    popUpLevelSuccess->SetCoin(IngameDataStorage::Instance()->totalCoin, PlayedLevel(), piggyBank);
+    popUpLevelSuccess->SetCoin(IngameDataStorage::Instance()->totalCoin, PlayedLevel(), before);
     PlayJingle("kd_in_popup_clear_jingle");
 }
 
@@ -212,11 +222,15 @@ void LevelResultChecker::ContinueWithBundle(const MovePhaseRewardListData& bundl
     ++level->addMove5;
     AppEventManager::AppEvent_MOVE_PURCHASED();
 
-    AudioController::Play("kd_sfx_ui_in_moves_add");
+    Play3MoveAddEffect();
     currentResult = CURRENT_LEVEL_RESULT::DEFAULT;
     state->AddMoveCountUsingCoin(bundle.moveAmount);
     if (ZezuVirurGlobalDataStorage::Instance()->HasNormalBooster()) state->RunBoosterFromBundleMove();
     level->currentBuyMovePhase = std::min(level->currentBuyMovePhase + 1, GameDefine::BuyMoveMaxPhase);
+}
+
+void LevelResultChecker::Play3MoveAddEffect() {
+    AudioController::Play("kd_sfx_ui_in_moves_add");
 }
 
 // The ad is offered on every other pass that comes this far.
@@ -241,9 +255,9 @@ void LevelResultChecker::OnAdOfferClosed(bool isEarned) {
 void LevelResultChecker::PopUpAskRestart() {
     if (level_finish) return;
     Interstitials::CheckAfterFail();
-    SendReport(MakeReport(false));
+    OnCloseContinuePopUp();
     PopupManager::ShowPopup<DefaultPopup>(Popups().PopUpLevelRestart, Queued)
-        ->SetPopupClosedAction({IngameStateManager::Instance(), &IngameStateManager::LevelFinish});
+        ->SetPopupClosedAction({this, &LevelResultChecker::OnLevelFailclousePopUp});
 }
 
 SOLVANTA_COMPONENT(LevelResultChecker);

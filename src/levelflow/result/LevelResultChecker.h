@@ -11,9 +11,10 @@ namespace solvanta {
 
 class FinaleController;
 class PopUpLevelSuccess;
+struct BeforeTheWin;
 struct MovePhaseRewardListData;
 struct NetLevelEndParams;
-struct PiggyBankData;
+
 
 enum class CURRENT_LEVEL_RESULT { DEFAULT, SUCCESS, FAIL, END };
 
@@ -48,7 +49,7 @@ private:
 
     void OnFinaleComplete(const std::string& event);
     void LevelSuccess();
-    void ShowLevelSuccessPopUp(const PiggyBankData& piggyBank);
+    void ShowLevelSuccessPopUp(const BeforeTheWin& before);
 
     // The chain after a fail, in its order.
     void ShowContinuePopUp();
@@ -58,7 +59,11 @@ private:
 
     void OfferBundle(const Template& offer, Action<> onRefused);
     void ContinueWithBundle(const MovePhaseRewardListData& bundle);
+    void Play3MoveAddEffect();
     void OnAdOfferClosed(bool isEarned);
+    // No offer was taken, so the loss is reported; and the restart was turned down, so the level is left.
+    void OnCloseContinuePopUp();
+    void OnLevelFailclousePopUp();
 
     Ref<FinaleController> finaleController;
     Ref<PopUpLevelSuccess> popUpLevelSuccess;

@@ -5,7 +5,6 @@
 
 #include "data/DataManager.h"
 #include "data/network/NetworkMessageFunctions.h"
-#include "data/time/TimeManager.h"
 #include "engine/Prelude.h"
 #include "framework/text/UILocalization.h"
 #include "framework/tween/IconJumpTween.h"
@@ -22,6 +21,7 @@
 #include "services/analytics/AppEventManager.h"
 #include "shop/ads/PopupRewardADWait.h"
 #include "shop/purchase/PaymentManager.h"
+#include "lobby/mission/MissionState.h"
 
 namespace solvanta {
 namespace {
@@ -37,17 +37,13 @@ constexpr float LeaveSeconds = 1;
 constexpr float MakeRoomSeconds = 0.5f;
 constexpr float ButtonsBackDelay = 0.2f;
 constexpr float SlideOutSeconds = 0.4f;
-constexpr int MissionSteps = 3;
+
 
 float AdRate() {
     return DataManager::GameInfo().gameResultCalcTable.GetClearAddCoinRateByAD();
 }
 
-bool IsMissionLevel(int gid) {
-    const UserInfo& player = DataManager::MyInfo();
-    return player.IsAvailableToStartSTM(gid) && TimeManager::getRemainTime("stm_timer") > 0 &&
-           player.GetClearedSTMStep(gid) < MissionSteps;
-}
+
 
 void CreditRaise(int extraCoins, bool useCash) {
     if (useCash) {
@@ -102,15 +98,16 @@ void PopUpLevelSuccess::OnDisable() {
     }
 }
 
-void PopUpLevelSuccess::SetCoin(int earnedCoin, const LevelData& level, const PiggyBankData& piggyBank) {
+void PopUpLevelSuccess::SetCoin(int earnedCoin, const LevelData& level, const BeforeTheWin& before) {
     nEarnedCoin = earnedCoin;
     gid = level.gid;
-    isSTMMode = IsMissionLevel(gid);
+    // A replayed level earns no box, so it must not be shown opening one.
+    isSTMMode = gid == before.playerLevel && IsMissionRunning(gid);
     txtLevel->SetText(gid);
     adButtons.CheckNetworkForAd();
 
     if (DataManager::ContentsDataInfo().PiggyBankInfo().CanUsePiggy() && !GlobalFunctions::IsOffline()) {
-        piggyShow->Play(piggyBank, {this, &PopUpLevelSuccess::CountCoins});
+        piggyShow->Play(before.piggyBank, {this, &PopUpLevelSuccess::CountCoins});
     } else {
         CountCoins();
     }

@@ -4,6 +4,7 @@
 
 #include "framework/popup/DefaultPopup.h"
 #include "levelflow/RewardedAd.h"
+#include "shop/piggy/PiggyBankData.h"
 
 namespace solvanta {
 
@@ -15,7 +16,12 @@ class NumberAutoCountEffect;
 class Text;
 class UILocalization;
 struct LevelData;
-struct PiggyBankData;
+
+// A quick server has credited the win by the time the popup shows it, so the popup works from these copies.
+struct BeforeTheWin {
+    int playerLevel = 0;
+    PiggyBankData piggyBank;
+};
 
 class PopUpLevelSuccess : public DefaultPopup {
 public:
@@ -23,8 +29,8 @@ public:
 
     void Bind(Binder& bind) override;
 
-    // Starts the show. The popup has just been activated. The piggy bank is as it was before the win.
-    void SetCoin(int earnedCoin, const LevelData& level, const PiggyBankData& piggyBank);
+    // Starts the show. The popup has just been activated.
+    void SetCoin(int earnedCoin, const LevelData& level, const BeforeTheWin& before);
 
     void Skip();
     void OnShowADFor2XCoin();

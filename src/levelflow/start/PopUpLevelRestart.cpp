@@ -52,7 +52,7 @@ void PopUpLevelRestart::SetLevelInfo() {
     for (GoalCount& goal : goals) goal.code = FamilyCode(goal.code);
 }
 
-void PopUpLevelRestart::AnnounceWinStreak() {
+void PopUpLevelRestart::CheckPartyTimeLoss() {
     partyTimeCharacter->PlayOnLossBooster();
 }
 

@@ -19,7 +19,8 @@ public:
 private:
     void OnEnable() override;
     void SetLevelInfo() override;
-    void AnnounceWinStreak() override;
+    void AnnounceWinStreak() override { CheckPartyTimeLoss(); }
+    void CheckPartyTimeLoss();
     void StartLevel() override;
     void OfferLives();
 

@@ -4,6 +4,7 @@
 #include "data/state/DefineValues.h"
 #include "data/time/TimeManager.h"
 #include "engine/assets/Binder.h"
+#include "lobby/mission/MissionState.h"
 
 namespace solvanta {
 
@@ -33,10 +34,8 @@ void UILobbyStartButton::HideStartButtonArrow() {
 }
 
 void UILobbyStartButton::SetSTMIcon() {
-    const UserInfo& player = DataManager::MyInfo();
-    const bool isRunning = static_cast<int>(TimeManager::getRemainTime(STM_TIMER)) > 0 &&
-                           player.GetClearedSTMStep() < DefineValues::STM_ALL_CLEAR_STEP;
-    STMIcon->SetActive(isRunning && player.IsAvailableToStartSTM());
+    const bool isRunning = IsMissionRunning();
+    STMIcon->SetActive(isRunning);
     RemoveSTMTimer();
     if (isRunning) TimeManager::AddTickListener(STM_TIMER, {this, &UILobbyStartButton::Tick});
 }

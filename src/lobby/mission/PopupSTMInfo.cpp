@@ -68,16 +68,9 @@ void PopupSTMInfo::SetInfo() {
         txtGiftInfos[index]->SetText(
             levelsLeft > 0 ? LocalizationText::Format("BoxMission_Info_Level", levelsLeft) : "");
     }
-    ShowRewards(1, {stmItemFirst});
-    ShowRewards(2, {stmItemSecond});
-    ShowRewards(3, stmItemThird);
-}
-
-void PopupSTMInfo::ShowRewards(int step, const std::vector<Ref<STMItemPiece>>& pieces) {
-    const STMRewardInfo* row = DataManager::GameInfo().GetSTMRewardInfo(step);
-    const auto lines = (row ? *row : STMRewardInfo{}).Lines();
-    for (size_t column = 0; column < pieces.size(); ++column)
-        pieces[column]->SetItem(lines.at(column).count, lines.at(column).id);
+    STMItemPiece::ShowRewards(1, {stmItemFirst});
+    STMItemPiece::ShowRewards(2, {stmItemSecond});
+    STMItemPiece::ShowRewards(3, stmItemThird);
 }
 
 void PopupSTMInfo::ClickGiftInfoTip(int idx) {

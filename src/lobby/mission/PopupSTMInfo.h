@@ -24,7 +24,6 @@ private:
     void RemoveTimer();
     void Tick(float time);
     void SetInfo();
-    void ShowRewards(int step, const std::vector<Ref<STMItemPiece>>& pieces);
 
     Ref<Text> txtTimer;
 

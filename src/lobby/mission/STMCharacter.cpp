@@ -4,6 +4,7 @@
 #include "data/time/TimeManager.h"
 #include "engine/Prelude.h"
 #include "framework/popup/PopupManager.h"
+#include "lobby/mission/MissionState.h"
 
 namespace solvanta {
 
@@ -16,11 +17,7 @@ void STMCharacter::Bind(Binder& bind) {
 }
 
 bool STMCharacter::CheckSTMState() {
-    const UserInfo& player = DataManager::MyInfo();
-    const bool isRunning = static_cast<int>(TimeManager::getRemainTime(STM_TIMER)) > 0 &&
-                           player.GetClearedSTMStep() < DefineValues::STM_ALL_CLEAR_STEP &&
-                           player.IsAvailableToStartSTM();
-    if (!isRunning) return false;
+    if (!IsMissionRunning()) return false;
 
     SetCurrentSTMStep(DataManager::UserInfo().GetCurrentGameLevel());
     SetUI();

@@ -2,8 +2,16 @@
 
 #include "engine/Prelude.h"
 #include "shop/goods/PackageGoods.h"
+#include "data/DataManager.h"
 
 namespace solvanta {
+
+void STMItemPiece::ShowRewards(int step, const std::vector<Ref<STMItemPiece>>& pieces) {
+    const STMRewardInfo* row = DataManager::GameInfo().GetSTMRewardInfo(step);
+    const auto lines = (row ? *row : STMRewardInfo{}).Lines();
+    for (size_t column = 0; column < pieces.size(); ++column)
+        pieces[column]->SetItem(lines.at(column).count, lines.at(column).id);
+}
 
 void STMItemPiece::Bind(Binder& bind) {
     bind.Field("itemCount", itemCount);

@@ -10,6 +10,9 @@ class Text;
 
 class STMItemPiece final : public Component {
 public:
+    // Lays out what that step's box holds, a reward a piece.
+    static void ShowRewards(int step, const std::vector<Ref<STMItemPiece>>& pieces);
+
     void Bind(Binder& bind) override;
 
     // A count of 0 hides the piece.
