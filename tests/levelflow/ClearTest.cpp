@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
 #include "data/state/ZezuVirurGlobalDataStorage.h"
+#include "data/time/TimeManager.h"
 #include "levelflow/LevelFlowTest.h"
 #include "levelflow/result/Interstitials.h"
 #include "levelflow/result/LevelResultChecker.h"
 #include "levelflow/result/PopUpLevelSuccess.h"
-#include "data/time/TimeManager.h"
 #include "lobby/mission/MissionState.h"
 
 namespace solvanta::test {

@@ -4,9 +4,9 @@
 #include "framework/popup/PopupManager.h"
 #include "levelflow/LevelFlowTest.h"
 #include "levelflow/life/LifeOffer.h"
-#include "levelflow/streak/WinStreak.h"
 #include "levelflow/result/Interstitials.h"
 #include "levelflow/result/LevelResultChecker.h"
+#include "levelflow/streak/WinStreak.h"
 
 namespace solvanta::test {
 namespace {

@@ -246,7 +246,7 @@ TEST_F(Decoration, QuittingDuringTheEndingStillOpensTheNextEpisode) {
     ClosePopupsUntilQuiet();
     Drive("skip-cutscene \n expect Claim \n restart \n login \n await-lobby");
     EXPECT_EQ(DataManager::EpisodeProgress().lastEpisodeCode, 10012);
-    EXPECT_EQ(Sent("/episode/clear"), 1u);
+    EXPECT_TRUE(OnServer(FirstEpisode).cleared);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Going from episode to episode through the windows, against the stand-in server and its content host.
-#include "support/LobbyTest.h"
 #include "framework/scene/SceneController.h"
+#include "support/LobbyTest.h"
 
 namespace solvanta::test {
 namespace {

@@ -1,8 +1,8 @@
+#include "framework/scene/SceneController.h"
 #include "platform/Files.h"
 #include "shop/ShopFixture.h"
 #include "shop/sale/PopupSale.h"
 #include "shop/sale/SaleSystem.h"
-#include "framework/scene/SceneController.h"
 
 namespace solvanta::test {
 namespace {

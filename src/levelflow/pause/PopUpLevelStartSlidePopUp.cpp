@@ -1,11 +1,11 @@
 #include "levelflow/pause/PopUpLevelStartSlidePopUp.h"
 
 #include "engine/assets/Binder.h"
+#include "engine/core/Random.h"
+#include "level/IngameDataStorage.h"
 #include "levelflow/RewardedAd.h"
 #include "levelflow/goals/UIGoalItem.h"
 #include "shop/ads/PopupRewardADWait.h"
-#include "engine/core/Random.h"
-#include "level/IngameDataStorage.h"
 
 namespace solvanta {
 namespace {

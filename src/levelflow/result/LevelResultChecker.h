@@ -15,7 +15,6 @@ struct BeforeTheWin;
 struct MovePhaseRewardListData;
 struct NetLevelEndParams;
 
-
 enum class CURRENT_LEVEL_RESULT { DEFAULT, SUCCESS, FAIL, END };
 
 // A play time as the analytics want it: to the nearest second, and then up to a multiple of ten.

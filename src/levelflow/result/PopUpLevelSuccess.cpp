@@ -17,11 +17,11 @@
 #include "levelflow/result/ClearMissionShow.h"
 #include "levelflow/result/ClearPiggyShow.h"
 #include "lobby/hud/UILobbyMain.h"
+#include "lobby/mission/MissionState.h"
 #include "services/ads/GoogleMobileAdsManager.h"
 #include "services/analytics/AppEventManager.h"
 #include "shop/ads/PopupRewardADWait.h"
 #include "shop/purchase/PaymentManager.h"
-#include "lobby/mission/MissionState.h"
 
 namespace solvanta {
 namespace {
@@ -38,12 +38,9 @@ constexpr float MakeRoomSeconds = 0.5f;
 constexpr float ButtonsBackDelay = 0.2f;
 constexpr float SlideOutSeconds = 0.4f;
 
-
 float AdRate() {
     return DataManager::GameInfo().gameResultCalcTable.GetClearAddCoinRateByAD();
 }
-
-
 
 void CreditRaise(int extraCoins, bool useCash) {
     if (useCash) {

@@ -1,8 +1,8 @@
 #include "lobby/mission/STMItemPiece.h"
 
+#include "data/DataManager.h"
 #include "engine/Prelude.h"
 #include "shop/goods/PackageGoods.h"
-#include "data/DataManager.h"
 
 namespace solvanta {
 
