@@ -60,6 +60,7 @@ TEST_F(Framework, OnlyErrorsReachTheErrorFile) {
     Log::Error("grave");
     const std::string text = *Service<platform::Files>().Read(Filelogger::PathForTempLogFile("error.txt"));
     EXPECT_THAT(text, StartsWith("20250304 12:00:00.000 grave\n"));
+    EXPECT_THAT(text, HasSubstr("solvanta-tests+0x")) << "the stack trace";
     EXPECT_THAT(text, HasSubstr("\n1280x720 "));
     EXPECT_THAT(text, HasSubstr("\n\n Scene Stage, "));
 }

@@ -64,7 +64,7 @@ std::string ReadRequests(const MustSendQueueData& files, MustSendQueue& queue) {
 
 }  // namespace
 
-MustSendQueueData MustSendQueueData::From(const MustSendQueue& queue) {
+MustSendQueueData MustSendQueueData::GetJSonString(const MustSendQueue& queue) {
     TestJSon bodies;
     TestJSon names;
     for (const auto& [index, request] : queue) {

@@ -16,7 +16,7 @@ struct MustSendQueueData {
     std::string data;
     std::string typeList;
 
-    static MustSendQueueData From(const MustSendQueue& queue);
+    static MustSendQueueData GetJSonString(const MustSendQueue& queue);
 
     // Damage is logged and ends the reading; the requests before it are kept.
     MustSendQueue ToDic() const;

@@ -85,17 +85,21 @@ int NetworkCore::InitMustSendQueueData(const MustSendQueueData& files) {
     return GetFailedMsgQSize();
 }
 
-bool NetworkCore::SaveUnsentMessagesToFile() {
+MustSendQueue NetworkCore::GetUnsentQueueData() const {
     MustSendQueue unsent = mustSendMsgQ;
     const auto addCopy = [&unsent](NetEvent copy) {
         if (copy.IfNeedSetAsMustSend()) unsent.try_emplace(copy.messageIdx, std::move(copy));
     };
     for (const auto& [ticket, request] : inFlight) addCopy(request);
     for (const NetEvent& request : sendMsgQ) addCopy(request);
+    return unsent;
+}
 
+bool NetworkCore::SaveUnsentMessagesToFile() {
+    const MustSendQueue unsent = GetUnsentQueueData();
     savedIndices.clear();
     for (const auto& [index, request] : unsent) savedIndices.insert(index);
-    return MustSendQueueData::From(unsent).Save();
+    return MustSendQueueData::GetJSonString(unsent).Save();
 }
 
 }  // namespace solvanta::TWGFramework::Network

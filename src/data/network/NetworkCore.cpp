@@ -45,7 +45,7 @@ std::optional<NetErrorMessage> ReadError(const HttpResponse& response) {
 }  // namespace
 
 void NetworkCore::EnqueueNetworkMessage(NetEvent ev) {
-    ev.messageIdx = ev.isMustSend ? ++indexer : ++messageIndex;
+    ev.messageIdx = ev.isMustSend ? MustSendMessageIdx() : MessageIndex();
     sendMsgQ.push_back(std::move(ev));
 }
 
@@ -123,7 +123,7 @@ void NetworkCore::OnFailedSendMessage(RequestState state, NetEvent ev) {
     myLog.LogError("OnFailedSendMessage : {}, {}", ToString(state), ev.className);
     if (EndsInFatalError(ev)) return;
 
-    ++continuousSendFailCount;
+    AddFailCount();
     if (ev.isFromFailedCache) {
         isSyncingOfflineData = false;
         return;

@@ -69,6 +69,10 @@ public:
     bool SaveUnsentMessagesToFile();
 
 private:
+    int MustSendMessageIdx() { return ++indexer; }
+    int MessageIndex() { return ++messageIndex; }
+    void AddFailCount() { ++continuousSendFailCount; }
+
     void SendMessageToServer(NetEvent ev);
     void OnRequestFinished(int ticket, const platform::HttpResponse& response, double startTime);
     RequestState LogFailure(const NetEvent& ev, const platform::HttpResponse& response) const;
@@ -80,6 +84,7 @@ private:
     bool IsNeedToRetry(RequestState state, NetEvent& ev) const;
     bool SendPing();
 
+    MustSendQueue GetUnsentQueueData() const;
     void EnqueueFailedMessage(NetEvent ev);
     void RemoveFromTheMustSendMsgQ(int idx);
     void ForgetSaved(int idx);

@@ -9,6 +9,7 @@
 #include "framework/log/Filelogger.h"
 #include "framework/popup/ErrorPopup.h"
 #include "framework/popup/PopupManager.h"
+#include "platform/CallStack.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Display.h"
 
@@ -50,8 +51,9 @@ void CrashManager::OnCreate() {
 void CrashManager::CaptureLog(const LogLine& line) {
     if (line.type != LogType::Error && line.type != LogType::Exception) return;
 
-    // The second line of an entry is for the stack trace, which C++ exceptions do not carry.
-    Filelogger::ErrorLog(fmt::format("{}\n\n{}\n", line.message, DeviceBlock()));
+    // An exception carries no stack of its own, so its trace ends where it was caught.
+    Filelogger::ErrorLog(
+        fmt::format("{}\n{}\n{}\n", line.message, fmt::join(platform::CallStack(), "\n"), DeviceBlock()));
 }
 
 SOLVANTA_COMPONENT(CrashManager);

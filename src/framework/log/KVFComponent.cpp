@@ -6,7 +6,7 @@
 namespace solvanta {
 
 void KVFComponent::InitLog(std::string_view sTag, bool logEnable) {
-    myLog = TLog(sTag, true);
+    TLog::operator=(TLog(sTag, true));
     Log::SetEnabled(logEnable);
 }
 

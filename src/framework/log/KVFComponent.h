@@ -6,29 +6,16 @@
 
 namespace solvanta {
 
-class KVFComponent : public Component {
+class KVFComponent : public Component, private TLog {
 public:
     // The flag only switches the run's log; the component itself always writes.
     void InitLog(std::string_view sTag, bool logEnable);
 
-    void Log(std::string_view message) const { myLog.Log(message); }
-    void LogError(std::string_view message) const { myLog.LogError(message); }
-
-    template <class First, class... Rest>
-    void Log(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) const {
-        Log(fmt::vformat(format, fmt::make_format_args(first, rest...)));
-    }
-
-    template <class First, class... Rest>
-    void LogError(fmt::format_string<First, Rest...> format, First&& first, Rest&&... rest) const {
-        LogError(fmt::vformat(format, fmt::make_format_args(first, rest...)));
-    }
+    using TLog::Log;
+    using TLog::LogError;
 
 protected:
     void OnCreate() override;
-
-private:
-    TLog myLog;
 };
 
 }  // namespace solvanta

@@ -149,9 +149,9 @@ void NetworkMessageFunctions::Net_LevelEnd(const NetLevelEndParams& endParams, A
                                   .addMove5 = endParams.addMove5,
                                   .bigQuery = endParams.bigQuery})
         .OnReply([=](auto& reply) {
-            DataManager::MyInfo().SetIngameItemCount(reply.data->remainItems);
+            DataManager::MyInfo().SetIngameItemCount(reply.ResultItemsFromServer());
             TakePartyTime(reply.data->oneClearResult);
-            onComplete(reply.result, reply.data->user_earn_coins);
+            onComplete(reply.result, reply.ResultCoinFromServer());
         })
         .OnFailed([onComplete, coins = endParams.earnCoins] { onComplete(false, coins); })
         .Enqueue();
@@ -160,7 +160,7 @@ void NetworkMessageFunctions::Net_LevelEnd(const NetLevelEndParams& endParams, A
 void NetworkMessageFunctions::Net_LevelEnd_ExtraCoins(int gid, int earnCoins, bool watchAd, bool useCash,
                                                       Action<bool, int> onComplete) {
     Message(Network::Net_LevelEnd_ExtraCoins{gid, earnCoins, watchAd, useCash})
-        .OnReply([=](auto& reply) { onComplete(reply.result, reply.data->user_earn_coins); })
+        .OnReply([=](auto& reply) { onComplete(reply.result, reply.ResultCoinFromServer()); })
         .OnFailed([=] { onComplete(false, ExtraCoinsByTable(earnCoins, watchAd, useCash)); })
         .Enqueue();
 }

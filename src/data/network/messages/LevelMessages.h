@@ -76,7 +76,10 @@ struct EarnedCoinsData {
     int user_earn_coins = 0;
     RECORD_FIELDS(user_earn_coins)
 };
-using NetLevelEndExtraCoinsResult = Net_Result<EarnedCoinsData>;
+
+struct NetLevelEndExtraCoinsResult : Net_Result<EarnedCoinsData> {
+    int ResultCoinFromServer() const { return data->user_earn_coins; }
+};
 
 struct LevelEndData : EarnedCoinsData {
     bool game_result = false;
@@ -84,7 +87,11 @@ struct LevelEndData : EarnedCoinsData {
     std::optional<NetPartyTimeResultDataOnLevelEnd> oneClearResult;
     RECORD_FIELDS_AFTER(EarnedCoinsData, game_result, remainItems, oneClearResult)
 };
-using NetLevelEndResult = Net_Result<LevelEndData>;
+
+struct NetLevelEndResult : Net_Result<LevelEndData> {
+    int ResultCoinFromServer() const { return data->user_earn_coins; }
+    const std::vector<int>& ResultItemsFromServer() const { return data->remainItems; }
+};
 
 struct Net_LevelEnd {
     static constexpr NetRoute Route{"Net_LevelEnd", "/game/end", Enum_NetMessageType::game_play_end,
