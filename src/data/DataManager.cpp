@@ -156,6 +156,7 @@ void DataManager::SetUserDataFromServer(std::optional<UserInfoContainer> contain
     user.lifeData = cached.lifeData;
     user.lifeData.UpdateUnlimitedLifeFromServer();
     user.statisticInfo = cached.statisticInfo;
+    cached.myInfo.UpdateSTMRemainTime();  // Or the time it had at the last login would start all over.
     user.myInfo.SetSTMData(cached.myInfo.mySTMData);
     user.myInfo.SetRegDate();
     if (user.ev_dailyADInfo) user.ev_dailyADInfo->InitData();

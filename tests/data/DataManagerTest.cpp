@@ -105,6 +105,24 @@ TEST_F(DataHub, ALoginBringsTheGoodsAndKeepsWhatIsLocal) {
     EXPECT_TRUE(DataManager::IsAbleToOpenStarterPack());
 }
 
+TEST_F(DataHub, ALoginDoesNotMakeTheNextBoxMissionLookLikeTheLast) {
+    Server().SetOption(standin::Option::MaxLevel, 150);
+    Server().EditAccount([](standin::Account& account) { account.level = 24; });
+    Start();
+    const auto isIntroducedAfter = [&](std::chrono::hours away) {
+        DataManager::MyInfo().mySTMData.isStarted = true;
+        App().Clock().Advance(std::chrono::duration<double>(away).count());
+        LogIn();
+        Send::Net_STMInfo();
+        Settle();
+        return DataManager::MyInfo().mySTMData.isStarted;
+    };
+    using namespace std::chrono_literals;
+    EXPECT_FALSE(isIntroducedAfter(0h));
+    EXPECT_FALSE(isIntroducedAfter(100h)) << "a new round, with as much time left as the last one had";
+    EXPECT_TRUE(isIntroducedAfter(1h)) << "the same round";
+}
+
 TEST_F(DataHub, TheLevelWindowAsksForWhatItLacks) {
     const struct {
         int firstStored, lastStored, serverVersion, current, maxLevel;
