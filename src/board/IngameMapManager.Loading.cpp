@@ -8,8 +8,10 @@
 #include "board/tiles/TileBase.h"
 #include "data/state/GameGlobalData.h"
 #include "data/state/ZezuVirurGlobalDataStorage.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Spawner.h"
 #include "level/IngameStateManager.h"
+#include "platform/Json.h"
 
 namespace solvanta {
 
@@ -37,6 +39,11 @@ void IngameMapManager::ResetLevel() {
     }
     supply = {};
     isJellyLevel = false;
+}
+
+bool IngameMapManager::ValidateResJson(const platform::Json& reply) {
+    if (reply.Size() == 0) Log::Info("error");
+    return reply.At(0)["valid"].AsString() != "false";
 }
 
 void IngameMapManager::SetGoals(const LevelLayout& layout, const std::string& goalData) {

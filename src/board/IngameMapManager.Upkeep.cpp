@@ -19,6 +19,11 @@ bool IsFreeSpecial(const Ref<BlockBase>& block) {
     return block && block->IsSpecial() && !block->HasHardCover();
 }
 
+// A cleared board has lost its hints for good, and needs no shuffle.
+bool IsCleared() {
+    return State().GetGameState() == IngameStateManager::GAME_STATE::CLEAR;
+}
+
 int GroupSize(const BlockBase& block) {
     return Match().GetMatchCount(block.GetCell(), block.GetColor(), block.GetCell().Index());
 }
@@ -49,8 +54,7 @@ void IngameMapManager::AdvanceTurn() {
 
 void IngameMapManager::UpdateClusterAndHint() {
     UpdateClusterImages();
-    // The end test may just have cleared the level and taken the hints away.
-    if (State().GetGameState() != IngameStateManager::GAME_STATE::CLEAR) UpdateSpecialHint();
+    if (!IsCleared()) UpdateSpecialHint();
 }
 
 void IngameMapManager::UpdateSpecialHint() {
@@ -79,6 +83,7 @@ void IngameMapManager::ClearSearchMarks() {
 }
 
 void IngameMapManager::UpdateClusterImages() {
+    if (IsCleared()) return;
     canMove = true;
     bool hasMove =
         HasQueuedStartItem() || flyingBoosters > 0 || std::ranges::any_of(GetBlocks(), IsFreeSpecial);
@@ -92,6 +97,7 @@ void IngameMapManager::UpdateClusterImages() {
     if (!hasMove) GuaranteePair(freeBlocks);
 
     State().CheckGameEnd();
+    if (IsCleared()) return;
     if (hasMove) return State().TouchLock(false);
 
     const bool shuffleHelps = std::ranges::any_of(freeBlocks, [](const Ref<BlockBase>& block) {

@@ -92,12 +92,6 @@ bool IngameMapManager::isAnyDropState() const {
     return std::ranges::any_of(GetBlocks(), [](const Ref<BlockBase>& block) { return block->IsFalling(); });
 }
 
-bool IngameMapManager::IsBringDownUnderWay() const {
-    return std::ranges::any_of(GetBlocks(), [](const Ref<BlockBase>& block) {
-        return block->IsBringDown() && (block->IsFalling() || block->IsAboutToBeCollected());
-    });
-}
-
 bool IngameMapManager::IsSettled() const {
     // An obstacle may rest with hits that only the next gravity pass takes off it.
     return !Match().IsBusy() && std::ranges::all_of(GetBlocks(), [](const Ref<BlockBase>& block) {

@@ -15,6 +15,10 @@
 
 namespace solvanta {
 
+namespace platform {
+class Json;
+}
+
 class BlockBase;
 class BlockCoverBase;
 class BoardFrame;
@@ -43,7 +47,6 @@ public:
     std::vector<Ref<BlockBase>> GetFreeBlocks() const;
 
     bool isAnyDropState() const;
-    bool IsBringDownUnderWay() const;
     // No blast is pending, and nothing falls, gathers or waits to be removed.
     bool IsSettled() const;
     // Settled, and no jelly is growing.
@@ -79,6 +82,8 @@ public:
     // Loading. StartLevel builds the run's level to play; it throws InvalidLevel before anything has spawned.
     void StartLevel();
     void ResetLevel();
+    // For the reply to a level query: false when the server has marked it invalid.
+    static bool ValidateResJson(const platform::Json& reply);
     BLOCK_COLOR_TYPE GetRandomDropRates() { return supply.RandomColor(random); }
     BLOCK_COLOR_TYPE GetUsedColorInMap();
 

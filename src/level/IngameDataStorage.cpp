@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/assets/Binder.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "framework/events/SignalManager.h"
 #include "framework/events/SignalTypes.h"
 #include "level/IngameStateManager.h"
@@ -40,8 +39,7 @@ void IngameDataStorage::OnCreate() {
 }
 
 void IngameDataStorage::LevelStart() {
-    LevelData& level = ZezuVirurGlobalDataStorage::Instance()->loadLevelData;
-    level.startTimeStamp = static_cast<float>(Time::Now());
+    const LevelData& level = ZezuVirurGlobalDataStorage::Instance()->loadLevelData;
     loadedLevelData = level;
     IS_ALREADY_SUCCESS = false;
     currentBuyMovePhase = 1;

@@ -136,7 +136,7 @@ void IngameStateManager::CheckGameEnd() {
 Routine IngameStateManager::TryGameOver() {
     while (true) {
         co_await Seconds(GAME_OVER_POLL_SECONDS);
-        if (Match().IsBusy() || Board().IsBringDownUnderWay()) continue;
+        if (!Board().IsSettled()) continue;  // What still moves may yet meet a goal.
         if (gameState != GAME_STATE::PLAY || remainGoalNum == END_DECIDED) co_return;
         if (remainGoalNum == 0) co_return GameClear();
         if (!Board().CanMove()) co_return GameOver();

@@ -6,6 +6,7 @@
 #include "engine/assets/Binder.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "framework/popup/PopupManager.h"
 #include "level/IngameStateManager.h"
 #include "level/match/IngameMatchManager.h"
 #include "level/tutorial/IngameTutorialManager.h"
@@ -23,8 +24,10 @@ constexpr double SLIDE_SECONDS = 0.1;
 
 void IngameTouchManager::Update() {
     if (Input::WasPressed()) {
+        // Asked at the press, because the release may be what closes the popup.
+        isPressOnPopup = static_cast<bool>(PopupManager::GetActivePopup());
         Press(Input::Touch().position);
-    } else if (Input::WasReleased()) {
+    } else if (Input::WasReleased() && !isPressOnPopup) {
         CastRay(Input::Touch().position);
     }
 }

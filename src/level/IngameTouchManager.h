@@ -24,6 +24,7 @@ private:
     bool IsMeantForUI() const;
 
     bool isLock = false;
+    bool isPressOnPopup = false;  // The back key can pause over an armed item or a tutorial step.
     std::optional<Coordi> lastCell;
     double pressTime = 0;
 };

@@ -102,6 +102,16 @@ TEST_F(BoardRules, ABlockThatFallsDuringItsShuffleFlightEndsOnItsTile) {
     EXPECT_EQ(State().GetMoveCount(), 20);
 }
 
+TEST_F(BoardRules, AFallingBlockThatIsReplacedLeavesNoPictureBehind) {
+    Load("G B / R R");
+    Tap({0, 0});
+    const Ref<BlockBase> replaced = Board().GetBlock({0, 0});
+    ASSERT_TRUE(replaced->IsFalling());
+    Board().ChangeToRocket({0, 0}, ROCKET_LEVEL_VERTICAL);
+    Wait(0.05);
+    EXPECT_FALSE(replaced);
+}
+
 TEST_F(BoardRules, BoostersTakeFreeBlocksAndTheRestWaitForAFall) {
     ZezuVirurGlobalDataStorage& chosen = *ZezuVirurGlobalDataStorage::Instance();
     chosen.AddBooster({BOOSTER_IID::TNT});

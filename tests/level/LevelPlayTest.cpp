@@ -12,6 +12,7 @@
 #include "level/IngameTouchManager.h"
 #include "level/hud/UIIngameTopController.h"
 #include "support/BoardTest.h"
+#include "support/LobbyTest.h"
 
 namespace solvanta::test {
 namespace {
@@ -35,6 +36,21 @@ TEST_F(LevelPlay, TheLastMoveCanStillClearTheLevel) {
     Wait(0.8);
     EXPECT_EQ(ShownGoal(0), "done");
     EXPECT_EQ(ZezuVirurGlobalDataStorage::Instance()->collectGoals.at("b1"), -1);
+}
+
+TEST_F(LevelPlay, AClearedBoardWithoutAMoveIsNotShuffled) {
+    Load("R R G B", "goals: R 2 / queue 0: G V / queue 1: B V");
+    Tap({0, 0});
+    Wait(0.5);
+    EXPECT_FALSE(Shows("ShuffleBanner"));
+    Wait(1);
+    EXPECT_EQ(Rows(), "G B G B");
+}
+
+TEST_F(LevelPlay, TheBackKeyDoesNotOfferToQuitAWonLevel) {
+    Load("R R G G", "goals: R 2");
+    Drive("watch-back-key \n tap-cell 0 0 \n back \n wait 0.5");
+    EXPECT_FALSE(Shows("IngameOptionPopUp"));
 }
 
 TEST_F(LevelPlay, AContinueSetsTheMovesAndPlayGoesOn) {
@@ -138,6 +154,21 @@ TEST_F(LevelPlay, AnArmedItemRaisesItsTargetsAndIsPutAwayByAnyOtherTap) {
     EXPECT_EQ(DataManager::StatisticInfo().ingameItemUseCount, 0);
 }
 
+TEST_F(LevelPlay, TapsOnThePausePopupDoNotReachAnArmedItem) {
+    const std::string row = "R R R R R R R R R / ";
+    Load(row + row + row + row + row + row + row);
+    Arm(ITEM_TYPE::PUNCH_GUN);
+    Drive(R"(watch-back-key
+             back
+             tap IngameOptionPopUp/Music
+             tap IngameOptionPopUp/Resume
+             expect-gone IngameOptionPopUp)");
+    EXPECT_EQ(DataManager::StatisticInfo().ingameItemUseCount, 0);
+
+    Play({0, 0});
+    EXPECT_EQ(Collected(0), 1);
+}
+
 TEST_F(LevelPlay, ItemsCannotBeArmedWhileLockedOrDuringABlast) {
     Load("st R R R");
     Tap({0, 0});
@@ -159,6 +190,17 @@ TEST_F(LevelPlay, ABrokenLevelIsRefusedBeforeAnythingSpawns) {
     Drive("expect ErrorPopup");
     EXPECT_EQ(CountLogged("Level 999: block_data 'zz'"), 1);
     EXPECT_FALSE(Board().IsTileExist({0, 0}));
+}
+
+using LevelFromTheLobby = LobbyTest;
+
+TEST_F(LevelFromTheLobby, ABrokenOneLeadsBackThere) {
+    EnterLobby(9);
+    drive::EnterLevel(Driver(), drive::LevelFromSource("moves: 5 \n goals: R 9 \n R zz", 9));
+    Drive(R"(expect-gone TopBar/Coins
+             tap ErrorPopup/Ok
+             await-lobby
+             expect TopBar/Coins)");
 }
 
 }  // namespace

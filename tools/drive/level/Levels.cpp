@@ -14,6 +14,7 @@
 #include "level/IngameStateManager.h"
 #include "level/tutorial/IngameTutorialManager.h"
 #include "levels/LevelSource.h"
+#include "lobby/hud/UILobbyMain.h"
 #include "platform/Files.h"
 #include "platform/RecordJson.h"
 #include "startup/options/GameOptionInfo.h"
@@ -86,6 +87,7 @@ void EnterLevel(Driver& driver, const LevelData& level, std::optional<uint64_t> 
     }
 
     PopupManager::ClearAll();
+    if (const auto hud = UILobbyMain::Instance()) hud->HideObjects();  // The top bar outlives the lobby.
     UILoadingBlocker::Instance()->ShowGameEnterEffect();
     if (seed) Random::Shared() = Random(*seed);
     SceneController::JumpToScene(std::string(ToString(EnumSceneNames::Ingame_LandScape)));
