@@ -47,12 +47,6 @@ TEST_F(LevelPlay, AClearedBoardWithoutAMoveIsNotShuffled) {
     EXPECT_EQ(Rows(), "G B G B");
 }
 
-TEST_F(LevelPlay, TheBackKeyDoesNotOfferToQuitAWonLevel) {
-    Load("R R G G", "goals: R 2");
-    Drive("watch-back-key \n tap-cell 0 0 \n back \n wait 0.5");
-    EXPECT_FALSE(Shows("IngameOptionPopUp"));
-}
-
 TEST_F(LevelPlay, AContinueSetsTheMovesAndPlayGoesOn) {
     Load("R R G G", "moves: 1");
     Tap({0, 0});

@@ -8,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/scene/SceneController.h"
-#include "level/IngameStateManager.h"
 
 namespace solvanta {
 
@@ -26,18 +25,12 @@ bool IsIgnoredByPopup() {
            !IsNamed(popup, "ErrorPopup");
 }
 
-bool IsLevelWon() {
-    const Ref<IngameStateManager> level = FindOfType<IngameStateManager>();
-    return level && level->GetGameState() == IngameStateManager::GAME_STATE::CLEAR;
-}
-
 void PressWithoutAction() {
     Log::Info("종료 팝업 뜬다.");
     if (const Ref<PopupBase> popup = PopupManager::GetActivePopup()) {
         if (IsNamed(popup, "ExitPopup")) popup->Close();
         return;
     }
-    if (IsLevelWon()) return;  // The pause popup would offer to give the win up.
     const bool inLevel = SceneController::ThisSceneName() == EnumSceneNames::Ingame_LandScape;
     PopupManager::ShowPopup(inLevel ? Popups().IngameOptionPopUp : Popups().OptionPopup,
                             {.showAfterActiveIsClosed = true});
