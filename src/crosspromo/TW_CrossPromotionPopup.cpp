@@ -9,7 +9,7 @@
 namespace solvanta::TW_CrossPromotion {
 
 void TW_CrossPromotionPopup::Bind(Binder& bind) {
-    DefaultPopup::Bind(bind);
+    DropInPopup::Bind(bind);
     bind.Field("bannerImage", bannerImage);
     bind.Field("backing", backing);
     bind.Field("openButton", openButton);
@@ -31,10 +31,7 @@ void TW_CrossPromotionPopup::Start() {
 }
 
 void TW_CrossPromotionPopup::PlayPopupInAnimation() {
-    constexpr float DropSeconds = 0.5f;
-    inAnimation = tween::Move(Self(), {}, DropSeconds)
-                      .SetEase(Ease::OutExpo)
-                      .OnComplete({this, &SimplePopup::EnableColliders});
+    DropInPopup::PlayPopupInAnimation();
     AppEventManager::AppEvent_CrossPromotion("Impression");
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "crosspromo/TW_CrossPromotionCondition.h"
-#include "framework/popup/DefaultPopup.h"
+#include "framework/popup/DropInPopup.h"
 
 namespace solvanta {
 class Image;
@@ -10,9 +10,11 @@ class Image;
 
 namespace solvanta::TW_CrossPromotion {
 
-class TW_CrossPromotionPopup : public DefaultPopup {
+class TW_CrossPromotionPopup : public DropInPopup {
 public:
     CrossPromotionType callerType = CrossPromotionType::LobbyIcon;
+
+    TW_CrossPromotionPopup() : DropInPopup(2) {}
 
     void Bind(Binder& bind) override;
     void PlayPopupInAnimation() override;

@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(Decoration, TheTutorialLeadsToTheFirstLevelAndTheRugSurvivesARestart) {
-    Drive("login \n tap CrossPromotionPopup/Close \n read-cutscene \n expect Step1 \n expect Offer");
+    Drive("login \n read-cutscene \n expect Step1 \n expect Offer");
     const int coins = Coins();
     EXPECT_EQ(Offers(), 1);
 
@@ -68,7 +68,7 @@ TEST_F(Decoration, TheTutorialLeadsToTheFirstLevelAndTheRugSurvivesARestart) {
 }
 
 TEST_F(Decoration, WhatIsBuiltOfflineReachesTheServerLater) {
-    Drive("network off \n login \n tap CrossPromotionPopup/Close \n skip-cutscene");
+    Drive("network off \n login \n skip-cutscene");
     const int coins = Coins() - RugPrice;
     Drive("build-slot 2 \n expect Step5 \n restart \n login \n await-lobby");
     EXPECT_EQ(std::pair(Built(0), Coins()), std::pair(2, coins));
@@ -111,7 +111,7 @@ TEST_F(Decoration, AnEpilogueThatWasMissedPlaysOnArrivalAndGoesOnWithoutAScreens
     options.adjustServices = [this](platform::Services& services) {
         services.Add<platform::Files, FullDisk>(platform::Folders::Locate(dataFolder.Path()));
     };
-    Drive("account slots 11 \n login \n tap CrossPromotionPopup/Close");
+    Drive("account slots 11 \n login");
     DataManager::StatisticInfo().clickedReviewButton = true;
     Drive(
         "skip-cutscene \n tap Claim \n wait 2 \n expect-gone ReviewPopup 0 \n expect-gone PopUpEpisodeShare "

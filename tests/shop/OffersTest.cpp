@@ -101,6 +101,63 @@ TEST_F(Offers, EachPiggyBankIsSoldOnceItIsFull) {
     ExpectSameAfterLogin();
 }
 
+struct Seller {
+    std::string popup;
+    std::string button;
+    int jewels;
+    bool staysOpen = false;
+};
+
+class TroubledPurchase : public ShopTest, public testing::WithParamInterface<Seller> {
+protected:
+    void Pay(const std::string& answer) {
+        if (ActivePopup().empty()) Drive("popup " + GetParam().popup);
+        Drive("tap " + GetParam().popup + "/" + GetParam().button + " \n tap TestStore/" + answer);
+    }
+
+    void ExpectEnd(bool isOpen) {
+        Driver().WaitUntil([] { return !IsBlocked(); }, "the end of the purchase");
+        Drive("wait 0.7");
+        EXPECT_EQ(ActivePopup(), isOpen ? GetParam().popup : "");
+    }
+};
+
+TEST_P(TroubledPurchase, PaysNothingWhenCancelledOrRefusedAndOnceWhenItsReportIsLost) {
+    EnterShoppingLobby([](Account& account) { account.piggyJewels = 400; });
+    const std::vector<int> before = Holdings();
+    const int jewels = Player().cash;
+    Pay("Cancel");
+    ExpectEnd(true);
+
+    ForgeReceipts();
+    Pay("Buy");
+    ExpectEnd(GetParam().staysOpen);
+    EXPECT_EQ(Holdings(), before);
+
+    Store().tamper = {};
+    Network().Script({.match = "/shop/buy/cash",
+                      .times = standin::MemoryHttp::Fault::Always,
+                      .loss = standin::MemoryHttp::Loss::Request});
+    Pay("Buy");
+    Drive("wait 0.2 \n network off");
+    ExpectEnd(GetParam().staysOpen);
+    EXPECT_EQ(Player().cash, jewels + GetParam().jewels);
+    EXPECT_EQ(Server().GetAccount().payCount, 0);
+
+    Network().ClearFaults();
+    Drive("network on");
+    ExpectSameAfterLogin();
+    EXPECT_EQ(Player().pay_count, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TroubledPurchase,
+                         testing::Values(Seller{"PopupSale", "First/Take", 100, true},
+                                         Seller{"PopupSpecialOffer", "Buy", 160},
+                                         Seller{"PopUpStaterPack", "Buy", 100},
+                                         Seller{"PopUpBlackFriday", "Buy", 300},
+                                         Seller{"PopUpPiggyBank", "Buy", 400}),
+                         [](const auto& test) { return test.param.popup; });
+
 using PiggyEffect = StageTest;
 
 TEST_F(PiggyEffect, CompletesOnceWhetherTheJewelsGoInOrBounceOff) {

@@ -62,11 +62,7 @@ TEST_F(PurchaseLayer, PricesEveryProductOnceConnected) {
     App().SetNetwork(true);
     Iap().Initialize();
     Wait(0.2);
-    for (const std::string& id : AllProductIds()) {
-        // The sale that is served uses its first tier only.
-        const bool isServed = !id.starts_with("zq_black_tier") || id.starts_with("zq_black_tier1");
-        EXPECT_TRUE(!isServed || Iap().GetProductPrice(id) > 0) << id;
-    }
+    for (const std::string& id : AllProductIds()) EXPECT_GT(Iap().GetProductPrice(id), 0) << id;
     EXPECT_EQ(Iap().GetProductMoneyString(ProductId(static_cast<EnumProductList>(8))), "$4.99");
     EXPECT_EQ(Iap().GetProductCurrencySymbol(Product), "$");
 }

@@ -1,6 +1,7 @@
 #include "framework/scene/SceneController.h"
 #include "platform/Files.h"
 #include "shop/ShopFixture.h"
+#include "shop/sale/DownloadTexture_Sale.h"
 #include "shop/sale/PopupSale.h"
 #include "shop/sale/SaleSystem.h"
 
@@ -79,6 +80,46 @@ TEST_F(Sale, OpensByItselfAfterEveryTenthTry) {
         EXPECT_EQ(std::ranges::count(ClosePopupsUntilQuiet(), "PopupSale"), openings) << tries;
     }
 }
+
+TEST_F(Sale, APictureWithAnUnsafeAddressIsNotFetched) {
+    const auto picture = FindOfType<DownloadTexture_Sale>();
+    Drive("wait 0.5");
+    Network().ClearLog();
+    for (const char* address : {"file:///etc/a.png", "http://127.0.0.1:1/art/", "http://127.0.0.1:1/art/.",
+                                "http://127.0.0.1:1/art/.."}) {
+        picture->SetImage(address);
+        Drive("wait 0.1");
+    }
+    EXPECT_TRUE(Network().Log("/art/").empty());
+    EXPECT_TRUE(Network().Log("file:").empty());
+}
+
+struct Tier {
+    int averageCents;
+    int firstJewels;
+    int secondJewels;
+};
+
+class SaleTier : public ShopTest, public testing::WithParamInterface<Tier> {};
+
+TEST_P(SaleTier, SellsBothPackagesAndHoldsForItsRound) {
+    const Tier tier = GetParam();
+    EnterShoppingLobby([&](Account& account) {
+        account.payCount = 1;
+        account.paidCents = tier.averageCents;
+    });
+    Drive("tap SaleButton");
+    Buy("First/Take", tier.firstJewels, {});
+    Buy("Second/Take", tier.secondJewels, {});
+
+    ExpectSameAfterLogin();
+    Drive("await-lobby \n tap SaleButton \n expect-text Progress 2/3");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SaleTier,
+                         testing::Values(Tier{300, 340, 600}, Tier{999, 460, 860}, Tier{1000, 720, 1300},
+                                         Tier{4999, 2000, 4200}),
+                         [](const auto& test) { return "Paying" + std::to_string(test.param.averageCents); });
 
 }  // namespace
 }  // namespace solvanta::test

@@ -58,6 +58,13 @@ TEST_F(EntryQueue, OpensAllNineInOrderAndMostOfThemOnlyOnce) {
     EXPECT_EQ(RunQueue(), Names{"PopupSpecialOffer"});
 }
 
+TEST_F(EntryQueue, KeepsThePromotionOffThePrologueAndShowsItOnALaterVisit) {
+    Drive("login \n expect Balloon \n wait 1");
+    EXPECT_EQ(ActivePopup(), "");
+
+    Drive("skip-cutscene \n build-slot \n restart \n login \n expect CrossPromotionPopup/Banner");
+}
+
 TEST_F(EntryQueue, CompletesOffline) {
     EnterShoppingLobby();
     ForgetWhatWasShown();

@@ -19,7 +19,7 @@ protected:
 
 TEST_P(FirstRun, LeadsFromTheTitleToABuiltSlotThatStays) {
     App().SetNetwork(GetParam());
-    Drive("tap TestConsent/Accept \n tap Start \n tap CrossPromotionPopup/Close \n read-cutscene");
+    Drive("tap TestConsent/Accept \n tap Start \n read-cutscene");
     const int startCoins = DataManager::MyInfo().coin;
     Drive("build-slot 2 \n expect Button_GameStart/Arrow");
     const int coins = DataManager::MyInfo().coin;

@@ -5,12 +5,12 @@
 namespace solvanta {
 
 void PopUpMaxLevelAlert::Bind(Binder& bind) {
-    LobbyAlert::Bind(bind);
+    DropInPopup::Bind(bind);
     bind.Handler("Play", &PopUpMaxLevelAlert::Play);
 }
 
 void PopUpMaxLevelAlert::OnEnable() {
-    LobbyAlert::OnEnable();
+    DropInPopup::OnEnable();
     IsPlay = false;
 }
 

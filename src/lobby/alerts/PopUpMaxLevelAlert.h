@@ -1,11 +1,11 @@
 // Tells a player who has cleared every level so, and offers a random one.
 #pragma once
 
-#include "lobby/alerts/LobbyAlert.h"
+#include "framework/popup/DropInPopup.h"
 
 namespace solvanta {
 
-class PopUpMaxLevelAlert : public LobbyAlert {
+class PopUpMaxLevelAlert : public DropInPopup {
 public:
     bool IsPlay = false;
 

@@ -5,7 +5,7 @@
 namespace solvanta {
 
 void PopUpNewEpisodeAlert::Bind(Binder& bind) {
-    LobbyAlert::Bind(bind);
+    DropInPopup::Bind(bind);
     bind.Handler("GoNewEpisode", &PopUpNewEpisodeAlert::GoNewEpisode);
 }
 

@@ -1,11 +1,11 @@
 // Tells a player whose episode is finished that a later one is open.
 #pragma once
 
-#include "lobby/alerts/LobbyAlert.h"
+#include "framework/popup/DropInPopup.h"
 
 namespace solvanta {
 
-class PopUpNewEpisodeAlert : public LobbyAlert {
+class PopUpNewEpisodeAlert : public DropInPopup {
 public:
     bool IsGo = false;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "platform/Http.h"
 #include "platform/Settings.h"
+#include "services/core/CoroutineManager.h"
 
 namespace solvanta::com::operation::mediation {
 namespace {
@@ -17,21 +18,21 @@ using NoticeHandler = Action<AdNotice, const std::string&>;
 constexpr int OnlineCheckSeconds = 1;
 constexpr int MaxRetryDoublings = 6;
 
-Routine RunAfter(int seconds, Action<> action) {
-    co_await Seconds(seconds);
-    action();
-}
-
 }  // namespace
+
+MaxSetting AppLovinMaxMediation::GetOSValue() {
+    const auto& settings = Service<platform::Settings>();
+    return {settings.Get("ad_interstitial_unit"), settings.Get("ad_rewarded_unit")};
+}
 
 void AppLovinMaxMediation::InitAD() {
     if (!Service<platform::Http>().IsReachable())
         return RunLater(OnlineCheckSeconds, {this, &AppLovinMaxMediation::InitAD});
 
-    const auto& settings = Service<platform::Settings>();
-    interstitial.id = settings.Get("ad_interstitial_unit");
-    rewarded.id = settings.Get("ad_rewarded_unit");
-    Service<AdNetwork>().Initialize(settings.Get("ad_sdk_key"),
+    const MaxSetting setting = GetOSValue();
+    interstitial.id = setting.interstitialAdUnitId;
+    rewarded.id = setting.rewardedAdUnitId;
+    Service<AdNetwork>().Initialize(Service<platform::Settings>().Get("ad_sdk_key"),
                                     Action<>(this, &AppLovinMaxMediation::OnSdkInitialized));
 }
 
@@ -152,7 +153,7 @@ void AppLovinMaxMediation::RetryLoad(AdUnit& unit, Action<> load) {
 }
 
 void AppLovinMaxMediation::RunLater(int seconds, Action<> action) {
-    if (hostComponent) hostComponent->StartRoutine(RunAfter(seconds, std::move(action)));
+    if (hostComponent) hostComponent->StartRoutine(Halvex::Util::RunAfter(seconds, std::move(action)));
 }
 
 }  // namespace solvanta::com::operation::mediation

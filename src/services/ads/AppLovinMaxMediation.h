@@ -9,6 +9,11 @@
 
 namespace solvanta::com::operation::mediation {
 
+struct MaxSetting {
+    std::string interstitialAdUnitId;
+    std::string rewardedAdUnitId;
+};
+
 class AppLovinMaxMediation final : public AbstractAdsMediation, public Tracked {
 public:
     // Hears a step of a rewarded ad, and its placement's name.
@@ -17,6 +22,9 @@ public:
     // Without a host, nothing is tried again.
     AppLovinMaxMediation(Ref<Component> hostComponent, EventHandlerMax eventHandlerMax)
         : hostComponent(hostComponent), eventHandlerMax(std::move(eventHandlerMax)) {}
+
+    // The deployment's ad units.
+    static MaxSetting GetOSValue();
 
     void InitAD() override;
     void RemoveRVOnLoadCallback(const Action<>& onAdLoadedCallback) override;

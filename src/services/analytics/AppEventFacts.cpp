@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "data/DataManager.h"
+#include "data/state/ZezuVirurGlobalDataStorage.h"
 #include "engine/Engine.h"
 #include "level/IngameDataStorage.h"
 #include "level/IngameStateManager.h"
@@ -19,6 +20,13 @@ Days SinceRegistration(platform::TimePoint now) {
     return Days(now.time_since_epoch()) - Days(DataManager::MyInfo().GetRegDate().time_since_epoch());
 }
 
+// From the goals that play counts down. The level's data storage has a tally too, but nothing fills it.
+int GoalsLeft() {
+    int left = 0;
+    for (const auto& [code, count] : ZezuVirurGlobalDataStorage::Instance()->collectGoals) left += count;
+    return left;
+}
+
 }  // namespace
 
 RunningLevel Level() {
@@ -28,7 +36,7 @@ RunningLevel Level() {
     return {.gid = level->loadedLevelData.gid,
             .successCount = DataManager::StatisticInfo().current_level_success_count,
             .failCount = DataManager::StatisticInfo().current_level_fail_count,
-            .goalsLeft = level->GetCurrentGoalRemainCount(),
+            .goalsLeft = GoalsLeft(),
             .givenMoveCount = state ? state->GetGivenMoveCount() : -1,
             .moveCount = level->moveCount.Value(),
             .addMove5 = level->addMove5};

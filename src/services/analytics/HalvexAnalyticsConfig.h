@@ -9,6 +9,14 @@
 
 namespace solvanta::Halvex::Analytics {
 
+// The key of one app, for a configuration that serves several.
+struct AppApiKey {
+    std::string AppPackageName;
+    std::string ApiKey;
+
+    const std::string& GetPlatformApiKey() const { return ApiKey; }
+};
+
 struct HalvexAnalyticsConfig {
     bool SendSessionStartEvent = false;
     bool IgnoreUserIdForSessionStartEvent = false;

@@ -21,11 +21,6 @@ bool IsRejectedForGood(int status) {
     return status == 400 || status == 413 || status == 422;
 }
 
-Routine RunAfter(float seconds, Action<> action) {
-    co_await Seconds(seconds);
-    action();
-}
-
 }  // namespace
 
 HalvexAnalyticsManager::HalvexAnalyticsManager(
@@ -143,7 +138,7 @@ void HalvexAnalyticsManager::OnAnswer(const platform::HttpResponse& response) {
             fmt::format("[HalvexAnalyticsManager.OnAnswer] Event rejected with {}", response.status));
     } else if (!Util::WebRequestUtil::IsWebRequestSuccess(response)) {
         const float wait = _config.RetryDuration * static_cast<float>(++_retryCount);
-        _coroutineManager.Coroutine(RunAfter(wait, {this, &HalvexAnalyticsManager::SendEventData}));
+        _coroutineManager.Coroutine(Util::RunAfter(wait, {this, &HalvexAnalyticsManager::SendEventData}));
         return;
     }
     _retryCount = 0;

@@ -6,6 +6,11 @@
 
 namespace solvanta::Halvex::Util {
 
+Routine RunAfter(double seconds, Action<> action) {
+    co_await Seconds(seconds);
+    action();
+}
+
 Ref<CoroutineManager> CoroutineManager::Instance() {
     const auto& instance = RunState<Ref<CoroutineManager>>();
     if (!instance) Object::Create("CoroutineManager")->Add<CoroutineManager>();

@@ -5,6 +5,8 @@
 
 namespace solvanta::Halvex::Util {
 
+Routine RunAfter(double seconds, Action<> action);
+
 class ICoroutineManager {
 public:
     static Seconds WaitForOneSecond() { return Seconds(1); }

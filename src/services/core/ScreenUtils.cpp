@@ -22,9 +22,13 @@ float CanvasUtils::GetScaleFactor(float width, float height, Vec2 referenceResol
 }
 
 void SafeArea::Update() {
+    if (UpdateScreenSize()) UpdateSafeArea();
+}
+
+bool SafeArea::UpdateScreenSize() {
     const platform::DisplayInfo display = Service<platform::Display>().Info();
     const Vec2 size(display.width, display.height);
-    if (std::exchange(screenSize, size) != size) UpdateSafeArea();
+    return std::exchange(screenSize, size) != size;
 }
 
 void SafeArea::UpdateSafeArea() {

@@ -23,6 +23,9 @@ protected:
     virtual void UpdateSafeArea();
 
 private:
+    // True when the size differs from the one last recorded.
+    bool UpdateScreenSize();
+
     Vec2 screenSize{};
 };
 

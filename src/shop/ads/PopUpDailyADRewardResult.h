@@ -1,7 +1,7 @@
 // Grants one reward of the daily ads and shows it. Coins and jewels fly to the top bar when it closes.
 #pragma once
 
-#include "shop/DropInPopup.h"
+#include "framework/popup/DropInPopup.h"
 #include "shop/ads/DailyRewardADContainer.h"
 
 namespace solvanta {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "framework/popup/DropInPopup.h"
 #include "platform/Clock.h"
-#include "shop/DropInPopup.h"
 
 namespace solvanta {
 

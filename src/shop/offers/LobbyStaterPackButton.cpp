@@ -26,7 +26,7 @@ void LobbyStaterPackButton::Bind(Binder& bind) {
 void LobbyStaterPackButton::Start() {
     if (!CheckEnableUser()) return Self().SetActive(false);
     AddStarterPackTimer();
-    // The pack can be bought in several places, and only once.
+    // The pack can also be bought without this button, through the jewel shop or on entering the lobby.
     tween::Every(0.5f, {this, &LobbyStaterPackButton::HideIfBought});
 }
 

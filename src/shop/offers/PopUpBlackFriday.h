@@ -1,8 +1,8 @@
 // Sells the seasonal pack, any number of times while the server has it switched on.
 #pragma once
 
+#include "framework/popup/DropInPopup.h"
 #include "services/analytics/AppEventTypes.h"
-#include "shop/DropInPopup.h"
 
 namespace solvanta {
 

@@ -1,4 +1,4 @@
-// Sells the starter pack, which a player can have once.
+// Sells the starter pack, whose contents are built into the game.
 #pragma once
 
 #include "levelflow/PopUpForIngame.h"

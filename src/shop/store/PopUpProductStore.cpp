@@ -55,20 +55,34 @@ bool PopUpProductStore::SetShopLineUp() {
 }
 
 void PopUpProductStore::SetRecommendedProducts() {
-    for (int pid : recommendedPackageIds) AddPackageProduct(productsGroup, pid);
+    SetRecommendedPackageProducts();
+    SetRecommendedJewelProducts();
+}
 
+void PopUpProductStore::SetRecommendedPackageProducts() {
+    for (int pid : recommendedPackageIds) AddPackageProduct(productsGroup, pid);
+}
+
+void PopUpProductStore::SetRecommendedJewelProducts() {
     const std::vector<int>& cids = recommendedJewelIds;
     AddJewelProducts(productsGroup, cids[0], cids[1]);
     AddJewelProducts(productsGroup, cids[2], cids[3])->SetMoreButton({this, &PopUpProductStore::OnClickMore});
 }
 
 void PopUpProductStore::SetAllProducts() {
+    SetAllPackageProducts();
+    SetAllJewelProducts();
+}
+
+void PopUpProductStore::SetAllPackageProducts() {
     const bool largestFirst = DataManager::MyInfo().IsPaymentUser();
     for (int i = 0; i < PackageItem::ProductCount; ++i) {
         AddPackageProduct(allProductsGroup,
                           PackageItem::FirstPid + (largestFirst ? PackageItem::ProductCount - 1 - i : i));
     }
+}
 
+void PopUpProductStore::SetAllJewelProducts() {
     constexpr int Rows = JewelItem::ProductCount / 2;
     for (int cid = JewelItem::FirstCid; cid < JewelItem::FirstCid + Rows; ++cid)
         AddJewelProducts(allProductsGroup, cid, cid + Rows);

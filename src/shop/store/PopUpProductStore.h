@@ -25,7 +25,11 @@ private:
     // False when the server's line-up is missing or names something that is not on sale.
     bool SetShopLineUp();
     void SetRecommendedProducts();
+    void SetRecommendedPackageProducts();
+    void SetRecommendedJewelProducts();
     void SetAllProducts();
+    void SetAllPackageProducts();
+    void SetAllJewelProducts();
     void AddPackageProduct(Ref<Object> group, int pid);
     Ref<TwoJewelItemsContainer> AddJewelProducts(Ref<Object> group, int firstCid, int secondCid);
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "shop/DropInPopup.h"
+#include "framework/popup/DropInPopup.h"
 #include "shop/purchase/Enum_PurchaseType.h"
 
 namespace solvanta {

@@ -4,6 +4,7 @@
 
 #include "crosspromo/TW_CrossPromotionBase.h"
 #include "data/DataManager.h"
+#include "data/state/DefineValues.h"
 #include "data/state/GameGlobalData.h"
 #include "data/time/Now.h"
 #include "data/time/TimeManager.h"
@@ -53,6 +54,13 @@ bool CanShowSeasonal() {
     return !IsOffline() && !DataManager::ContentsDataInfo().IsBlackFridaySessionPopUp;
 }
 
+// While the first tutorial is due the lobby opens with the story, which an advertisement must not cover.
+bool CanPopupCrossPromotionNew() {
+    return DataManager::MyInfo().GetCurrentGameLevel() == 1 &&
+           DataManager::EpisodeProgress().currentEpisodeCode == DefineValues::FirstCareerEpisodeCode &&
+           !DataManager::UserInfo().TutorialAvailibilityCheck(Enum_TutorialCode::FirstSlot);
+}
+
 bool CanaPopupSale() {
     return CanShowSeasonal() && SaleSystem::Instance()->IsAbleToShowSale();
 }
@@ -72,8 +80,8 @@ bool CanPopUpStartPackPopUp() {
 
 bool CanPopupSTMInfoPopup() {
     UserInfo& player = DataManager::MyInfo();
-    return !IsOffline() && player.IsAvailableToStartSTM() && TimeManager::getRemainTime("stm_timer") > 0 &&
-           !player.GetSTMData().GetIsStarted();
+    return !IsOffline() && player.IsAvailableToStartSTM() &&
+           TimeManager::getRemainTime(DefineValues::STM_TIMER) > 0 && !player.GetSTMData().GetIsStarted();
 }
 
 bool CanPopupDailyRewardAD() {
@@ -128,10 +136,7 @@ Ref<Object> InitialPopUpSequenceController::Open(const Template& popup, Turn tur
 }
 
 void InitialPopUpSequenceController::CheckCrossPromotionNewPopup() {
-    constexpr int FirstEpisodeCode = 10011;
-    const bool isNewPlayer = DataManager::MyInfo().GetCurrentGameLevel() == 1 &&
-                             DataManager::EpisodeProgress().currentEpisodeCode == FirstEpisodeCode;
-    if (!isNewPlayer) return Next();
+    if (!CanPopupCrossPromotionNew()) return Next();
     Open(Popups().CrossPromotionPopup, Turn::AfterActivePopup);
 }
 

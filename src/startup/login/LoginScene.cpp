@@ -27,6 +27,7 @@
 #include "services/privacy/ConsentManager.h"
 #include "services/social/FacebookLogin.h"
 #include "shop/ads/UserADLimitInfo.h"
+#include "shop/offers/PopupSpecialOffer.h"
 #include "shop/purchase/IAPManager.h"
 #include "shop/sale/SaleSystem.h"
 #include "startup/login/ForceUpdatePopup.h"
@@ -51,7 +52,7 @@ void AddTimeLimitBooster() {
 }
 
 void AddSPOTimeLimit() {
-    constexpr char Countdown[] = "special_offer_timer";
+    constexpr std::string_view Countdown = PopupSpecialOffer::SPECIAL_OFFER_TIMER;
     if (TimeManager::HasTimer(Countdown) || GlobalFunctions::IsOffline()) return;
     TimeManager::Add(Countdown, DataManager::MyInfo().GetSpecialOfferRemainTime());
 }

@@ -59,13 +59,21 @@ void OptionPopup::CheckFBAndSetButtons() {
     fbDisonnectButton->SetActive(isConnected);
 }
 
-void OptionPopup::OnToggleSFX() {
+void OptionPopup::ToggleSFX() {
     SetSFX(!DataManager::LocalOption().Option_SFX);
+}
+
+void OptionPopup::ToggleBGM() {
+    SetBGM(!DataManager::LocalOption().Option_BGM);
+}
+
+void OptionPopup::OnToggleSFX() {
+    ToggleSFX();
     ReportSoundChange();
 }
 
 void OptionPopup::OnToggleBGM() {
-    SetBGM(!DataManager::LocalOption().Option_BGM);
+    ToggleBGM();
     ReportSoundChange();
 }
 

@@ -12,6 +12,10 @@ public:
     void Bind(Binder& bind) override;
     void PlayPopupInAnimation() override;
 
+    void ToggleSFX();
+    void ToggleBGM();
+
+    // The switches' buttons, which also tell analytics.
     void OnToggleSFX();
     void OnToggleBGM();
 

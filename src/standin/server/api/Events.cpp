@@ -41,6 +41,17 @@ void RenewMission(Call& call) {
     if (goal > call.tables.GetOption(Option::MaxLevel)) mission = {};
 }
 
+// The tier is settled for the whole round, or buying its first package could replace the second.
+void RenewSale(Call& call) {
+    Account& account = call.account;
+    const Json& rules = call.tables.events["sale"];
+    if (!Renew(account.sale, rules, call.now, account.level < rules["unlock_level"].AsInt())) return;
+
+    const int64_t averageCents = account.paidCents / std::max(account.payCount, 1);
+    account.sale.tier = static_cast<int>(std::ranges::count_if(
+        rules["tiersFromPayment"].Items(), [&](const Json& from) { return averageCents >= from.AsInt(); }));
+}
+
 bool HasPiggyBank(const Call& call) {
     return call.tables.GetOption(Option::PiggyOn) != 0 &&
            call.account.level >= call.tables.GetOption(Option::PiggyStartLevel);
@@ -108,7 +119,7 @@ void TakeSaleGift(Call& call) {
 void TakeSaleBonus(Call& call) {
     Sale& sale = call.account.sale;
     Json data = Json::Object();
-    if (call.Allow(!sale.bonusTaken && sale.taken.size() >= call.tables.events["sale"]["steps"].Size())) {
+    if (call.Allow(!sale.bonusTaken && sale.taken.size() >= SaleSteps(call).Size())) {
         sale.bonusTaken = true;
         call.Grant(Good::Coins, SaleBonusCoins);
         data.Set("rewardInfo", Json::Object({{"reward_id", Good::Coins}, {"reward_cnt", SaleBonusCoins}}));
@@ -129,14 +140,23 @@ void ViewAd(Call& call) {
 void RenewEvents(Call& call) {
     Account& account = call.account;
     const Json& events = call.tables.events;
-    const auto isBelow = [&](const Json& row) { return account.level < row["unlock_level"].AsInt(); };
 
     Renew(account.dailyAds, events["dailyAds"], call.now);
     Renew(account.streak, events["streak"], call.now, account.level < StreakStartLevel);
-    Renew(account.sale, events["sale"], call.now, isBelow(events["sale"]));
     Renew(account.specialOffer, events["specialOffer"], call.now,
-          isBelow(call.tables.shop["specialOffers"].At(0)));
+          account.level < call.tables.shop["specialOffers"].At(0)["unlock_level"].AsInt());
+    RenewSale(call);
     RenewMission(call);
+}
+
+Json SaleSteps(const Call& call) {
+    Json steps = Json::Array();
+    for (Json step : call.tables.events["sale"]["steps"].Items()) {
+        if (step.Has("tier") && step["tier"].AsInt() != call.account.sale.tier) continue;
+        step.Remove("tier");
+        steps.Push(std::move(step));
+    }
+    return steps;
 }
 
 Json SaleRecord(const Call& call) {
@@ -145,7 +165,7 @@ Json SaleRecord(const Call& call) {
     for (int step : call.account.sale.taken) taken.Push(Json::Object({{"pay_id", step}}));
 
     Json record = Json::Object({{"remain_time", call.account.sale.SecondsLeft(call.now)},
-                                {"expose_list", PackageRecords(rules["steps"])},
+                                {"expose_list", PackageRecords(SaleSteps(call))},
                                 {"expose_group", rules["expose_group"]},
                                 {"purchase_list", taken},
                                 {"expose_playcount", rules["expose_playcount"]}});

@@ -10,6 +10,8 @@ struct Call;
 // Starts the rounds that are due. Only a login does, because only then does the game learn of them.
 void RenewEvents(Call& call);
 
+// The gift, and then the packages of the running round.
+platform::Json SaleSteps(const Call& call);
 platform::Json SaleRecord(const Call& call);
 platform::Json DailyAdsRecord(const Call& call);
 

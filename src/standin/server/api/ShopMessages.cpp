@@ -6,6 +6,7 @@
 #include "platform/Signature.h"
 #include "platform/Url.h"
 #include "standin/server/api/Call.h"
+#include "standin/server/api/Events.h"
 
 namespace solvanta::standin {
 namespace {
@@ -66,7 +67,8 @@ bool Deliver(Call& call, std::string_view product) {
     if (isIn(events["sale"]["steps"])) {
         const int step = (*row)["pid"].AsInt();
         if (std::ranges::count(account.sale.taken, step) > 0) return false;
-        account.sale.taken.push_back(step);
+        // A late report of an earlier round's tier is paid, and takes no step of this one.
+        if (!FindRow(SaleSteps(call), "name", name).IsNull()) account.sale.taken.push_back(step);
     } else if (isIn(events["piggyBank"]["banks"])) {
         account.piggyJewels = 0;
         ++account.piggyBanksBought;

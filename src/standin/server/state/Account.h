@@ -37,9 +37,10 @@ struct Mission : Round {
 };
 
 struct Sale : Round {
+    int tier = 1;
     std::vector<int> taken;
     bool bonusTaken = false;
-    RECORD_FIELDS_AFTER(Round, taken, bonusTaken)
+    RECORD_FIELDS_AFTER(Round, tier, taken, bonusTaken)
 };
 
 struct Account {

@@ -1,4 +1,4 @@
-#include "shop/DropInPopup.h"
+#include "framework/popup/DropInPopup.h"
 
 namespace solvanta {
 
