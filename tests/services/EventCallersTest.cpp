@@ -26,12 +26,12 @@ TEST_F(EventCallers, AFirstRunWalksDownTheFunnel) {
     // The prologue starts while the episode is set up, just before the loading counts as finished.
     EXPECT_EQ(Values("INITIAL_LAUNCH_FUNNEL", "STEP"),
               (Texts{"00. App Launched", "01. Title Screen is Disaplyed", "02-4. Game Start Button Clicked",
-                     "04. First Cutscene Started", "03. Loading Resources Finished", "05. First Cutscene Ended",
-                     "06. Lobby Tutorial Started", "07. Second Cutscene Started", "08. Second Cutscene Ended",
-                     "09. Lobby Tutorial Ended", "101.Level Cleared1"}));
-    EXPECT_THAT(Values("INITIAL_LAUNCH_FUNNEL_OBJ", "STEP"),
-                ElementsAre("00.Cutscene Started", "01.Cutscene Ended", "02.Cutscene Started",
-                            "03.Cutscene Ended"));
+                     "04. First Cutscene Started", "03. Loading Resources Finished",
+                     "05. First Cutscene Ended", "06. Lobby Tutorial Started", "07. Second Cutscene Started",
+                     "08. Second Cutscene Ended", "09. Lobby Tutorial Ended", "101.Level Cleared1"}));
+    EXPECT_THAT(
+        Values("INITIAL_LAUNCH_FUNNEL_OBJ", "STEP"),
+        ElementsAre("00.Cutscene Started", "01.Cutscene Ended", "02.Cutscene Started", "03.Cutscene Ended"));
     EXPECT_THAT(Values("SESSION_SOUND_CHECK", "SOUND_RECORD_SCENCE"),
                 ElementsAre("1. Game Start Scene", "2. Lobby Scence"));
     EXPECT_THAT(Values("BUTTON_CLICKED", "CATEGORY"), ElementsAre("Slot", "LevelStart"));
