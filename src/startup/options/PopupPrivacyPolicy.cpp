@@ -11,8 +11,6 @@ namespace {
 using platform::Consent;
 using platform::ConsentStatus;
 
-constexpr Vec2 StartPos{0, 50};
-constexpr Vec2 EndPos{0, -900};
 constexpr float CloseSeconds = 0.6f;
 
 void ShowUMPForm(const Consent::Error& error) {
@@ -24,6 +22,8 @@ void ShowUMPForm(const Consent::Error& error) {
 
 void PopupPrivacyPolicy::Bind(Binder& bind) {
     bind.Field("_main", _main);
+    bind.Field("_startPos", _startPos);
+    bind.Field("_endPos", _endPos);
     bind.Field("_btnGDPR", _btnGDPR);
     bind.Handler("OnpressButtonPP", &PopupPrivacyPolicy::OnpressButtonPP);
     bind.Handler("OnPressButtonGDPR", &PopupPrivacyPolicy::OnPressButtonGDPR);
@@ -36,7 +36,7 @@ void PopupPrivacyPolicy::CheckGDPR() {
 }
 
 void PopupPrivacyPolicy::ShowPopup() {
-    _main->position = StartPos;
+    _main->position = _startPos;
     RegisterCloseButtonEvent({this, &PopupPrivacyPolicy::Close});
 }
 
@@ -51,13 +51,13 @@ void PopupPrivacyPolicy::OnPressButtonGDPR() {
 void PopupPrivacyPolicy::Close() {
     if (std::exchange(_isTween, true)) return;
     RemoveCloseButtonEvent();
-    tween::Move(_main, EndPos, CloseSeconds)
+    tween::Move(_main, _endPos, CloseSeconds)
         .SetEase(Ease::OutExpo)
         .OnComplete({this, &PopupPrivacyPolicy::TweenCompClose});
 }
 
 void PopupPrivacyPolicy::TweenCompClose() {
-    _isTween = false;
+    TweenComp();
     Self().SetActive(false);
 }
 

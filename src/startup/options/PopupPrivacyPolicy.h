@@ -20,10 +20,13 @@ protected:
 private:
     void CheckGDPR();
     void ShowPopup();
+    void TweenComp() { _isTween = false; }
     void TweenCompClose();
 
     Ref<Object> _main;
     Ref<Object> _btnGDPR;
+    Vec2 _startPos{};
+    Vec2 _endPos{};
     bool _isTween = false;
 };
 
