@@ -21,6 +21,22 @@ function(solvanta_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Compiles each folder of a target as one unit, which cuts a clean build to a fraction: most of the time goes into
+# headers and the templates in them. The price is that file-local names must differ within a folder.
+function(solvanta_build_by_folder target)
+    if(NOT SOLVANTA_UNITY)
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder)
+        string(MAKE_C_IDENTIFIER "in/${folder}" group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # A static library of all sources below FOLDERS, less the paths that match EXCEPT. Components register
 # themselves from their own files, so whoever links solvanta::NAME gets the whole archive.
 function(solvanta_library name)
@@ -37,6 +53,7 @@ function(solvanta_library name)
         set_target_properties(solvanta_${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
         target_link_libraries(solvanta_${name} PRIVATE solvanta_common ${arg_PRIVATE})
         target_precompile_headers(solvanta_${name} PRIVATE ${SOLVANTA_PRECOMPILED})
+        solvanta_build_by_folder(solvanta_${name})
         target_link_libraries(${name} INTERFACE $<LINK_LIBRARY:WHOLE_ARCHIVE,solvanta_${name}>)
     endif()
 endfunction()
