@@ -14,6 +14,8 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these inside the standard library's own string and vector code when optimising.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+    # And this for coroutines in a file that is compiled together with others.
+    add_compile_options(-Wno-subobject-linkage)
     add_compile_options(-fpch-preprocess)
 endif()
 if(DEFINED ENV{CI})

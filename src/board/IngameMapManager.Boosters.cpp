@@ -11,7 +11,7 @@ namespace {
 
 using Special = SPECIAL_BLOCK_TYPE;
 
-constexpr double POLL_SECONDS = 0.1;
+constexpr double BOOSTER_POLL_SECONDS = 0.1;
 constexpr float FLIGHT_SPEED = 10;  // Cells a second.
 
 std::vector<Coordi> FreeCellsInRandomOrder(IngameMapManager& board) {
@@ -104,7 +104,7 @@ void IngameMapManager::HoldAndSetStartItem() {
 // Taps are refused from here until the last booster has landed.
 Routine IngameMapManager::SetItemAfterDrop() {
     IsSettingStartItem = true;
-    while (!IsSettled()) co_await Seconds(POLL_SECONDS);
+    while (!IsSettled()) co_await Seconds(BOOSTER_POLL_SECONDS);
     SetStartItemQueue(false);
     IsSettingStartItem = flyingBoosters > 0;
 }

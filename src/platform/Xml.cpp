@@ -9,10 +9,10 @@ namespace solvanta::platform {
 namespace {
 
 // Downloaded documents are parsed too, and must not exhaust the stack.
-constexpr int MaxDepth = 64;
+constexpr int MaxNesting = 64;
 
 XmlNode Convert(const pugi::xml_node& source, int depth) {
-    if (depth > MaxDepth) throw XmlError("elements are nested too deeply");
+    if (depth > MaxNesting) throw XmlError("elements are nested too deeply");
     XmlNode node;
     node.name = source.name();
     node.text = source.text().get();

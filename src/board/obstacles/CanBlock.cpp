@@ -8,7 +8,7 @@ namespace solvanta {
 namespace {
 
 constexpr float KNOCK_DELAY = 0.13f;
-constexpr float DESPAWN_SECONDS = 1;
+constexpr float CAN_DESPAWN_SECONDS = 1;
 constexpr double POLL_SECONDS = 0.05;
 constexpr int LONGEST_SHAKE_POLLS = 10;
 
@@ -81,7 +81,7 @@ void CanBlock::KnockCans() {
 
 void CanBlock::Pang() {
     if (isLeftBottom()) PangParts();
-    DespawnAfter(DESPAWN_SECONDS);
+    DespawnAfter(CAN_DESPAWN_SECONDS);
 }
 
 SOLVANTA_COMPONENT(CanBlock);

@@ -9,7 +9,7 @@
 namespace solvanta {
 namespace {
 
-constexpr float DESPAWN_SECONDS = 1.5f;
+constexpr float CHOCOLATE_DESPAWN_SECONDS = 1.5f;
 
 }  // namespace
 
@@ -76,7 +76,7 @@ void ChocolateBlock::ShowLostLayer() {
 }
 
 void ChocolateBlock::Pang() {
-    DespawnAfter(DESPAWN_SECONDS);
+    DespawnAfter(CHOCOLATE_DESPAWN_SECONDS);
 }
 
 SOLVANTA_COMPONENT(ChocolateBlock);

@@ -9,7 +9,7 @@
 namespace solvanta {
 namespace {
 
-constexpr float DESPAWN_SECONDS = 0.5f;
+constexpr float DOME_DESPAWN_SECONDS = 0.5f;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void DomePlateBlock::Show(const char* flag, const char* sound) {
 }
 
 void DomePlateBlock::Pang() {
-    DespawnAfter(DESPAWN_SECONDS);
+    DespawnAfter(DOME_DESPAWN_SECONDS);
 }
 
 SOLVANTA_COMPONENT(DomePlateBlock);

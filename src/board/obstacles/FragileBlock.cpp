@@ -3,7 +3,7 @@
 namespace solvanta {
 namespace {
 
-constexpr float DESPAWN_SECONDS = 3;
+constexpr float FRAGILE_DESPAWN_SECONDS = 3;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ void FragileBlock::PangFX() {
 
 void FragileBlock::Pang() {
     PangFX();
-    DespawnAfter(DESPAWN_SECONDS);
+    DespawnAfter(FRAGILE_DESPAWN_SECONDS);
 }
 
 }  // namespace solvanta

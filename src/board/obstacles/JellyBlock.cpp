@@ -11,7 +11,7 @@ namespace solvanta {
 namespace {
 
 constexpr double SPREAD_SECONDS = 0.8;
-constexpr float DESPAWN_SECONDS = 0.1f;
+constexpr float JELLY_DESPAWN_SECONDS = 0.1f;
 
 // In the order of SOURCES.
 constexpr std::array SPREAD_FLAGS{"JellyLeft", "JellyRight", "JellyUp", "JellyDown"};
@@ -46,7 +46,7 @@ void JellyBlock::PangFX() {
 }
 
 void JellyBlock::Pang() {
-    DespawnAfter(DESPAWN_SECONDS);
+    DespawnAfter(JELLY_DESPAWN_SECONDS);
 }
 
 int JellyBlock::Appeal(Coordi cell) {

@@ -9,7 +9,7 @@
 namespace solvanta {
 namespace {
 
-constexpr float DESPAWN_SECONDS = 0.1f;
+constexpr float POPCORN_DESPAWN_SECONDS = 0.1f;
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void PopcornBlock::PangFX() {
 }
 
 void PopcornBlock::Pang() {
-    DespawnAfter(DESPAWN_SECONDS);
+    DespawnAfter(POPCORN_DESPAWN_SECONDS);
 }
 
 SOLVANTA_COMPONENT(PopcornBlock);

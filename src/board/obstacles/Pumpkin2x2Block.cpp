@@ -10,7 +10,7 @@ namespace solvanta {
 namespace {
 
 constexpr float DAMAGE_DELAY = 0.15f;
-constexpr float DESPAWN_SECONDS = 2;
+constexpr float PUMPKIN_DESPAWN_SECONDS = 2;
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void Pumpkin2x2Block::Pang() {
         State().CollectBlock(this);
         PangParts();
     }
-    DespawnAfter(DESPAWN_SECONDS);
+    DespawnAfter(PUMPKIN_DESPAWN_SECONDS);
 }
 
 SOLVANTA_COMPONENT(Pumpkin2x2Block);

@@ -12,7 +12,7 @@
 namespace solvanta {
 namespace {
 
-constexpr double CREATION_SECONDS = 0.75;
+constexpr double ROCKET_CREATION_SECONDS = 0.75;
 constexpr float TURN_SECONDS = 0.5f;
 constexpr float QUARTER_TURN = 90;
 
@@ -36,7 +36,7 @@ void RocketBlock::SetData(BLOCK_COLOR_TYPE, int level) {
     needChangeDirection = level >= 0;
     idleSprite->sprite = Images().RocketBlock.at(vertical ? 1 : 0);
     fxRocket->SetFlag(vertical ? "BlockRocketCreationV" : "BlockRocketCreationH");
-    LockFor(CREATION_SECONDS);
+    LockFor(ROCKET_CREATION_SECONDS);
 }
 
 void RocketBlock::Fire() {

@@ -10,7 +10,7 @@
 namespace solvanta {
 namespace {
 
-constexpr double CREATION_SECONDS = 0.7;
+constexpr double TNT_CREATION_SECONDS = 0.7;
 constexpr double SINGLE_FUSE = 1;
 constexpr double DOUBLE_FUSE = 2;
 constexpr float RECOIL_SECONDS = 0.3f;
@@ -27,7 +27,7 @@ void TNTBlock::Bind(Binder& bind) {
 void TNTBlock::SetData(BLOCK_COLOR_TYPE, int) {
     specialType = SPECIAL_BLOCK_TYPE::TNT;
     idleSprite->sprite = Images().TNTBlock.at(0);
-    LockFor(CREATION_SECONDS);
+    LockFor(TNT_CREATION_SECONDS);
 }
 
 void TNTBlock::Fire() {

@@ -11,7 +11,7 @@
 namespace solvanta {
 namespace {
 
-constexpr double CREATION_SECONDS = 0.75;
+constexpr double UFO_CREATION_SECONDS = 0.75;
 constexpr float DEPARTURE_SECONDS = 1.5f;
 constexpr float DOUBLE_UFO_SECONDS = 3.45f;
 constexpr float SHAKE_DEGREES = 15;
@@ -33,7 +33,7 @@ void UFOBlock::SetData(BLOCK_COLOR_TYPE color, int) {
         idleSprite->sprite = fxUFOSprite->sprite = Images().UFOBlock.at(static_cast<int>(color));
     }
     fxUFO->SetFlag("BlockWildCreation");
-    LockFor(CREATION_SECONDS);
+    LockFor(UFO_CREATION_SECONDS);
 }
 
 void UFOBlock::Fire() {

@@ -9,7 +9,7 @@ namespace solvanta {
 namespace {
 
 constexpr float FilledSoundDelay = 1.8f;
-constexpr float CountSeconds = 2;
+constexpr float JewelCountSeconds = 2;
 constexpr float LingerSeconds = 1;
 constexpr int UsualJewelsALevel = 30;
 constexpr int UsualCapacity = 400;
@@ -53,7 +53,7 @@ void ClearPiggyShow::CountJewels(const PiggyBankData& bank) {
     const int gain = bank.piggyEachCoin == 0 ? UsualJewelsALevel : bank.piggyEachCoin;
     const int capacity = bank.piggyNeedCoin == 0 ? UsualCapacity : bank.piggyNeedCoin;
     txtPiggyJewel->Self().SetActive(true);
-    txtPiggyJewel->Play(bank.piggySavedCoin, std::min(bank.piggySavedCoin + gain, capacity), CountSeconds);
+    txtPiggyJewel->Play(bank.piggySavedCoin, std::min(bank.piggySavedCoin + gain, capacity), JewelCountSeconds);
 }
 
 void ClearPiggyShow::OnPigCollectingEffectComplete(const std::string& event) {

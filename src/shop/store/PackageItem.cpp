@@ -9,11 +9,11 @@ namespace solvanta {
 
 namespace {
 
-constexpr const char* ProductNames[PackageItem::ProductCount] = {"Novice Designer",   "Aspiring Decorator",
+constexpr const char* PackageNames[PackageItem::ProductCount] = {"Novice Designer",   "Aspiring Decorator",
                                                                  "Talented Designer", "Expert Decorator",
                                                                  "Veteran Planner",   "Master Architect"};
 
-const PackageShopInfo* Row(int pid) {
+const PackageShopInfo* PackageRow(int pid) {
     return DataManager::GameInfo().shopInfo.GetPackageShopInfo(pid);
 }
 
@@ -28,11 +28,11 @@ Enum_ItemTag TagOf(EnumPackageBundleProductList product) {
 }  // namespace
 
 bool PackageItem::IsOnSale(int pid) {
-    return !GetProductName(pid).empty() && Row(pid);
+    return !GetProductName(pid).empty() && PackageRow(pid);
 }
 
 std::string_view PackageItem::GetProductName(int pid) {
-    return pid >= FirstPid && pid < FirstPid + ProductCount ? ProductNames[pid - FirstPid] : "";
+    return pid >= FirstPid && pid < FirstPid + ProductCount ? PackageNames[pid - FirstPid] : "";
 }
 
 void PackageItem::Bind(Binder& bind) {
@@ -45,7 +45,7 @@ void PackageItem::SetPackageItem(int pid, PurchaseHandler onClickPurchase) {
 
     const auto product = static_cast<EnumPackageBundleProductList>(pid);
     const std::string productID = ProductId(product);
-    const PackageShopInfo row = *Row(pid);
+    const PackageShopInfo row = *PackageRow(pid);
     SetProduct(productID, pid - FirstPid, GetProductName(pid),
                {this, [=] { onClickPurchase(productID, row); }});
     detail->Show(row.cash, row);

@@ -11,7 +11,7 @@ constexpr std::string_view UserKey = "standin_social_user";
 constexpr std::string_view LoggedInKey = "standin_social_logged_in";
 constexpr size_t UserIdBytes = 8;
 
-platform::Preferences& Stored() {
+platform::Preferences& SocialPreferences() {
     return Service<platform::Preferences>();
 }
 
@@ -29,20 +29,20 @@ void StandInSocial::LogIn(const std::vector<std::string>& /*readPermissions*/,
     if (failsLogIn || !IsOnline()) return Later(finished);
     TestScreen::Show("TestLogin", [this, finished](bool accepted) {
         if (accepted) {
-            if (!Stored().HasKey(UserKey)) Stored().SetString(UserKey, platform::RandomToken(UserIdBytes));
-            Stored().SetInt(LoggedInKey, 1);
+            if (!SocialPreferences().HasKey(UserKey)) SocialPreferences().SetString(UserKey, platform::RandomToken(UserIdBytes));
+            SocialPreferences().SetInt(LoggedInKey, 1);
         }
         Later(finished);
     });
 }
 
 void StandInSocial::LogOut() {
-    Stored().DeleteKey(LoggedInKey);
+    SocialPreferences().DeleteKey(LoggedInKey);
 }
 
 std::optional<std::string> StandInSocial::UserId() const {
-    if (!Stored().HasKey(LoggedInKey)) return std::nullopt;
-    return Stored().GetString(UserKey);
+    if (!SocialPreferences().HasKey(LoggedInKey)) return std::nullopt;
+    return SocialPreferences().GetString(UserKey);
 }
 
 void StandInSocial::LogAppEvent(const std::string& name, std::optional<float> valueToSum,

@@ -85,7 +85,7 @@ void BuildSlots(Driver& driver, const Arguments& arguments) {
     while (canPay()) BuildSlot(driver, arguments);
 }
 
-const Command commands[] = {
+const Command decorCommands[] = {
     {"skip-cutscene", "waits for a cutscene, skips it, and waits until it has closed", SkipCutscene},
     {"read-cutscene", "the same, tapping through every line", ReadCutscene},
     {"drop-slot", "taps the next offered slot and drags its pin onto the spot",

@@ -60,7 +60,7 @@ void ExpectQuit(Driver& driver, const Arguments&) {
     }
 }
 
-const Command commands[] = {
+const Command expectCommands[] = {
     {"wait SECONDS", "lets the game run", Wait},
     {"expect NAME [SECONDS]", "waits until the object is on screen; A/B is a B below an A", Expect},
     {"expect-gone NAME [SECONDS]", "waits until it is not", ExpectGone},

@@ -47,7 +47,7 @@ void Focus(Driver& driver, const Arguments& arguments) {
     driver.DeliverInput();
 }
 
-const Command commands[] = {
+const Command inputCommands[] = {
     {"tap NAME", "taps the object once it is at rest and takes taps", Tap},
     {"tap-at X Y", "taps a point; 0 0 is the centre of 1920 x 1080, y is up", TapAt},
     {"drag NAME NAME", "drags from one object to another", Drag},

@@ -44,7 +44,7 @@ void PrintBoard(Driver&, const Arguments&) {
     fmt::print("{}\n", DescribeBoard().Dump());
 }
 
-const Command commands[] = {
+const Command levelCommands[] = {
     {"level NUMBER|FILE", "enters that level; a file is a .level source or one record in JSON", Level},
     {"await-board", "waits until the level has begun and its board is at rest", AwaitBoard},
     {"tap-cell X Y", "taps a cell at once, counted from 0 at the bottom left", TapOneCell},

@@ -46,7 +46,7 @@ void PrintPlayer(Driver&, const Arguments&) {
 
 constexpr auto Nothing = Command::Needs::Nothing;
 
-const Command commands[] = {
+const Command lobbyCommands[] = {
     {"account level NUMBER", "sets the account's level on the server, for the next login",
      Preset<&Account::level>, Nothing},
     {"account coins COUNT", "the same for its coins", Preset<&Account::coins>, Nothing},

@@ -43,7 +43,7 @@ void Shot(Driver&, const Arguments& arguments) {
     Service<platform::Files>().Write(std::filesystem::absolute(arguments.Word(0)), png);
 }
 
-const Command commands[] = {
+const Command lookCommands[] = {
     {"print tree [NAME]", "prints the active objects, or those below one, as JSON", PrintTree},
     {"shot FILE.png", "saves a screenshot", Shot},
 };

@@ -30,7 +30,7 @@ void Skip(Driver& driver, const Arguments& arguments) {
     driver.App().Clock().Advance(arguments.Number(0));
 }
 
-const Command commands[] = {
+const Command runCommands[] = {
     {"start-in SCENE", "as a first line, does what --scene does", StartIn, Command::Needs::Nothing},
     {"restart", "quits, and starts again on the same data", Restart, Command::Needs::Nothing},
     {"crash", "ends the game without letting it save", Crash},

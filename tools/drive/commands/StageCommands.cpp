@@ -48,7 +48,7 @@ void WatchBackKey(Driver&, const Arguments&) {
     BackButtonHandler::Instance()->StartBackButtonEvent();
 }
 
-const Command commands[] = {
+const Command stageCommands[] = {
     {"scene NAME", "switches to a scene", Scene},
     {"popup TEMPLATE", "opens a popup; the folder popups/ may be left out", Popup},
     {"show TEMPLATE", "puts a copy of any template into the scene", Show},
