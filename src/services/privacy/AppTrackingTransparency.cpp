@@ -11,7 +11,7 @@
 
 namespace solvanta {
 
-using Halvex::Util::WebRequestUtil;
+namespace WebRequestUtil = Halvex::Util::WebRequestUtil;
 using platform::Json;
 
 void AppTrackingTransparencyServerRequest::Send(const std::string& id, const std::string& applicationVersion,

@@ -1,0 +1,15 @@
+# `cmake --install`: the game, its data and a desktop entry. The tools and tests stay behind.
+
+set(icon ${PROJECT_BINARY_DIR}/drawings/solvanta.png)
+file(GLOB logo_drawings CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/art/logo/*.svg)
+add_custom_command(OUTPUT ${icon} DEPENDS solvanta-bake ${logo_drawings} COMMENT "Drawing the desktop icon"
+    COMMAND solvanta-bake sprite ${PROJECT_SOURCE_DIR}/assets/art/logo ${icon} app-icon)
+add_custom_target(bake_icon DEPENDS ${icon})
+add_dependencies(assets bake_icon)
+
+# The game finds these folders relative to itself, so their names are fixed.
+install(TARGETS solvanta DESTINATION bin)
+install(TARGETS solvanta_video DESTINATION lib/solvanta)
+install(DIRECTORY ${SOLVANTA_SHARE} DESTINATION share)
+install(FILES ${icon} DESTINATION share/icons/hicolor/256x256/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/solvanta.desktop DESTINATION share/applications)
