@@ -5,7 +5,8 @@
 #include "services/ads/networks/MockUpAdvertisementService.h"
 #include "standin/server/MemoryHttp.h"
 
-namespace solvanta::test {
+// Its own namespace, because this AdType is not the one that the SDK's tests use.
+namespace solvanta::test::networks {
 namespace {
 
 using namespace Halvex::Ads;
@@ -124,4 +125,4 @@ TEST(BannerCondition, WantsAScreenTallerThanThreeToTwo) {
 }
 
 }  // namespace
-}  // namespace solvanta::test
+}  // namespace solvanta::test::networks

@@ -341,7 +341,7 @@ protected:
         EXPECT_EQ(SentIndices(app.Network()).back(), 15234 + RequestCount);
 
         DataManager::MyInfo().coin = -1;  // So that only the server's word can put it right.
-        LogIn(driver);
+        test::LogIn(driver);
         EXPECT_EQ(Goods(DataManager::MyInfo()), expected);
         app.Kill();
     }
