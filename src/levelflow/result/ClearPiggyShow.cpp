@@ -53,7 +53,8 @@ void ClearPiggyShow::CountJewels(const PiggyBankData& bank) {
     const int gain = bank.piggyEachCoin == 0 ? UsualJewelsALevel : bank.piggyEachCoin;
     const int capacity = bank.piggyNeedCoin == 0 ? UsualCapacity : bank.piggyNeedCoin;
     txtPiggyJewel->Self().SetActive(true);
-    txtPiggyJewel->Play(bank.piggySavedCoin, std::min(bank.piggySavedCoin + gain, capacity), JewelCountSeconds);
+    txtPiggyJewel->Play(bank.piggySavedCoin, std::min(bank.piggySavedCoin + gain, capacity),
+                        JewelCountSeconds);
 }
 
 void ClearPiggyShow::OnPigCollectingEffectComplete(const std::string& event) {

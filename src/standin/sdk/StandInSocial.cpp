@@ -29,7 +29,8 @@ void StandInSocial::LogIn(const std::vector<std::string>& /*readPermissions*/,
     if (failsLogIn || !IsOnline()) return Later(finished);
     TestScreen::Show("TestLogin", [this, finished](bool accepted) {
         if (accepted) {
-            if (!SocialPreferences().HasKey(UserKey)) SocialPreferences().SetString(UserKey, platform::RandomToken(UserIdBytes));
+            if (!SocialPreferences().HasKey(UserKey))
+                SocialPreferences().SetString(UserKey, platform::RandomToken(UserIdBytes));
             SocialPreferences().SetInt(LoggedInKey, 1);
         }
         Later(finished);
