@@ -104,7 +104,12 @@ Json::Json(Json&&) noexcept = default;
 Json& Json::operator=(const Json&) = default;
 Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
-bool Json::operator==(const Json&) const = default;
+
+// Written out, because clang 14 crashes on the default for a recursive type.
+bool Json::operator==(const Json& other) const {
+    return type == other.type && integer == other.integer && real == other.real && text == other.text &&
+           items == other.items && members == other.members;
+}
 
 Json Json::Array(std::initializer_list<Json> items) {
     Json array;

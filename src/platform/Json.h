@@ -16,15 +16,15 @@ public:
     enum class Type { Null, Bool, Integer, Real, String, Array, Object };
     struct Member;
 
-    Json() = default;
-    Json(bool value) : type(Type::Bool), integer(value) {}
+    Json();
+    Json(bool value);
     template <std::integral Integer>
-    Json(Integer value) : type(Type::Integer), integer(static_cast<int64_t>(value)) {}
+    Json(Integer value);
     Json(float value);  // Keeps the float's shortest form: 0.1f is written as 0.1.
-    Json(double value) : type(Type::Real), real(value) {}
-    Json(std::string value) : type(Type::String), text(std::move(value)) {}
-    Json(std::string_view value) : Json(std::string(value)) {}
-    Json(const char* value) : Json(std::string(value)) {}
+    Json(double value);
+    Json(std::string value);
+    Json(std::string_view value);
+    Json(const char* value);
 
     // Out of line, so that the recursive type is compiled once.
     Json(const Json&);
@@ -96,5 +96,15 @@ struct Json::Member {
 
     bool operator==(const Member&) const = default;
 };
+
+// Down here because they need Member to be complete.
+inline Json::Json() = default;
+inline Json::Json(bool value) : type(Type::Bool), integer(value) {}
+template <std::integral Integer>
+Json::Json(Integer value) : type(Type::Integer), integer(static_cast<int64_t>(value)) {}
+inline Json::Json(double value) : type(Type::Real), real(value) {}
+inline Json::Json(std::string value) : type(Type::String), text(std::move(value)) {}
+inline Json::Json(std::string_view value) : Json(std::string(value)) {}
+inline Json::Json(const char* value) : Json(std::string(value)) {}
 
 }  // namespace solvanta::platform

@@ -107,6 +107,15 @@ TEST_F(Content, ANewHashRefreshesABundleButOnlyWithAWholeDownload) {
     EXPECT_EQ(platform::Files({}).List(dataFolder.Path() / "cache/AssetBundles/legacy" / Kitchen).size(), 1u);
 }
 
+TEST_F(Content, AStalledDownloadIsGivenUpLongBeforeASlowOne) {
+    Start();
+    LoadManifests();
+    Network().Script({.match = Kitchen, .loss = standin::MemoryHttp::Loss::Reply});
+    Network().Script({.match = Kitchen, .delaySeconds = 25});
+    EXPECT_FALSE(Episode(2));
+    EXPECT_TRUE(Episode(2));
+}
+
 TEST_F(Content, NamesFromTheServerNeverLeaveTheCache) {
     Start();
     ServeManifest(

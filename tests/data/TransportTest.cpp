@@ -57,6 +57,7 @@ TEST_F(Transport, AReplyOfNoUseIsAnOrdinaryFailure) {
         {.status = 200, .body = R"({"result":true,"data":{}})"},
         {.status = 200, .body = R"({"result":true,"data":{"remain_coin":"many"}})"},
         {.status = 502, .body = "<html>Bad gateway</html>"},
+        {.status = 502, .body = R"({"message":"Bad gateway"})"},
         {.status = 503, .body = R"({"result":true,"error":1})"},
         {.status = 500},
         {.loss = Loss::Request},
@@ -231,6 +232,22 @@ TEST_F(MustSendFiles, ANewAccountIsRememberedWithoutALoginOrASave) {
         App().Kill();
         EXPECT_EQ(Server().GetAccount().level, round + 1);
     }
+}
+
+TEST_F(MustSendFiles, ACrashBeforeTheNewIdReachesThemLosesNothing) {
+    StartOffline();
+    Send::Net_LevelEnd({.gid = 1, .gameResult = true});
+    App().Quit();
+    const std::string withoutId = Saved("MustSendMessages.dat");
+
+    App().SetNetwork(true);
+    Network().Script({.match = "/game/end", .times = Fault::Always, .status = 503, .body = "busy"});
+    Start();
+    App().Kill();
+    platform::Files({}).Write(dataFolder.Path() / "MustSendMessages.dat", withoutId);
+
+    Start();
+    EXPECT_EQ(Server().GetAccount().level, 2);
 }
 
 TEST_F(MustSendFiles, DamageCostsOnlyWhatFollowsItAndNeverChangesAClass) {

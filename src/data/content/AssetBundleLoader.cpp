@@ -10,6 +10,7 @@
 #include "data/state/DefineValues.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "framework/util/GlobalFunctions.h"
 #include "platform/Url.h"
 
@@ -19,6 +20,9 @@ namespace {
 using platform::Path;
 
 constexpr double DownloadSeconds = 180;
+
+// The player waits behind a blocker, so a download that has stopped is given up much sooner than a slow one.
+constexpr double StalledSeconds = 20;
 constexpr std::array<std::string_view, 5> LocalSavedFiles = {
     "Android", "episodedata001-1", "episodedata001-2", "episodeslotatlas", "cutscenecharacteratlas"};
 
@@ -89,8 +93,12 @@ Routine GetAssetBundle(std::string assetBundleName, Hash128 bundleHash, Action<f
         bundle = LoadCached(name, bundleHash, useIntergratedAssets);
         if (!bundle) {
             Download download(url, DownloadSeconds);
-            while (!download.IsDone()) {
-                reportProgress(download.Progress());
+            float progress = 0;
+            double movedAt = Time::Now();
+            while (!download.IsDone() && Time::Now() - movedAt < StalledSeconds) {
+                if (std::exchange(progress, download.Progress()) != download.Progress())
+                    movedAt = Time::Now();
+                reportProgress(progress);
                 co_await NextFrame();
             }
             bundle = TakeDownload(download, name, bundleHash, useIntergratedAssets);

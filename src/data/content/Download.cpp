@@ -20,6 +20,7 @@ Download::~Download() {
 }
 
 std::string Download::Error() const {
+    if (!isDone) return "No answer";
     return response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error;
 }
 

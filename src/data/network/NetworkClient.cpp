@@ -1,5 +1,6 @@
 #include "data/network/NetworkClient.h"
 
+#include "data/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/util/GlobalFunctions.h"
@@ -36,6 +37,11 @@ Routine NetworkClient::CoUpdateNetworkMessage() {
 
 void NetworkClient::ProcessUnsentMessages() {
     if (networkCore.InitMustSendQueueData(MustSendQueueData::Load()) == 0) return;
+
+    // A run may have ended between taking the new account's id and putting it on the requests. Asking for an
+    // id again would be answered with "restart", and cost the offline play.
+    if (networkCore.FirstCachedLacksAccount() && !DataManager::GetCAUID().empty())
+        networkCore.UpdateCA_UIDForUnsentMessages(DataManager::GetCAUID());
     syncingOfflineData = true;
     StartRoutine(networkCore.FirstCachedLacksAccount() ? FirstOfflinePlayCheck() : CoSyncOfflineMessages());
 }

@@ -39,7 +39,11 @@ std::optional<NetErrorMessage> ReadError(const HttpResponse& response) {
     if (response.failure != HttpFailure::None) return unreadable;
     if (response.body.empty()) return std::nullopt;
     if (HasSuccessStatus(response)) return unreadable;
-    return platform::FromJsonText<NetErrorMessage>(response.body).value_or(unreadable);
+
+    // A gateway may complain in JSON too. That is no verdict of the server's, and must not cost the request.
+    const platform::Json body = platform::Json::Parse(response.body).value_or(platform::Json());
+    if (!body.Has("result") && !body.Has("error")) return unreadable;
+    return platform::FromJson<NetErrorMessage>(body).value_or(unreadable);
 }
 
 }  // namespace

@@ -96,8 +96,11 @@ public:
         if (done) return 1;
         curl_off_t total = 0;
         curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-        return total > 0 ? std::min(1.f, static_cast<float>(response.body.size()) / static_cast<float>(total))
-                         : 0;
+        const auto received = static_cast<float>(response.body.size());
+
+        // Without a length it is a guess, which still tells a slow transfer from a stopped one.
+        constexpr float GuessedRest = 4 << 20;
+        return std::min(1.f, received / (total > 0 ? static_cast<float>(total) : received + GuessedRest));
     }
 
     Completion completion;

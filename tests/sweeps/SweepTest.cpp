@@ -1,0 +1,207 @@
+// Plays a sitting once undisturbed, and then once more for each of its file changes or replies, with a mishap
+// at that one. Afterwards the game must start again, and game and server must agree on holdings that the
+// undisturbed sitting passed through, no earlier than what was saved, paid for or confirmed.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "standin/server/MemoryHttp.h"
+#include "standin/server/Server.h"
+#include "support/Folders.h"
+#include "sweeps/Player.h"
+
+namespace solvanta::test {
+namespace {
+
+using Mishap = FaultyDisk::Mishap;
+using standin::MemoryHttp;
+
+struct Sitting {
+    const char* name;
+    void (*play)(Player&);
+    const Sitting* earlier = nullptr;  // Played first, undisturbed.
+};
+
+void PlayFirstMinutes(Player& player) {
+    player.Start();
+    player.BuildSlot();
+    player.SwitchAway();
+    player.WinLevel();
+    player.Quit();
+}
+
+void PlayFirstMinutesOffline(Player& player) {
+    player.App().SetNetwork(false);
+    PlayFirstMinutes(player);
+}
+
+void PayAndLoseTheNetwork(Player& player) {
+    player.Start();
+    player.BuyPackage();
+    player.App().SetNetwork(false);
+    player.WinLevel();
+    player.SwitchAway();
+    player.App().SetNetwork(true);
+    player.AwaitDelivery();
+    player.Quit();
+}
+
+constexpr Sitting FirstOnline{"FirstOnline", PlayFirstMinutes};
+constexpr Sitting FirstOffline{"FirstOffline", PlayFirstMinutesOffline};
+constexpr Sitting Return{"Return", PayAndLoseTheNetwork, &FirstOffline};
+
+class Sweep : public testing::TestWithParam<const Sitting*> {
+protected:
+    void SetUp() override {
+        if (const Sitting* earlier = GetParam()->earlier) {
+            Player player(startFolder.Path(), 0);
+            earlier->play(player);
+        }
+        WithPlayer([this](Player& player) {
+            // The log of requests goes with the run.
+            player.beforeQuit = [&] { exchanges = player.App().Network().Log(); };
+            GetParam()->play(player);
+            history = player.History();
+            changes = player.Disk().Changes();
+        });
+    }
+
+    void AtEachChange(Mishap mishap) {
+        ASSERT_FALSE(changes.empty());
+        for (size_t change = 0; change < changes.size(); ++change) {
+            SCOPED_TRACE(fmt::format("change {}: {}", change, changes[change]));
+            Try([&](Player& player) { player.Disk().Plan(mishap, change); });
+        }
+    }
+
+    // Outside the game's own API, one request to an address stands for all of them.
+    void AtEachReply(MemoryHttp::Fault fault) {
+        ASSERT_FALSE(exchanges.empty());
+        for (auto exchange = exchanges.begin(); exchange != exchanges.end(); ++exchange) {
+            fault.match = exchange->request.url;
+            fault.skip = std::count_if(exchanges.begin(), exchange, [&](const MemoryHttp::Exchange& earlier) {
+                return earlier.request.url.starts_with(fault.match);
+            });
+            if (fault.skip > 0 && !fault.match.starts_with(fmt::format("{}/api/", MemoryHttp::Address)))
+                continue;
+            SCOPED_TRACE(fmt::format("reply {} from {}", fault.skip, fault.match));
+            Try([&](Player& player) { player.App().Network().Script(fault); });
+        }
+    }
+
+private:
+    void WithPlayer(const std::function<void(Player&)>& use) {
+        const TempFolder folder;
+        std::filesystem::copy(startFolder.Path(), folder.Path(), std::filesystem::copy_options::recursive);
+        Player player(folder.Path(), 1);
+        use(player);
+    }
+
+    void Try(const std::function<void(Player&)>& plan) {
+        WithPlayer([&](Player& player) {
+            plan(player);
+            const char* stage = "The sitting";
+            try {
+                PlayUntilKilled(player);
+                stage = "The next start";
+                ExpectRecovery(player);
+            } catch (const drive::DriveError& error) {
+                ADD_FAILURE() << stage << " went wrong: " << error.what();
+            }
+        });
+    }
+
+    void PlayUntilKilled(Player& player) {
+        try {
+            GetParam()->play(player);
+        } catch (const drive::DriveError&) {
+            if (!player.Disk().HasKilled()) throw;
+        }
+        player.App().Kill();
+    }
+
+    // The number of deeds after which the undisturbed sitting had these holdings.
+    std::optional<size_t> DeedsBehind(const Holdings& holdings) const {
+        const auto found = std::ranges::find(history, holdings);
+        return found == history.end() ? std::nullopt : std::optional<size_t>(found - history.begin());
+    }
+
+    size_t DeedsConfirmed(Player& player) const {
+        // A game that could never store its device id has no way back to its account.
+        if (!player.Disk().Exists(player.Disk().Persistent() / "preferences.json")) return 0;
+        try {
+            return DeedsBehind(Holdings::OnServer(player.App().Server())).value_or(0);
+        } catch (const std::runtime_error&) {
+            return 0;  // The server has not heard of the player.
+        }
+    }
+
+    // A save that was cut short may have left some files newer than others, but none older.
+    void ExpectSaveOffline(Player& player) {
+        player.App().SetNetwork(false);
+        player.Start();
+        const Holdings& saved = history[player.DeedsSaved()];
+        const Holdings found = Holdings::InGame();
+        EXPECT_TRUE(found.level >= saved.level && found.slots >= saved.slots && found.jewels >= saved.jewels)
+            << "Saved " << saved << ", but offline the game has " << found;
+        player.App().Quit();
+    }
+
+    void ExpectRecovery(Player& player) {
+        const size_t secured = std::max({player.DeedsSaved(), player.DeedsPaid(), DeedsConfirmed(player)});
+        player.Disk().Repair();
+        if (player.Disk().SavesRefused() > 0) ExpectSaveOffline(player);
+
+        player.App().SetNetwork(true);
+        player.Start();
+        player.AwaitDelivery();
+
+        const Holdings holdings = Holdings::OnServer(player.App().Server());
+        EXPECT_EQ(Holdings::InGame(), holdings);
+        const std::optional<size_t> deeds = DeedsBehind(holdings);
+        ASSERT_TRUE(deeds) << "The player never had " << holdings;
+        EXPECT_GE(*deeds, secured) << "The player is back at " << holdings;
+    }
+
+    TempFolder startFolder;
+    std::vector<Holdings> history;
+    std::vector<std::string> changes;
+    std::vector<MemoryHttp::Exchange> exchanges;
+};
+
+using DiskSweep = Sweep;
+using ReplySweep = Sweep;
+
+TEST_P(DiskSweep, OneChangeFails) {
+    AtEachChange(Mishap::Error);
+}
+
+TEST_P(DiskSweep, TheDiskFillsUp) {
+    AtEachChange(Mishap::Full);
+}
+
+TEST_P(DiskSweep, TheGameIsKilled) {
+    AtEachChange(Mishap::Kill);
+}
+
+TEST_P(ReplySweep, OneIsDropped) {
+    AtEachReply({.loss = MemoryHttp::Loss::Reply});
+}
+
+TEST_P(ReplySweep, OneComesJustInTime) {
+    AtEachReply({.delaySeconds = 4.5});
+}
+
+TEST_P(ReplySweep, OneIsGarbled) {
+    AtEachReply({.garble = true});
+}
+
+std::string NameOf(const testing::TestParamInfo<const Sitting*>& test) {
+    return test.param->name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, DiskSweep, testing::Values(&FirstOnline, &FirstOffline, &Return), NameOf);
+INSTANTIATE_TEST_SUITE_P(, ReplySweep, testing::Values(&FirstOnline, &Return), NameOf);
+
+}  // namespace
+}  // namespace solvanta::test
