@@ -43,7 +43,8 @@ void MemoryHttp::Cancel(RequestId id) {
 
 float MemoryHttp::Progress(RequestId id) const {
     const auto found = flights.find(id);
-    if (found == flights.end() || found->second.duration <= 0 || found->second.fault.loss != Loss::None) return 0;
+    if (found == flights.end() || found->second.duration <= 0 || found->second.fault.loss != Loss::None)
+        return 0;
     return static_cast<float>(std::clamp(Elapsed(found->second) / found->second.duration, 0.0, 1.0));
 }
 
