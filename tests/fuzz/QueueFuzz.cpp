@@ -7,5 +7,6 @@ void solvanta::fuzz::Fuzz(std::string_view input) {
     using namespace TWGFramework::Network;
     const std::string typeList(TakeLine(input));
     const MustSendQueue queue = MustSendQueueData{std::string(input), typeList}.ToDic();
-    Require(MustSendQueueData::From(queue).ToDic().size() == queue.size(), "saving a queue loses no request");
+    Require(MustSendQueueData::GetJSonString(queue).ToDic().size() == queue.size(),
+            "saving a queue loses no request");
 }
