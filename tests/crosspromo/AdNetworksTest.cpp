@@ -80,6 +80,39 @@ TEST_F(AdNetworks, ALostRollIsAnsweredOnceByTheNextNetworkOrAsAFailure) {
     EXPECT_EQ(TakeResults(), (Lines{"Banner shown", "Reward shown"}));
 }
 
+TEST_F(AdNetworks, ACallerWhoAsksAgainFromItsCallbackGetsOneAnswerForEachRequest) {
+    Network().Script({.match = "/session",
+                      .status = 200,
+                      .body = R"({"data": {"banner_placement_ratio": 10, "reward_placement_ratio": 10}})"});
+    AddPromotions(1);
+    for (const AdType type : {AdType::Banner, AdType::Reward}) {
+        Register(type);
+        int requests = 1, answers = 0;
+        ResultCallback insist;
+        insist = Always([&](bool success, bool, AdType) {
+            ++answers;
+            if (success) return;
+            ++requests;
+            ads.Show(type, insist);
+        });
+        ads.Show(type, insist);
+        if (type == AdType::Reward) Drive("tap RewardAd/Close");
+        ASSERT_GT(requests, 2) << "The die must be lost first";
+        EXPECT_EQ(answers, requests) << ToString(type);
+    }
+}
+
+TEST_F(AdNetworks, ARewardThatIsEarnedOutlastsASecondRequest) {
+    AddPromotions(1);
+    Register(AdType::Reward);
+    Show(AdType::Reward);
+    Drive("expect RewardAd/Close");
+    Show(AdType::Reward);
+    EXPECT_EQ(TakeResults(), Lines{"Reward failed"});
+    Drive("tap RewardAd/Close");
+    EXPECT_EQ(TakeResults(), Lines{"Reward shown"});
+}
+
 TEST_F(AdNetworks, ABannerNeedsAnAdUnit) {
     AddPromotions(1);
     ads.Register(AdType::Banner, "");

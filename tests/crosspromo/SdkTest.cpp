@@ -163,6 +163,17 @@ TEST_F(PromotionSdk, AnAdShownWithoutTheFocusWaitsForIt) {
     Drive("expect RewardAd/Close 9");
 }
 
+TEST_F(PromotionSdk, APictureThatIsNotSkippedEndsAfterFifteenSeconds) {
+    StartSdk();
+    ShowServedAd(R"({"skippable_after": 5, "impression_postback": null})");
+    Wait(14.5);
+    EXPECT_TRUE(FindObject("InterstitialAd/Skip"));
+    EXPECT_EQ(TakeRequests(), Lines{});
+    Drive("expect InterstitialAd/Close 1");
+    EXPECT_FALSE(FindObject("InterstitialAd/Skip"));
+    EXPECT_EQ(TakeRequests(), Lines{"finish"});
+}
+
 TEST_F(PromotionSdk, ALongAdCountsAsWatchedOnceAfterHalfAMinute) {
     StartSdk();
     ShowServedAd(R"({"skippable_after": 40})");
@@ -191,6 +202,49 @@ TEST_F(PromotionSdk, ABannerRefreshesUntilItIsClosed) {
     EXPECT_EQ(TakeRequests(), Lines{});
     EXPECT_EQ(TakeEvents(), (Lines{"Banner loaded", "Banner finished", "Banner loaded", "Banner finished",
                                    "Banner closed"}));
+}
+
+TEST_F(PromotionSdk, ABannerThatItsListenerClosesStaysAway) {
+    StartSdk();
+    Load(AdType::Banner);
+    Core::CrossPromotionCallbacks::Get().OnBannerDisplayFinishedEvent.Add(
+        [](const AdInfo&) { Sdk::Close(AdType::Banner); });
+    Sdk::Show(AdType::Banner);
+    Wait(11);
+    EXPECT_EQ(TakeEvents(), (Lines{"Banner loaded", "Banner finished", "Banner closed"}));
+}
+
+TEST_F(PromotionSdk, AFailedAdRequestNamesItsCauseAndFreesTheFormat) {
+    const std::pair<Fault, std::string> cases[] = {
+        {{.loss = Loss::Reply}, "NetworkError"},
+        {{.status = 503}, "NetworkError"},
+        {{.status = 200}, "NetworkResultEmpty"},
+        {{.garble = true}, "NetworkResultException"},
+        {{.status = 200, .body = R"({"data": null})"}, "NoAdData"},
+        {{.status = 200, .body = R"({"data": {"reward": null}})"}, "NoAdData"},
+        {{.status = 200,
+          .body = R"({"data": {"banner": {"resource_url": "a"}, "reward": {"resource_url": "b"}}})"},
+         "NetworkResultException"},
+    };
+    StartSdk();
+    for (const auto& [fault, error] : cases) {
+        Network().Script(fault);
+        Sdk::Load(AdType::Reward);
+        Wait(11);
+        EXPECT_EQ(TakeEvents(), Lines{"Reward " + error}) << fault.body;
+    }
+}
+
+TEST_F(PromotionSdk, APlaylistCannotPlayAnotherFile) {
+    StartSdk();
+    Load(AdType::Reward);  // Puts the file that the list names into the cache.
+    Network().Script({.match = "/list.mp4",
+                      .status = 200,
+                      .body = "ffconcat version 1.0\nfile pufflewick-trailer.mp4\nduration 8\n"});
+    ServeAd(R"({"resource_type": "video", "resource_url": "/web/list.mp4"})");
+    Sdk::Load(AdType::Interstitial);
+    Wait(11);
+    EXPECT_EQ(TakeEvents(), (Lines{"Reward loaded", "Interstitial TimeOutVideoPrepare"}));
 }
 
 TEST_F(PromotionSdk, ABadCreativeEndsInItsErrorAndTheNextLoadStartsAfresh) {
@@ -255,6 +309,8 @@ TEST_F(PromotionSdk, OnlyWebAddressesAreCalledOrOpened) {
 TEST_F(PromotionSdk, TheDebuggerCanDiscardItsInstanceAtAnyMoment) {
     Drive("scene CrossPromotionDebugger \n expect-text Front/State State: SDK Initialized");
     const auto debugger = FindOfType<Debug::DebugToolView>();
+    const std::string key = Key();
+    for (const Ref<Text>& text : FindAllOfType<Text>()) EXPECT_EQ(text->GetText().find(key), key.npos);
     TakeEvents();
 
     // With the session, the requests, the downloads and the video's preparation under way, in turn.

@@ -47,5 +47,12 @@ TEST_F(AutoTestScene, OpensTheEpisodesTheOfferAndTheWayIntoTheLevel) {
         "tap Controls/Start \n tap LevelStartPopup/Play \n await-board");
 }
 
+TEST_F(AutoTestScene, LoadsWhatTheRealLobbyNeeds) {
+    Drive(
+        "scene LobbyAutoTest \n tap Controls/Start \n expect LevelStartPopup \n scene _2_Lobby \n expect "
+        "Slot1");
+    EXPECT_FALSE(FindObject("ErrorPopup"));
+}
+
 }  // namespace
 }  // namespace solvanta::test

@@ -1,6 +1,7 @@
 #include "lobby/dev/LobbySceneAutoTest.h"
 
 #include "data/DataManager.h"
+#include "data/content/AssetBundleDataManager.h"
 #include "data/network/NetworkClient.h"
 #include "data/network/NetworkMessageFunctions.h"
 #include "data/state/DefineValues.h"
@@ -8,17 +9,18 @@
 #include "framework/popup/DefaultPopup.h"
 #include "framework/ui/BackButtonHandler.h"
 #include "framework/ui/UILoadingBlocker.h"
+#include "framework/util/GlobalFunctions.h"
 #include "levelflow/life/LifeSystem.h"
 #include "levelflow/start/LevelStartPopup.h"
 #include "lobby/coverflow/CellPoolService.h"
 #include "lobby/select/UIEpisodeSelectWindow.h"
-#include "platform/Clock.h"
 #include "platform/RecordJson.h"
 #include "platform/Settings.h"
 #include "platform/Social.h"
 #include "platform/Url.h"
 #include "services/core/WebRequestUtil.h"
 #include "shop/ads/UserADLimitInfo.h"
+#include "shop/offers/LobbyStaterPackButton.h"
 #include "startup/login/LoginScene.h"
 #include "startup/options/GameOptionInfo.h"
 
@@ -29,10 +31,10 @@ using platform::Json;
 
 constexpr char GameDataPath[] = "/tressmoorlife/api.php";
 
-int DayOfMonth() {
-    const std::chrono::year_month_day today(
-        std::chrono::floor<std::chrono::days>(Service<platform::Clock>().LocalNow()));
-    return static_cast<int>(static_cast<unsigned>(today.day()));
+void LoadBundles(const Net_CheckVersion_Result::Data& versions) {
+    GlobalFunctions::SetAssetBundleVersion(versions.bundle_ver);
+    GlobalFunctions::SetAssetBundleVersionForIntergrated(versions.bundle_ver_intergrated);
+    AssetBundleDataManager::Instance()->InitAssetBundleLoader();
 }
 
 void OpenLevelStartPopup() {
@@ -54,12 +56,15 @@ void LobbySceneAutoTest::Start() {
     StartRoutine(LogIn());
 }
 
-// Opened in place of the title screen, the scene does the part of the login that a level needs.
+// Opened in place of the title screen, the scene does the part of the login that a level needs, and the lobby
+// that follows it.
 Routine LobbySceneAutoTest::LogIn() {
     UILoadingBlocker::Instance()->ShowLoadingBlocker(false);
     DataManager::InitAllData();
     while (NetworkClient::Instance()->IsSyncingOfflineData()) co_await NextFrame();
     NetworkClient::Instance()->StartNetworkThread();
+    NetworkMessageFunctions::Net_CheckVersion(LoadBundles);
+    while (!AssetBundleDataManager::Instance()->IsReady()) co_await NextFrame();
     NetworkMessageFunctions::Net_Login({this, &LobbySceneAutoTest::OnLoggedIn}, "android",
                                        Service<platform::Social>().UserId().value_or(""));
 }
@@ -69,6 +74,8 @@ void LobbySceneAutoTest::OnLoggedIn(bool) {
     GameOptionInfo::InitGameOption(DataManager::GameInfo().optionList);
     LifeSystem::Instance()->Init(DataManager::UserInfo().lifeData);
     DataManager::userAdLimitInfo().Init();
+    NetworkMessageFunctions::Net_EpisodeProgressInfo(
+        nullptr, DataManager::AlteredDecorationItemSlotInfo().lastestVersion);
     UILoadingBlocker::Instance()->CloseLoadingBlocker();
     SetUpLobby();
 }
@@ -105,12 +112,8 @@ void LobbySceneAutoTest::OnLoadComplete(const platform::HttpResponse& response) 
 
 bool LobbySceneAutoTest::CanPopUpStartPackPopUp() {
     constexpr int MaxTries = 2;
-    constexpr int LastLevelWithoutOffer = 23;
-    const UserStatisticInfo& statistics = DataManager::StatisticInfo();
-    return statistics.boughtStartPack != 1 && statistics.starter_back_last_close_day != DayOfMonth() &&
-           statistics.level_try_all_count_this_session < MaxTries &&
-           (statistics.boughtMove == 1 ||
-            DataManager::UserInfo().GetCurrentGameLevel() > LastLevelWithoutOffer);
+    return LobbyStaterPackButton::CheckEnableUser() &&
+           DataManager::StatisticInfo().level_try_all_count_this_session < MaxTries;
 }
 
 void LobbySceneAutoTest::CheckStartPackPopUp() {

@@ -24,7 +24,13 @@ protected:
         _coroutineManager.Coroutine(Delayed(seconds, std::move(retry)));
     }
 
+    // A request is answered once at most, and its callback may make the next one.
+    void Answer(bool success, bool canceled) {
+        std::exchange(_resultEvent, nullptr)(success, canceled, AdType());
+    }
+
     const CrossPromotion::AdType format;
+    ResultCallback _resultEvent;
     int _retryAttempt = 0;
     bool _isLoading = false;
     bool _isShowing = false;

@@ -13,12 +13,13 @@ void HCrossPromotionBannerAds::Initialize(Ads::AdType type, std::string adUnit) 
 void HCrossPromotionBannerAds::Show(ResultCallback resultCallback, const std::any&) {
     if (_isShowing) return;
     if (!Sdk::IsLoaded(format)) LoadAd();
+    _resultEvent = std::move(resultCallback);
     _isShowing = true;
     Sdk::Show(format);
     _gameEventManager.Fire(GameEvent::ShowBannerEvent());
 
     // After a fallback the request belongs to the next network, which answers it.
-    if (_isShowing && Sdk::IsLoaded(format)) resultCallback(true, false, Ads::AdType::Banner);
+    if (_isShowing && Sdk::IsLoaded(format)) Answer(true, false);
 }
 
 void HCrossPromotionBannerAds::LoadAd() {

@@ -79,8 +79,8 @@ void HCrossPromotionRewardAds::Initialize(Ads::AdType type, std::string adUnit) 
 }
 
 void HCrossPromotionRewardAds::Show(ResultCallback resultCallback, const std::any& adEventData) {
-    if (IsRunning()) return resultCallback(false, false, Ads::AdType::Reward);
-    _rewarded = false;
+    // A watched ad has stopped running, but its reward is owed until the player closes it.
+    if (IsRunning() || _rewarded) return resultCallback(false, false, Ads::AdType::Reward);
     HCrossPromotionFullScreenAds::Show(std::move(resultCallback), adEventData);
 }
 

@@ -23,9 +23,6 @@ protected:
 
     virtual void OnDismissedEvent(const CrossPromotion::AdInfo&) = 0;
     void EndRequest() { _isRunning = _isShowing = false; }
-    void Answer(bool success, bool canceled) {
-        std::exchange(_resultEvent, nullptr)(success, canceled, AdType());
-    }
 
 private:
     void ShowAd();
@@ -34,7 +31,6 @@ private:
     void OnFallbackEvent();
     void CancelLoading();
 
-    ResultCallback _resultEvent;
     platform::TimePoint _watchedTime;
     bool _initialized = false;
     bool _isRunning = false;
