@@ -94,6 +94,14 @@ TEST_F(Ui, TextWrapsAndShrinksToItsBox) {
     }
 }
 
+TEST_F(Ui, CentredTextWrapsIntoEvenLines) {
+    const Ref<Text> text = Build(R"(<Object size="320 120"><Text fontSize="50"/></Object>)")->Get<Text>();
+    text->SetText("on on on");
+    const float threeWords = text->Extent().x;
+    text->SetText("on on on on on");  // Four would fit on the first line.
+    EXPECT_NEAR(text->Extent().x, threeWords, 2);
+}
+
 TEST_F(Ui, DrawsInOrderWithYUpAndBatchesOneAtlas) {
     Build(R"(<Object>
         <Object sprite="ui/white" color="#00f" size="200 200" layer="Popup"/>

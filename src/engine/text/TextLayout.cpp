@@ -21,6 +21,10 @@ struct Line {
     float width;
 };
 
+float Widest(const std::vector<Line>& lines) {
+    return std::ranges::max(lines, {}, &Line::width).width;
+}
+
 class Paragraphs {
 public:
     Paragraphs(std::u32string characters, platform::Font& font) : text(std::move(characters)), pens{0} {
@@ -50,6 +54,17 @@ public:
         return lines;
     }
 
+    // The same number of lines, as even as they can be, so that no word is left alone on the last.
+    std::vector<Line> Balance(std::vector<Line> lines) const {
+        constexpr float Hair = 0.01f;
+        for (;;) {
+            const float narrower = Widest(lines) - Hair;
+            std::vector<Line> tighter = Break(narrower, false);
+            if (tighter.size() != lines.size() || Widest(tighter) > narrower) return lines;
+            lines = std::move(tighter);
+        }
+    }
+
 private:
     size_t WordEnd(size_t from, size_t limit) const { return std::min(text.find(' ', from), limit); }
 
@@ -70,9 +85,12 @@ TextLayout::TextLayout(Request wanted) : request(std::move(wanted)), fontSize(re
         const bool lastTry = !request.bestFit || fontSize <= request.fontSize * SmallestShare;
         lines = paragraphs.Break(request.wrap ? room.x / fontSize : Unlimited, lastTry);
         const float height = 1 + request.lineSpacing * static_cast<float>(lines.size() - 1);
-        extent = Vec2(std::ranges::max(lines, {}, &Line::width).width, height) * fontSize;
+        extent = Vec2(Widest(lines), height) * fontSize;
         if (lastTry || (extent.x <= room.x && extent.y <= room.y)) break;
     }
+
+    if (request.align == Text::Align::Centre) lines = paragraphs.Balance(std::move(lines));
+    extent.x = Widest(lines) * fontSize;
 
     // Capitals are centred in their line, which is what looks centred on a button.
     const float top = request.boxMax.y - (box.y - extent.y) * static_cast<float>(request.verticalAlign) / 2;

@@ -7,6 +7,7 @@
 #include "drive/level/BoardView.h"
 #include "drive/level/Bot.h"
 #include "drive/level/Levels.h"
+#include "level/IngameStateManager.h"
 
 namespace solvanta::drive {
 namespace {
@@ -39,6 +40,12 @@ void Autoplay(Driver& driver, const Arguments&) {
         throw DriveError("the board stopped taking taps: " + DescribeBoard().Dump());
 }
 
+void DecideLevel(Driver&, const Arguments& arguments) {
+    RequireLevel();
+    const auto level = IngameStateManager::Instance();
+    arguments.Word(0) == "won" ? level->ClickTempClear() : level->ClickTempFail();
+}
+
 void PrintBoard(Driver&, const Arguments&) {
     RequireLevel();
     fmt::print("{}\n", DescribeBoard().Dump());
@@ -49,6 +56,7 @@ const Command levelCommands[] = {
     {"await-board", "waits until the level has begun and its board is at rest", AwaitBoard},
     {"tap-cell X Y", "taps a cell at once, counted from 0 at the bottom left", TapOneCell},
     {"autoplay", "has the bot play the level to its end", Autoplay},
+    {"decide won|lost", "ends the level at once", DecideLevel},
     {"print board", "prints the level's state, moves, goals and rows as JSON", PrintBoard},
 };
 

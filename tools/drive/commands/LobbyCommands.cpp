@@ -4,6 +4,7 @@
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "drive/lobby/Lobby.h"
+#include "levelflow/life/LifeSystem.h"
 #include "platform/RecordJson.h"
 #include "standin/server/Server.h"
 
@@ -22,6 +23,27 @@ void PresetSlots(Driver& driver, const Arguments& arguments) {
         std::vector<int>& slots = account.Progress(account.currentCareer).slots;
         std::fill_n(slots.begin(), std::min<size_t>(arguments.Integer(1), slots.size()), 1);
     });
+}
+
+void PresetItems(Driver& driver, const Arguments& arguments) {
+    driver.App().Server().EditAccount([&](Account& account) {
+        std::fill(account.items.begin() + standin::Good::FirstItem, account.items.end(), arguments.Integer(1));
+    });
+}
+
+void PresetEpisode(Driver& driver, const Arguments& arguments) {
+    driver.App().Server().EditAccount([code = arguments.Integer(1)](Account& account) {
+        for (standin::EpisodeProgress& episode : account.episodes) {
+            if (episode.code >= code) continue;
+            episode.prologuePlayed = episode.cleared = true;
+            std::ranges::fill(episode.slots, 1);
+        }
+        account.currentCareer = account.lastCareer = code;
+    });
+}
+
+void SpendLives(Driver&, const Arguments&) {
+    while (LifeSystem::Instance()->CurrentLifeCount() > 0) LifeSystem::Instance()->UseLife();
 }
 
 void Login(Driver& driver, const Arguments&) {
@@ -51,10 +73,13 @@ const Command lobbyCommands[] = {
      Preset<&Account::level>, Nothing},
     {"account coins COUNT", "the same for its coins", Preset<&Account::coins>, Nothing},
     {"account jewels COUNT", "the same for its jewels", Preset<&Account::jewels>, Nothing},
+    {"account items COUNT", "the same for each of its items and boosters", PresetItems, Nothing},
+    {"account episode CODE", "finishes the story up to that episode", PresetEpisode, Nothing},
     {"account slots COUNT", "builds the first slots of its current episode", PresetSlots, Nothing},
     {"login", "goes through the consent form and the title screen", Login},
     {"lobby [LEVEL]", "logs in past the prologue and the tutorial, then does await-lobby", Lobby},
     {"await-lobby", "closes what the lobby opens, until its buttons take taps", AwaitLobby},
+    {"spend-lives", "uses up the player's lives", SpendLives},
     {"print player", "prints the player's record, lives and episodes as JSON", PrintPlayer},
 };
 
