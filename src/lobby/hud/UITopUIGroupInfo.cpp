@@ -24,6 +24,7 @@ constexpr int OrderAbovePopups = 100;
 
 void CountUp(Text& counter, int from, int to, Action<> onComplete = {}) {
     counter.SetNumber(from);
+    counter.Self().Parent()->Get<Animator>()->Play("Gain");
     counter.Self().Get<NumberAutoCountEffect>()->Play(from, to, CountSeconds, std::move(onComplete));
 }
 
