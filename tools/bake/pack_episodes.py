@@ -35,7 +35,7 @@ DEMOLITION = 1
 VARIANTS = ("variant-1", "variant-2", "variant-3")
 ICON_ROUNDING = 28
 THUMBNAIL_SIZE = (768, 432)
-BLUEPRINT_DENSITY = 0.5
+BLUEPRINT_DENSITY = 0.75
 
 
 class ContentError(Exception):
