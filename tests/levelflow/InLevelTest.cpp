@@ -52,7 +52,7 @@ TEST_F(InLevel, TheThreeBundleShopOffersAnAdOnlyToThoseWhoLeaveEmptyHanded) {
             ->SetData(Good::Shuffle);
     };
     openShop();
-    Drive("tap Medium/Buy");
+    Drive("expect-text PopUpIngameItemShop/Title Shuffle \n tap Medium/Buy");
     AwaitPopupsClosed();
     EXPECT_EQ(Player().GetItemCount(Good::Shuffle), 8);
 

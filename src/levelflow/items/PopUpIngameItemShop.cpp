@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "engine/Prelude.h"
 #include "framework/popup/PopupManager.h"
+#include "framework/text/LocalizationText.h"
 #include "levelflow/items/ItemShopItem.h"
 #include "levelflow/items/PopUpIngameItemRewardAD.h"
 
@@ -32,8 +33,8 @@ void PopUpIngameItemShop::SetData(int iid) {
         item->SetData(*row, index++);
         item->AddEventListener(ItemShopItem::ITEM_BUY_COMPLETE, {this, &PopUpIngameItemShop::OnBuyComplete});
     }
-    txtTitle->SetText(description->name);
-    txtDesc->SetText(description->item_desc);
+    txtTitle->SetText(LocalizationText::GetText(description->name));
+    txtDesc->SetText(LocalizationText::GetText(description->item_desc));
     txtJewel->SetNumber(DataManager::MyInfo().GetCash());
 }
 

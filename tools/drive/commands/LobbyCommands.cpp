@@ -27,7 +27,8 @@ void PresetSlots(Driver& driver, const Arguments& arguments) {
 
 void PresetItems(Driver& driver, const Arguments& arguments) {
     driver.App().Server().EditAccount([&](Account& account) {
-        std::fill(account.items.begin() + standin::Good::FirstItem, account.items.end(), arguments.Integer(1));
+        std::fill(account.items.begin() + standin::Good::FirstItem, account.items.end(),
+                  arguments.Integer(1));
     });
 }
 
