@@ -89,10 +89,7 @@ Ref<Object> Driver::Expect(std::string_view name, double patience) {
 void Driver::Tap(std::string_view name) {
     std::optional<Vec2> point;
     const auto isReady = [&] {
-        const std::optional<Vec2> before = std::exchange(point, std::nullopt);
-        for (const Ref<Object>& object : FindOnScreen(name)) {
-            if (!point) point = TapPoint(*object);
-        }
+        const std::optional<Vec2> before = std::exchange(point, FindTap(name));
         return before && point && glm::distance(*before, *point) <= RestSpeed * frameSeconds;
     };
     if (TryWaitUntil(isReady, Patience)) return TapAt(*point);
@@ -126,6 +123,16 @@ void Driver::Drag(Vec2 from, Vec2 to) {
 void Driver::Back() {
     RequireGame();
     Input::Post({Kind::Back});
+    DeliverInput();
+}
+
+void Driver::LookAway(double seconds) {
+    RequireGame();
+    Input::Post({Kind::FocusLost});
+    DeliverInput();
+    application.Clock().Advance(seconds);
+    RequireGame();
+    Input::Post({Kind::FocusGained});
     DeliverInput();
 }
 

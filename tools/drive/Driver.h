@@ -47,6 +47,9 @@ public:
     void Drag(Vec2 from, Vec2 to);
     void Back();
 
+    // The window loses the focus, the wall clock moves on, and the focus comes back.
+    void LookAway(double seconds);
+
     // Steps until the game has read all input.
     void DeliverInput();
     void CheckFaults();

@@ -62,6 +62,10 @@ std::vector<Ref<Object>> FindOnScreen(std::string_view path) {
     return found;
 }
 
+bool Shows(std::string_view path) {
+    return !FindOnScreen(path).empty();
+}
+
 Vec2 VisibleCentre(const Object& object) {
     return object.WorldRect().Intersection(Rect::Screen()).Centre();
 }
@@ -73,6 +77,13 @@ std::optional<Vec2> TapPoint(const Object& object) {
     if (const auto around = ResponderAt(centre); around && object.IsWithin(around->Self())) return centre;
     for (const Ref<PointerTarget>& inner : object.GetAllInChildren<PointerTarget>()) {
         if (const auto point = PointOn(*inner)) return point;
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> FindTap(std::string_view path) {
+    for (const Ref<Object>& object : FindOnScreen(path)) {
+        if (const auto point = TapPoint(*object)) return point;
     }
     return std::nullopt;
 }

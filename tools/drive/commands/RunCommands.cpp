@@ -2,6 +2,7 @@
 
 #include "drive/Command.h"
 #include "drive/Driver.h"
+#include "standin/server/MemoryHttp.h"
 
 namespace solvanta::drive {
 namespace {
@@ -26,6 +27,11 @@ void Network(Driver& driver, const Arguments& arguments) {
     driver.App().SetNetwork(arguments.OnOrOff(0));
 }
 
+void Lag(Driver& driver, const Arguments& arguments) {
+    using Fault = standin::MemoryHttp::Fault;
+    driver.App().Network().Script({.times = Fault::Always, .delaySeconds = arguments.Number(0)});
+}
+
 void Skip(Driver& driver, const Arguments& arguments) {
     driver.App().Clock().Advance(arguments.Number(0));
 }
@@ -36,6 +42,7 @@ const Command runCommands[] = {
     {"crash", "ends the game without letting it save", Crash},
     {"quit", "ends the game as closing its window does", Quit},
     {"network on|off", "connects or disconnects the machine", Network, Command::Needs::Nothing},
+    {"lag SECONDS", "delays every reply, until the game is started again", Lag},
     {"skip SECONDS", "moves the wall clock, without running a frame", Skip, Command::Needs::Nothing},
 };
 

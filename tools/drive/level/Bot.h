@@ -41,10 +41,12 @@ public:
     // between it lets the board rest, and throws DriveError when the picture then differs from the grid.
     Outcome PlayRandomly();
 
+    // The tutorial's tap or a good move. Nothing while the board takes neither.
+    std::optional<Vec2> ChooseTap();
+
 private:
     void TapAnywhere();
     void CheckPicture();
-    std::optional<Vec2> ChooseTap();
 
     Driver& driver;
     std::mt19937 random;

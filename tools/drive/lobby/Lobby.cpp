@@ -16,21 +16,15 @@ namespace {
 constexpr char ConsentButton[] = "TestConsent/Accept";
 constexpr char StartButton[] = "LoginScene/Start";
 
-bool Shows(std::string_view name) {
-    return !FindOnScreen(name).empty();
-}
-
 bool IsInLobby() {
     return UILobbyMain::Instance() && !SceneController::IsSwitching() && !FindOfType<LoginScene>();
 }
 
-bool IsHudReady() {
-    const auto buttons = FindOnScreen("Button_GameStart");
-    return IsInLobby() && !PopupManager::AreThereActivePopups() && !buttons.empty() &&
-           TapPoint(*buttons.front());
-}
-
 }  // namespace
+
+bool IsHudReady() {
+    return IsInLobby() && !PopupManager::AreThereActivePopups() && FindTap("Button_GameStart");
+}
 
 void PressStart(Driver& driver) {
     driver.WaitUntil([] { return Shows(ConsentButton) || Shows(StartButton); }, "the title screen");

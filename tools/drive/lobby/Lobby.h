@@ -5,6 +5,9 @@ namespace solvanta::drive {
 
 class Driver;
 
+// In the lobby, with no popup, and the play button takes taps.
+bool IsHudReady();
+
 // Answers the consent form if it comes, and presses the title's start button.
 void PressStart(Driver& driver);
 
