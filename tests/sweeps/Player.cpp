@@ -33,13 +33,6 @@ int CountBuilt(const std::vector<int>& slots) {
     return static_cast<int>(std::ranges::count_if(slots, [](int variant) { return variant >= 0; }));
 }
 
-std::optional<Vec2> FindTap(std::string_view name) {
-    for (const Ref<Object>& object : drive::FindOnScreen(name)) {
-        if (const std::optional<Vec2> point = drive::TapPoint(*object)) return point;
-    }
-    return std::nullopt;
-}
-
 // Nothing is drawn, and decoding the room for its hit tests would take most of the time.
 class NoLargeImages final : public platform::Images {
 public:
@@ -163,9 +156,9 @@ void Player::AwaitLobby() {
         if (SceneController::ThisSceneName() == EnumSceneNames::_2_Lobby && !SceneController::IsSwitching()) {
             if (const auto popup = PopupManager::GetActivePopup()) {
                 popup->Close();
-            } else if (const std::optional<Vec2> skip = FindTap("Cutscene/Skip")) {
+            } else if (const std::optional<Vec2> skip = drive::FindTap("Cutscene/Skip")) {
                 driver.TapAt(*skip);
-            } else if (FindTap("Button_GameStart") || FindTap("Offer")) {
+            } else if (drive::FindTap("Button_GameStart") || drive::FindTap("Offer")) {
                 return Time::Now() - busyAt >= QuietSeconds;
             }
         }
