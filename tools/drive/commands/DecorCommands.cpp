@@ -21,7 +21,8 @@ const Command decorCommands[] = {
      [](Driver& driver, const Arguments&) { ReadCutscene(driver); }},
     {"drop-slot", "taps the next offered slot and drags its pin onto the spot",
      [](Driver& driver, const Arguments&) { DropNextSlot(driver); }},
-    {"build-slot [VARIANT]", "also chooses variant 1, 2 or 3, confirms, and skips the cutscene", BuildOneSlot},
+    {"build-slot [VARIANT]", "also chooses variant 1, 2 or 3, confirms, and skips the cutscene",
+     BuildOneSlot},
     {"build-slots [VARIANT]", "builds slots for as long as one is offered and the coins last", BuildSlots},
 };
 

@@ -26,7 +26,8 @@ void ComeBack(Driver& driver, const Arguments& arguments) {
 }
 
 void ExpectAgreement(Driver& driver, const Arguments&) {
-    driver.WaitUntil([] { return NetworkClient::Instance()->Core().IsIdle(); }, "the server to hear everything");
+    driver.WaitUntil([] { return NetworkClient::Instance()->Core().IsIdle(); },
+                     "the server to hear everything");
     Holdings::InGame().ExpectSameAs(Holdings::OnServer(driver.App().Server().GetAccount()), "on the server");
 }
 

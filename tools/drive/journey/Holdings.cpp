@@ -11,8 +11,9 @@ namespace {
 
 template <class ItemCount>
 std::map<std::string, std::string> ListGoods(int level, int coins, int jewels, ItemCount itemCount) {
-    std::map<std::string, std::string> values{
-        {"level", fmt::to_string(level)}, {"coins", fmt::to_string(coins)}, {"jewels", fmt::to_string(jewels)}};
+    std::map<std::string, std::string> values{{"level", fmt::to_string(level)},
+                                              {"coins", fmt::to_string(coins)},
+                                              {"jewels", fmt::to_string(jewels)}};
     for (int item = standin::Good::FirstItem; item <= standin::Good::LastItem; ++item)
         values[fmt::format("item {}", item)] = fmt::to_string(itemCount(item));
     return values;
@@ -35,15 +36,16 @@ Holdings Holdings::InGame() {
     for (const auto* episodes : {&DataManager::EpisodeProgress().episodeProgressInfo,
                                  &DataManager::SpecialEpisodeProgress().episodeProgressInfo}) {
         for (const EpisodeProgressInfo& episode : *episodes)
-            ListEpisode(holdings.values, episode.episodeCode, episode.selectedSlotItems, episode.isEpiloguePlayed);
+            ListEpisode(holdings.values, episode.episodeCode, episode.selectedSlotItems,
+                        episode.isEpiloguePlayed);
     }
     return holdings;
 }
 
 Holdings Holdings::OnServer(const standin::Account& account) {
     Holdings holdings;
-    holdings.values =
-        ListGoods(account.level, account.coins, account.jewels, [&](int item) { return account.items[item]; });
+    holdings.values = ListGoods(account.level, account.coins, account.jewels,
+                                [&](int item) { return account.items[item]; });
     for (const standin::EpisodeProgress& episode : account.episodes)
         ListEpisode(holdings.values, episode.code, episode.slots, episode.cleared);
     return holdings;

@@ -65,7 +65,8 @@ void Journey::TryLevel(int attempt) {
     if (!GoHomeOrToBoard(driver)) throw DriveError(fmt::format("level {} did not start", level));
 
     const Outcome outcome = Bot(driver, attempt).Play();
-    if (outcome == Outcome::Locked) throw DriveError("the board stopped taking taps: " + DescribeBoard().Dump());
+    if (outcome == Outcome::Locked)
+        throw DriveError("the board stopped taking taps: " + DescribeBoard().Dump());
     GoHome(driver);
     if (PlayerLevel() != level + (outcome == Outcome::Won)) {
         throw DriveError(fmt::format("level {} was {}, and the player is at level {}", level,
@@ -86,7 +87,8 @@ void Journey::Decorate() {
         BuildSlot(driver, 1 + PlayerLevel() % Variants);
         GoHome(driver);
         if (DataManager::EnteredEpisodeProgress().IsThisEpisodeCleared())
-            fmt::print("episode {} finished after level {}\n", DataManager::CurrentEpisodeCode(), PlayerLevel() - 1);
+            fmt::print("episode {} finished after level {}\n", DataManager::CurrentEpisodeCode(),
+                       PlayerLevel() - 1);
     }
 }
 

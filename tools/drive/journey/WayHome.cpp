@@ -60,12 +60,14 @@ private:
 
     static bool IsBoardInPlay() {
         return IsInLevel() && !PopupManager::AreThereActivePopups() && !LevelOutcome() &&
-               (State().GetGameState() == IngameStateManager::GAME_STATE::PLAY || Tutorial().IsTutorialState());
+               (State().GetGameState() == IngameStateManager::GAME_STATE::PLAY ||
+                Tutorial().IsTutorialState());
     }
 
     void Act() {
         const bool isPlayNext = TutorialManager::IsTutorialInProgress() && FindTap("LevelStartPopup/Play");
-        if (isPlayNext ? TapAtRest("LevelStartPopup/Play") : TapWayOn() || FollowTutorial() || TapAtRest("Pause")) {
+        if (isPlayNext ? TapAtRest("LevelStartPopup/Play")
+                       : TapWayOn() || FollowTutorial() || TapAtRest("Pause")) {
             idleLooks = 0;
         } else if (++idleLooks % LooksBeforeBackKey == 0) {
             driver.Back();
