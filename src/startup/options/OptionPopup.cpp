@@ -107,6 +107,8 @@ void OptionPopup::OnConnectFB() {
 }
 
 void OptionPopup::OnDisconnectFB() {
+    // The restart drops the local record, and offline only a new player's could take its place.
+    if (!NetworkMessageFunctions::CheckNetworkStatusAndAlert()) return;
     FacebookLogin::Instance()->FBLogout();
     SceneController::ResetAndRestartGame();
 }
