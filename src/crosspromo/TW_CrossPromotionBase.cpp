@@ -11,6 +11,7 @@
 #include "platform/Images.h"
 #include "platform/RecordJson.h"
 #include "services/core/WebRequestUtil.h"
+#include "framework/core/SceneInstance.h"
 
 namespace solvanta::TW_CrossPromotion {
 namespace {
@@ -48,10 +49,7 @@ bool SaveAsPng(std::string_view bytes, const std::string& fileName) {
 }  // namespace
 
 Ref<TW_CrossPromotionBase> TW_CrossPromotionBase::Instance() {
-    auto& instance = RunState<Ref<TW_CrossPromotionBase>>();
-    if (!instance) instance = FindOfType<TW_CrossPromotionBase>();
-    if (!instance) instance = Object::Create("CrossPromotion")->Add<CrossPromotionForTressmoorLife>();
-    return instance;
+    return SceneInstance<TW_CrossPromotionBase, CrossPromotionForTressmoorLife>("CrossPromotion");
 }
 
 void TW_CrossPromotionBase::OnCreate() {

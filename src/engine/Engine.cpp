@@ -25,7 +25,7 @@ constexpr std::chrono::microseconds ShortestFrame{1'000'000 / 150};
 constexpr double UnfocusedFrame = 0.25;
 constexpr double RoundingSlack = 1e-9;
 
-Engine* current = nullptr;
+Engine* current = nullptr;  // NOLINT(*-non-const-global-variables)
 
 }  // namespace
 

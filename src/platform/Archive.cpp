@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <tuple>
 #include <stdexcept>
 
 namespace solvanta::platform {
@@ -65,11 +66,11 @@ std::string WriteZip(const Archive& entries) {
         Source source = SourceOf(content);
         const zip_int64_t index = zip_file_add(zip.get(), name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
         Require(index >= 0);
-        source.release();
+        std::ignore = source.release();  // The archive owns it now.
         zip_file_set_mtime(zip.get(), index, EntryDate, 0);
     }
     Require(zip_close(zip.get()) == 0);
-    zip.release();
+    std::ignore = zip.release();  // Closing has freed it.
 
     zip_stat_t facts;
     Require(zip_source_stat(target.get(), &facts) == 0 && zip_source_open(target.get()) == 0);

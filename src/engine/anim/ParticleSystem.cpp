@@ -101,7 +101,9 @@ void ParticleSystem::Animate() {
         const double oldest = Time::Now() - life.y;
         particles.erase(particles.begin(), std::ranges::upper_bound(particles, oldest, {}, &Particle::born));
     }
-    if (!emitting || (clock += Time::Delta()) < 0) return;
+    if (!emitting) return;
+    clock += Time::Delta();
+    if (clock < 0) return;
 
     if (std::exchange(burstDue, false)) Emit(burst);
     owed += rate * Time::Delta();

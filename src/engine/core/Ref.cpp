@@ -19,11 +19,11 @@ Slots& AllSlots() {
     return *slots;
 }
 
-uint64_t noIds = 0;
+uint64_t noIds = 0;  // NOLINT(*-non-const-global-variables)
 
 }  // namespace
 
-uint64_t* detail::liveIds = &noIds;
+uint64_t* detail::liveIds = &noIds;  // NOLINT(*-non-const-global-variables)
 
 void detail::ThrowEmptyRef(const std::type_info& type) {
     throw EmptyRefError("Use of an empty handle: " + TypeName(type));

@@ -4,18 +4,10 @@
 
 #include <cstdlib>
 #include <memory>
-#include <string_view>
+
+#include "engine/core/Strings.h"
 
 namespace solvanta {
-namespace {
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
-}  // namespace
 
 std::string TypeName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> readable(

@@ -113,7 +113,7 @@ Tween Jump(Ref<Object> object, Vec2 to, float height, int jumps, float seconds, 
 
 Tween Path(Ref<Object> object, std::vector<Vec2> points, float seconds, PathType type, Space space,
            Action<int> onWaypoint) {
-    return Start(object, seconds, [=] {
+    return Start(object, seconds, [=, points = std::move(points)] {
         return [=, route = Route(PlaceOf(*object, space), points, type), announced = 0](float t) mutable {
             Put(*object, route.PlaceAt(t), space);
             while (announced <= route.LastWaypointAt(t)) onWaypoint(announced++);

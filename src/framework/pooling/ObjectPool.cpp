@@ -6,14 +6,12 @@
 #include "engine/assets/Binder.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
+#include "framework/core/SceneInstance.h"
 
 namespace solvanta::TWGFramework::Pooling {
 
 Ref<ObjectPool> ObjectPool::Instance() {
-    auto& instance = RunState<Ref<ObjectPool>>();
-    if (!instance) instance = FindOfType<ObjectPool>();
-    if (!instance) instance = Object::Create("ObjectPool")->Add<ObjectPool>();
-    return instance;
+    return SceneInstance<ObjectPool>("ObjectPool");
 }
 
 void ObjectPool::Bind(Binder& bind) {

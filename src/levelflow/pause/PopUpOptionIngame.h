@@ -2,6 +2,7 @@
 #pragma once
 
 #include "levelflow/PopUpForIngame.h"
+#include "startup/options/SoundSwitches.h"
 
 namespace solvanta {
 
@@ -15,13 +16,8 @@ public:
 
 private:
     void Start() override;
-    void SetSFX(bool isOn);
-    void SetBGM(bool isOn);
 
-    Ref<Object> btnSFXOn;
-    Ref<Object> btnSFXOff;
-    Ref<Object> btnBGMOn;
-    Ref<Object> btnBGMOff;
+    SoundSwitches switches{"BGM_Ingame", "2. InGame"};
 };
 
 }  // namespace solvanta

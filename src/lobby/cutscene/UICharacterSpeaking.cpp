@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "data/content/AssetBundleDataManager.h"
 #include "engine/Prelude.h"
+#include "engine/core/Strings.h"
 #include "framework/text/LocalizationText.h"
 #include "framework/util/GlobalFunctions.h"
 #include "lobby/cutscene/CutsceneDataContainer.h"
@@ -15,13 +16,6 @@ namespace {
 using LocalizationText::GetText;
 
 constexpr float ScaleSeconds = 0.2f;
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    if (from.empty()) return;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
 
 Atlas CharacterAtlas(bool useIntergratedAsset) {
     const AssetBundlePtr bundle =

@@ -58,7 +58,8 @@ public:
     void Start(CURLM* owner, const std::string& certificateFile) {
         const bool loopback = IsLoopbackUrl(request.url);
         if (!IsWebUrl(request.url)) return Fail(HttpFailure::Refused, "Not a web address");
-        if (!(easy = curl_easy_init())) return Fail(HttpFailure::Unreachable, "Out of memory");
+        easy = curl_easy_init();
+        if (!easy) return Fail(HttpFailure::Unreachable, "Out of memory");
 
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, loopback ? "http,https" : "https");

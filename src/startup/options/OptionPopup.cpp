@@ -2,7 +2,6 @@
 
 #include "data/DataManager.h"
 #include "data/network/NetworkMessageFunctions.h"
-#include "data/state/DefineValues.h"
 #include "engine/Prelude.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/scene/SceneController.h"
@@ -11,25 +10,13 @@
 #include "platform/Launcher.h"
 #include "platform/Settings.h"
 #include "platform/Social.h"
-#include "services/analytics/AppEventManager.h"
 #include "services/social/FacebookLogin.h"
 
 namespace solvanta {
-namespace {
-
-void ReportSoundChange() {
-    AppEventManager::AppEvent_SESSION_SOUND_CHECK("1. LOBBY",
-                                                  DataManager::StatisticInfo().GetSoundStateChangeCount());
-}
-
-}  // namespace
 
 void OptionPopup::Bind(Binder& bind) {
     DefaultPopup::Bind(bind);
-    bind.Field("btnSFXOn", btnSFXOn);
-    bind.Field("btnSFXOff", btnSFXOff);
-    bind.Field("btnBGMOn", btnBGMOn);
-    bind.Field("btnBGMOff", btnBGMOff);
+    switches.Bind(bind);
     bind.Field("cauidText", cauidText);
     bind.Field("verText", verText);
     bind.Field("loginButtons", loginButtons);
@@ -46,8 +33,7 @@ void OptionPopup::Bind(Binder& bind) {
 
 void OptionPopup::PlayPopupInAnimation() {
     CheckFBAndSetButtons();
-    SetSFX(DataManager::LocalOption().Option_SFX);
-    SetBGM(DataManager::LocalOption().Option_BGM);
+    switches.Apply();
     DefaultPopup::PlayPopupInAnimation();
     cauidText->SetText(DataManager::GetCAUID());
     verText->SetText(fmt::format("v. {}", platform::AppVersion()));
@@ -60,42 +46,21 @@ void OptionPopup::CheckFBAndSetButtons() {
 }
 
 void OptionPopup::ToggleSFX() {
-    SetSFX(!DataManager::LocalOption().Option_SFX);
+    switches.ToggleSFX();
 }
 
 void OptionPopup::ToggleBGM() {
-    SetBGM(!DataManager::LocalOption().Option_BGM);
+    switches.ToggleBGM();
 }
 
 void OptionPopup::OnToggleSFX() {
     ToggleSFX();
-    ReportSoundChange();
+    switches.ReportChange();
 }
 
 void OptionPopup::OnToggleBGM() {
     ToggleBGM();
-    ReportSoundChange();
-}
-
-void OptionPopup::SetSFX(bool on) {
-    btnSFXOn->SetActive(on);
-    btnSFXOff->SetActive(!on);
-    DataManager::StatisticInfo().IncreaseSoundStateChangeCount();
-    AudioController::SetCategoryVolume(AudioController::EffectCategory, on ? 1 : 0);
-    DataManager::LocalOption().Option_SFX = on;
-}
-
-void OptionPopup::SetBGM(bool on) {
-    btnBGMOn->SetActive(on);
-    btnBGMOff->SetActive(!on);
-    DataManager::StatisticInfo().IncreaseSoundStateChangeCount();
-    AudioController::SetCategoryVolume(AudioController::MusicCategory, on ? 1 : 0);
-    if (on) {
-        AudioController::PlayMusic(DefineValues::BGM_Title);
-    } else {
-        AudioController::StopAll();
-    }
-    DataManager::LocalOption().Option_BGM = on;
+    switches.ReportChange();
 }
 
 void OptionPopup::OnConnectFB() {

@@ -1,7 +1,9 @@
 // The lobby's settings: sound, the social account, help, privacy and the way out.
 #pragma once
 
+#include "data/state/DefineValues.h"
 #include "framework/popup/DefaultPopup.h"
+#include "startup/options/SoundSwitches.h"
 
 namespace solvanta {
 
@@ -30,11 +32,8 @@ public:
 
 private:
     void CheckFBAndSetButtons();
-    void SetSFX(bool on);
-    void SetBGM(bool on);
 
-    Ref<Object> btnSFXOn, btnSFXOff;
-    Ref<Object> btnBGMOn, btnBGMOff;
+    SoundSwitches switches{DefineValues::BGM_Title, "1. LOBBY"};
     Ref<Text> cauidText;
     Ref<Text> verText;
     Ref<Object> loginButtons;

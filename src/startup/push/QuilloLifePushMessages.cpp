@@ -4,16 +4,14 @@
 #include "engine/core/RunState.h"
 #include "framework/text/LocalizationText.h"
 #include "platform/AppInfo.h"
+#include "framework/core/SceneInstance.h"
 
 namespace solvanta {
 
 constexpr char ChannelID[] = "1003";
 
 Ref<QuilloLifePushMessages> QuilloLifePushMessages::Instance() {
-    auto& instance = RunState<Ref<QuilloLifePushMessages>>();
-    if (!instance) instance = FindOfType<QuilloLifePushMessages>();
-    if (!instance) instance = Object::Create("_SolvantaLifePushMessages")->Add<QuilloLifePushMessages>();
-    return instance;
+    return SceneInstance<QuilloLifePushMessages>("_SolvantaLifePushMessages");
 }
 
 void QuilloLifePushMessages::CreateNotificationChannel() {
