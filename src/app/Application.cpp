@@ -50,6 +50,7 @@ bool IsHandlingAssetError() {
     } catch (const AssetError&) {
         return true;
     } catch (...) {
+        // Any other fault is no reason to end the game.
     }
     return false;
 }

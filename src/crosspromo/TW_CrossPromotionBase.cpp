@@ -5,13 +5,13 @@
 #include "crosspromo/CrossPromotionForTressmoorLife.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "framework/core/SceneInstance.h"
 #include "framework/popup/DefaultPopup.h"
 #include "framework/popup/PopupManager.h"
 #include "platform/Files.h"
 #include "platform/Images.h"
 #include "platform/RecordJson.h"
 #include "services/core/WebRequestUtil.h"
-#include "framework/core/SceneInstance.h"
 
 namespace solvanta::TW_CrossPromotion {
 namespace {

@@ -3,8 +3,8 @@
 #include <zip.h>
 
 #include <memory>
-#include <tuple>
 #include <stdexcept>
+#include <tuple>
 
 namespace solvanta::platform {
 namespace {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "drive/ScratchFolder.h"
 
@@ -29,7 +30,7 @@ void Report(std::string_view name, double value, std::string_view unit) {
 
 double Percentile(std::vector<double> samples, double share) {
     std::ranges::sort(samples);
-    return samples.at(static_cast<size_t>(share * (samples.size() - 1) + 0.5));
+    return samples.at(static_cast<size_t>(std::lround(share * (samples.size() - 1))));
 }
 
 }  // namespace solvanta::bench

@@ -35,7 +35,7 @@ bool ReadReply(const NetEvent& ev, const std::string& body) {
 }
 
 std::optional<NetErrorMessage> ReadError(const HttpResponse& response) {
-    const NetErrorMessage unreadable{.result = true, .error = Enum_NetErrorCode::JsonParseFailed};
+    NetErrorMessage unreadable{.result = true, .error = Enum_NetErrorCode::JsonParseFailed};
     if (response.failure != HttpFailure::None) return unreadable;
     if (response.body.empty()) return std::nullopt;
     if (HasSuccessStatus(response)) return unreadable;

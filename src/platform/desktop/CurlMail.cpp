@@ -19,7 +19,8 @@ int ShouldStop(void* token, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::stop_token*>(token)->stop_requested();
 }
 
-std::optional<std::string> Deliver(std::stop_token stop, const CurlMail::Options& options, const MailMessage& message) {
+std::optional<std::string> Deliver(std::stop_token stop, const CurlMail::Options& options,
+                                   const MailMessage& message) {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(
         curl_slist_append(nullptr, message.to.c_str()), curl_slist_free_all);

@@ -27,7 +27,8 @@ void SoundSwitches::ToggleBGM() {
 }
 
 void SoundSwitches::ReportChange() const {
-    AppEventManager::AppEvent_SESSION_SOUND_CHECK(place, DataManager::StatisticInfo().GetSoundStateChangeCount());
+    AppEventManager::AppEvent_SESSION_SOUND_CHECK(place,
+                                                  DataManager::StatisticInfo().GetSoundStateChangeCount());
 }
 
 void SoundSwitches::SetSFX(bool on) {

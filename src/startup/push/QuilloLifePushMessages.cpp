@@ -2,9 +2,9 @@
 
 #include "engine/assets/Binder.h"
 #include "engine/core/RunState.h"
+#include "framework/core/SceneInstance.h"
 #include "framework/text/LocalizationText.h"
 #include "platform/AppInfo.h"
-#include "framework/core/SceneInstance.h"
 
 namespace solvanta {
 

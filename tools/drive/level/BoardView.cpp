@@ -35,7 +35,7 @@ std::string BlockSymbol(const Ref<BlockBase>& block) {
 
 std::string CellSymbol(Coordi cell) {
     if (!Board().IsTileExist(cell)) return ".";
-    const std::string symbol = BlockSymbol(Board().GetBlock(cell));
+    std::string symbol = BlockSymbol(Board().GetBlock(cell));
     const Ref<BlockCoverBase> cover = Board().GetBlockCover(cell);
     if (!cover) return symbol;
     return cover->IsHardCover() ? "[" + symbol + "]" : "(" + symbol + ")";
