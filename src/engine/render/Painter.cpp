@@ -6,8 +6,8 @@ namespace solvanta {
 namespace {
 
 uint8_t ToByte(float channel) {
-    return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 +
-                                0.5f);  // NOLINT(*-roundings): never negative.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and this runs for every vertex.
+    return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
 }
 
 }  // namespace
