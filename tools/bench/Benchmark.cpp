@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/state/DefineValues.h"
 #include "drive/ScratchFolder.h"
+#include "drive/lobby/Lobby.h"
+#include "standin/server/Server.h"
 
 namespace solvanta::bench {
 
@@ -22,6 +25,15 @@ void Benchmark::Run() const {
     const drive::ScratchFolder folder;
     drive::Driver driver({.dataDir = folder.Path()});
     body(driver);
+}
+
+void EnterFinishedRoom(drive::Driver& driver) {
+    driver.App().Server().EditAccount([](standin::Account& account) {
+        standin::EpisodeProgress& episode = account.Progress(DefineValues::FirstCareerEpisodeCode);
+        std::ranges::fill(episode.slots, 1);
+        episode.cleared = true;
+    });
+    drive::EnterLobby(driver, 60);
 }
 
 void Report(std::string_view name, double value, std::string_view unit) {

@@ -30,6 +30,9 @@ private:
     Body body;
 };
 
+// A late player's lobby with the fullest room, so that there is the most to load and to draw.
+void EnterFinishedRoom(drive::Driver& driver);
+
 // Prints one figure.
 void Report(std::string_view name, double value, std::string_view unit);
 

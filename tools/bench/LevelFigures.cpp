@@ -1,57 +1,26 @@
-// The cost of a level's busiest frames, and how fast the bot plays.
+// What playing level after level costs: how fast the bot gets on, and how much memory stays behind.
+
+#include <fstream>
 
 #include "bench/Benchmark.h"
+#include "drive/journey/WayHome.h"
 #include "drive/level/Bot.h"
 #include "drive/level/Levels.h"
+#include "drive/lobby/Lobby.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
+#include "levelflow/life/LifeSystem.h"
+#include "standin/server/MemoryHttp.h"
 
 namespace solvanta::bench {
 namespace {
 
-constexpr char TwoUFOs[] = R"(
-    moves: 30
-    goals: R 999, Y 999, G 999, B 999
-    refill: R, Y, G, B
-    ? ? ? ? ?   ?   ? ? ?
-    ? ? ? ? ?   ?   ? ? ?
-    ? ? ? ? ?   ?   ? ? ?
-    ? ? ? ? ?   ?   ? ? ?
-    ? ? ? ? su1 su5 ? ? ?
-    ? ? ? ? ?   ?   ? ? ?
-    ? ? ? ? ?   ?   ? ? ?
-    ? ? ? ? ?   ?   ? ? ?
-    ? ? ? ? ?   ?   ? ? ?
-)";
-
-// From the tap until the new board has landed, with every block flying to a goal.
-void MeasureUFOxUFO(drive::Driver& driver) {
-    constexpr int Rounds = 5;
-    std::vector<double> frames;
-    size_t drawCalls = 0;
-    for (int round = 0; round < Rounds; ++round) {
-        drive::EnterLevel(driver, drive::LevelFromSource(TwoUFOs, 999), round);
-        drive::AwaitPlay(driver);
-        driver.WaitUntil(drive::IsBoardReady, "the board");
-        Renderer::BuildDrawList();
-        drive::TapCell(driver, {4, 4});
-        while (!drive::IsBoardReady()) {
-            const Stopwatch frame;
-            driver.Step();
-            drawCalls = std::max(drawCalls, Renderer::BuildDrawList().batches.size());
-            frames.push_back(frame.Milliseconds());
-        }
-    }
-    Report("level.ufo_x_ufo.frame_median", Percentile(frames, 0.5), "ms");
-    Report("level.ufo_x_ufo.frame_p99", Percentile(frames, 0.99), "ms");
-    Report("level.ufo_x_ufo.draw_calls", drawCalls, "calls");
-}
-
 void MeasureBot(drive::Driver& driver) {
-    constexpr int Levels = 10;
+    constexpr int LastLevel = 150;
+    constexpr int Stride = 7;
     double gameSeconds = 0;
     double realSeconds = 0;
-    for (int number = 1; number <= Levels; ++number) {
+    for (int number = 1; number <= LastLevel; number += Stride) {
         drive::EnterLevel(driver, drive::ShippedLevel(number), number);
         const double start = Time::Now();
         const Stopwatch game;
@@ -59,10 +28,48 @@ void MeasureBot(drive::Driver& driver) {
         realSeconds += game.Milliseconds() / 1000;
         gameSeconds += Time::Now() - start;
     }
-    Report("level.bot.speed", gameSeconds / realSeconds, "x");
+    Report("bot_speedup", gameSeconds / realSeconds, "x");
 }
 
-const Benchmark benchmarks[] = {{"ufo-x-ufo", MeasureUFOxUFO}, {"bot", MeasureBot}};
+// One of the kernel's memory figures for this process.
+double Megabytes(std::string_view figure) {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == figure) status >> kilobytes;
+    }
+    return kilobytes / 1024;
+}
+
+// From the lobby to the lobby, won or lost.
+void PlayOneLevel(drive::Driver& driver, int seed) {
+    driver.App().Clock().Advance(LifeSystem::Instance()->LifeRemainSec());
+    driver.WaitUntil([] { return LifeSystem::Instance()->IsAbleToStartGame(); }, "a life");
+    drive::GoHome(driver);
+    driver.Tap("Button_GameStart");
+    driver.Tap("LevelStartPopup/Play");
+    if (!drive::GoHomeOrToBoard(driver)) throw drive::DriveError("the level did not start");
+    Renderer::BuildDrawList();
+    drive::Bot(driver, seed).Play();
+    drive::GoHome(driver);
+    Renderer::BuildDrawList();
+
+    // The record of requests is the tool's, not the game's.
+    driver.App().Network().ClearLog();
+}
+
+void MeasureMemory(drive::Driver& driver) {
+    constexpr int WarmUpLevels = 5;
+    constexpr int Levels = 100;
+    drive::EnterLobby(driver);
+    for (int game = 0; game < WarmUpLevels; ++game) PlayOneLevel(driver, game);
+    const double before = Megabytes("VmRSS:");
+    for (int game = 0; game < Levels; ++game) PlayOneLevel(driver, game);
+    Report("peak_rss_mb", Megabytes("VmHWM:"), "MB");
+    Report("rss_growth_mb", Megabytes("VmRSS:") - before, "MB");
+}
+
+const Benchmark levelFigures[] = {{"memory", MeasureMemory}, {"bot", MeasureBot}};
 
 }  // namespace
 }  // namespace solvanta::bench

@@ -2,13 +2,35 @@
 
 #include <fmt/format.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "bench/Benchmark.h"
 
 using solvanta::bench::Benchmark;
 
-int main(int argc, char** argv) try {
+namespace {
+
+// In a process of its own, so that no figure profits from another's warm caches or pays for its memory.
+bool RunApart(const Benchmark& benchmark) {
+    if (const pid_t child = fork(); child != 0) {
+        int status = 0;
+        return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+    }
+    try {
+        benchmark.Run();
+        std::exit(0);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "solvanta-bench: {}: {}\n", benchmark.Name(), error.what());
+        std::exit(1);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     const std::vector<std::string_view> wanted(argv + 1, argv + argc);
     std::vector<std::string_view> names;
     for (const Benchmark* benchmark : Benchmark::All()) names.push_back(benchmark->Name());
@@ -20,10 +42,8 @@ int main(int argc, char** argv) try {
     }
 
     for (const Benchmark* benchmark : Benchmark::All()) {
-        if (wanted.empty() || std::ranges::count(wanted, benchmark->Name()) > 0) benchmark->Run();
+        const bool isWanted = wanted.empty() || std::ranges::count(wanted, benchmark->Name()) > 0;
+        if (isWanted && !RunApart(*benchmark)) return 1;
     }
     return 0;
-} catch (const std::exception& error) {
-    fmt::print(stderr, "solvanta-bench: {}\n", error.what());
-    return 1;
 }

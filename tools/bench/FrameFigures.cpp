@@ -1,0 +1,80 @@
+// What the busiest frames cost: the update and the draw list, without the graphics card's share.
+
+#include "bench/Benchmark.h"
+#include "drive/level/Bot.h"
+#include "drive/level/Levels.h"
+#include "engine/render/Renderer.h"
+
+namespace solvanta::bench {
+namespace {
+
+constexpr char TwoUFOs[] = R"(
+    moves: 30
+    goals: R 999, Y 999, G 999, B 999
+    refill: R, Y, G, B
+    ? ? ? ? ?   ?   ? ? ?
+    ? ? ? ? ?   ?   ? ? ?
+    ? ? ? ? ?   ?   ? ? ?
+    ? ? ? ? ?   ?   ? ? ?
+    ? ? ? ? su1 su5 ? ? ?
+    ? ? ? ? ?   ?   ? ? ?
+    ? ? ? ? ?   ?   ? ? ?
+    ? ? ? ? ?   ?   ? ? ?
+    ? ? ? ? ?   ?   ? ? ?
+)";
+
+struct Frames {
+    std::vector<double> milliseconds;
+    size_t drawCalls = 0;
+
+    void Record(drive::Driver& driver, int count = 1) {
+        for (; count > 0; --count) {
+            const Stopwatch frame;
+            driver.Step();
+            drawCalls = std::max(drawCalls, Renderer::BuildDrawList().batches.size());
+            milliseconds.push_back(frame.Milliseconds());
+        }
+    }
+};
+
+// The finished room with all its buttons, at rest and under the start popup.
+Frames RecordLobby(drive::Driver& driver) {
+    constexpr int FramesEach = 400;
+    Frames frames;
+    EnterFinishedRoom(driver);
+    Renderer::BuildDrawList();
+    frames.Record(driver, FramesEach);
+    driver.Tap("Button_GameStart");
+    frames.Record(driver, FramesEach);
+    driver.Tap("LevelStartPopup/Close");
+    driver.Wait(1);
+    return frames;
+}
+
+// From the tap on two UFOs until the new board has landed, with every block flying to a goal.
+Frames RecordUFOxUFO(drive::Driver& driver) {
+    constexpr int Rounds = 5;
+    Frames frames;
+    for (int round = 0; round < Rounds; ++round) {
+        drive::EnterLevel(driver, drive::LevelFromSource(TwoUFOs, 999), round);
+        drive::AwaitPlay(driver);
+        driver.WaitUntil(drive::IsBoardReady, "the board");
+        Renderer::BuildDrawList();
+        drive::TapCell(driver, {4, 4});
+        while (!drive::IsBoardReady()) frames.Record(driver);
+    }
+    return frames;
+}
+
+void MeasureFrames(drive::Driver& driver) {
+    const Frames lobby = RecordLobby(driver);
+    const Frames level = RecordUFOxUFO(driver);
+    Report("level_frame_p99_ms", Percentile(level.milliseconds, 0.99), "ms");
+    Report("lobby_frame_p99_ms", Percentile(lobby.milliseconds, 0.99), "ms");
+    Report("draw_calls_max", std::max(lobby.drawCalls, level.drawCalls), "calls");
+}
+
+const Benchmark frameFigures("frames", MeasureFrames);
+
+}  // namespace
+}  // namespace solvanta::bench
