@@ -118,5 +118,19 @@ TEST_F(Ui, DrawsInOrderWithYUpAndBatchesOneAtlas) {
     EXPECT_FALSE(Sprite::Decode(Service<platform::Images>().EncodePng(shot).substr(0, 100)));
 }
 
+TEST_F(Ui, ShapesShareABatchUnlessSomethingLiesBetweenThem) {
+    const Ref<Object> screen = Build(R"(<Object>
+        <Object sprite="ui/white" color="#f00" pos="-400 0" size="200 200"/>
+        <Object pos="-400 0"><Text text="H" fontSize="150" color="#00f"/></Object>
+        <Object name="Second" sprite="ui/white" color="#0f0" pos="400 0" size="200 200"/>
+        <Object pos="400 0"><Text text="H" fontSize="150" color="#00f"/></Object></Object>)");
+    EXPECT_EQ(Renderer::BuildDrawList().batches.size(), 2u);
+    EXPECT_EQ(Renderer::Capture().At(340, 135).b, 255) << "the second letter is on its square";
+
+    screen->Find("Second")->position.x = -400;
+    EXPECT_EQ(Renderer::BuildDrawList().batches.size(), 3u);
+    EXPECT_EQ(Renderer::Capture().At(140, 135).g, 255) << "the square hides the first letter";
+}
+
 }  // namespace
 }  // namespace solvanta::test

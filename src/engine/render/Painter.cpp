@@ -10,11 +10,16 @@ uint8_t ToByte(float channel) {
     return static_cast<uint8_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
 }
 
+Rect Joined(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
 }  // namespace
 
 void Painter::Place(const Transform& newTransform, float newAlpha, const std::optional<Rect>& newClip) {
     transform = newTransform;
     alpha = newAlpha;
+    ++graphicCount;
     clip.reset();
     if (newClip) clip = {newClip->min, newClip->max};
 }
@@ -42,24 +47,17 @@ void Painter::DrawQuad(const Sprite& sprite, const std::array<Vec2, 4>& corners,
     const float top = Lerp(uv.max.y, uv.min.y, part.max.y);
     const std::array<Vec2, 4> texels{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
 
-    constexpr std::array TwoTriangles{0, 1, 2, 0, 2, 3};
-    BatchFor(sprite->texture, blend).indexCount += TwoTriangles.size();
-    const int first = static_cast<int>(list.vertices.size());
-    for (int corner : TwoTriangles) list.indices.push_back(first + corner);
+    const size_t first = list.vertices.size();
     for (size_t corner = 0; corner < corners.size(); ++corner) {
         list.vertices.push_back({transform.Apply(corners[corner]), tint, texels[corner]});
     }
+    AddShape(first, sprite->texture, blend);
 }
 
 void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners) {
     if (!sprite || corners.size() < 3) return;
 
-    platform::DrawList::Batch& batch = BatchFor(sprite->texture, Blend::Normal);
-    const int first = static_cast<int>(list.vertices.size());
-    for (int third = 2; third < std::ssize(corners); ++third) {
-        list.indices.insert(list.indices.end(), {first, first + third - 1, first + third});
-        batch.indexCount += 3;
-    }
+    const size_t first = list.vertices.size();
     const Rect& uv = sprite->uv;
     for (const auto& [position, color, part] : corners) {
         const platform::Pixel tint{ToByte(color.r), ToByte(color.g), ToByte(color.b),
@@ -67,15 +65,53 @@ void Painter::DrawPolygon(const Sprite& sprite, std::span<const Corner> corners)
         const Vec2 texel{Lerp(uv.min.x, uv.max.x, part.x), Lerp(uv.max.y, uv.min.y, part.y)};
         list.vertices.push_back({transform.Apply(position), tint, texel});
     }
+    AddShape(first, sprite->texture, Blend::Normal);
 }
 
-platform::DrawList::Batch& Painter::BatchFor(const std::shared_ptr<platform::Texture>& texture, Blend blend) {
-    if (!list.batches.empty()) {
-        platform::DrawList::Batch& last = list.batches.back();
-        if (last.texture == texture && last.blend == blend && last.clip == clip) return last;
+void Painter::AddShape(size_t firstVertex, const std::shared_ptr<platform::Texture>& texture, Blend blend) {
+    const auto vertices = std::span(list.vertices).subspan(firstVertex);
+    Rect area{vertices[0].position, vertices[0].position};
+    for (const platform::Vertex& vertex : vertices) area = Joined(area, {vertex.position, vertex.position});
+
+    const size_t chosen = BatchFor(area, texture, blend);
+    footprints[chosen].Add(area, graphicCount);
+
+    platform::DrawList::Batch& batch = list.batches[chosen];
+    const int first = static_cast<int>(firstVertex);
+    const int added = 3 * (static_cast<int>(vertices.size()) - 2);
+    auto index =
+        list.indices.insert(list.indices.begin() + batch.firstIndex + batch.indexCount, added, first);
+    for (int third = 2; third < std::ssize(vertices); ++third, index += 3) {
+        index[1] += third - 1;
+        index[2] += third;
+    }
+    batch.indexCount += added;
+    for (auto& later : std::span(list.batches).subspan(chosen + 1)) later.firstIndex += added;
+}
+
+// A shape may join an earlier batch if nothing drawn since lies under it. So a column of buttons, each with a
+// face, an icon and a label, costs three batches rather than three a button.
+size_t Painter::BatchFor(const Rect& area, const std::shared_ptr<platform::Texture>& texture, Blend blend) {
+    for (size_t index = list.batches.size(); index-- > 0;) {
+        const platform::DrawList::Batch& batch = list.batches[index];
+        if (batch.texture == texture && batch.blend == blend && batch.clip == clip) return index;
+        if (footprints[index].Overlaps(area)) break;
     }
     list.batches.push_back({texture, blend, clip, static_cast<int>(list.indices.size()), 0});
-    return list.batches.back();
+    footprints.emplace_back();
+    return list.batches.size() - 1;
+}
+
+bool Painter::Footprint::Overlaps(const Rect& area) const {
+    return std::ranges::any_of(areas, [&](const Rect& each) { return !each.Intersection(area).IsEmpty(); });
+}
+
+void Painter::Footprint::Add(const Rect& area, int graphic) {
+    if (std::exchange(lastGraphic, graphic) == graphic) {
+        areas.back() = Joined(areas.back(), area);
+    } else {
+        areas.push_back(area);
+    }
 }
 
 }  // namespace solvanta

@@ -13,7 +13,9 @@ using platform::Blend;
 
 class Painter {
 public:
-    Painter(platform::DrawList& list, float pixelScale) : list(list), pixelScale(pixelScale) {}
+    // Draws over whatever the list holds already.
+    Painter(platform::DrawList& list, float pixelScale)
+        : list(list), pixelScale(pixelScale), footprints(list.batches.size(), {{Rect::Screen()}, -1}) {}
 
     // The space, opacity and clip of what is drawn next.
     void Place(const Transform& newTransform, float newAlpha, const std::optional<Rect>& newClip);
@@ -40,13 +42,26 @@ public:
     void DrawPolygon(const Sprite& sprite, std::span<const Corner> corners);
 
 private:
-    platform::DrawList::Batch& BatchFor(const std::shared_ptr<platform::Texture>& texture, Blend blend);
+    // What a batch covers of the screen: a rectangle for each graphic in it.
+    struct Footprint {
+        std::vector<Rect> areas;
+        int lastGraphic = -1;
+
+        bool Overlaps(const Rect& area) const;
+        void Add(const Rect& area, int graphic);
+    };
+
+    // Makes triangles of the convex shape whose vertices are the list's last, from that one on.
+    void AddShape(size_t firstVertex, const std::shared_ptr<platform::Texture>& texture, Blend blend);
+    size_t BatchFor(const Rect& area, const std::shared_ptr<platform::Texture>& texture, Blend blend);
 
     platform::DrawList& list;
     float pixelScale;
     Transform transform;
     float alpha = 1;
     std::optional<platform::DrawList::Clip> clip;
+    std::vector<Footprint> footprints;
+    int graphicCount = 0;
 };
 
 }  // namespace solvanta
