@@ -92,14 +92,17 @@ void Painter::AddShape(size_t firstVertex, const std::shared_ptr<platform::Textu
 // A shape may join an earlier batch if nothing drawn since lies under it. So a column of buttons, each with a
 // face, an icon and a label, costs three batches rather than three a button.
 size_t Painter::BatchFor(const Rect& area, const std::shared_ptr<platform::Texture>& texture, Blend blend) {
-    for (size_t index = list.batches.size(); index-- > 0;) {
+    size_t earliest = list.batches.size();
+    for (size_t index = earliest; index-- > 0;) {
         const platform::DrawList::Batch& batch = list.batches[index];
-        if (batch.texture == texture && batch.blend == blend && batch.clip == clip) return index;
+        if (batch.texture == texture && batch.blend == blend && batch.clip == clip) earliest = index;
         if (footprints[index].Overlaps(area)) break;
     }
-    list.batches.push_back({texture, blend, clip, static_cast<int>(list.indices.size()), 0});
-    footprints.emplace_back();
-    return list.batches.size() - 1;
+    if (earliest == list.batches.size()) {
+        list.batches.push_back({texture, blend, clip, static_cast<int>(list.indices.size()), 0});
+        footprints.emplace_back();
+    }
+    return earliest;
 }
 
 bool Painter::Footprint::Overlaps(const Rect& area) const {
