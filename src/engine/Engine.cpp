@@ -22,7 +22,9 @@ using RealClock = std::chrono::steady_clock;
 constexpr double LongestFrame = 0.3;
 // Limits the frame rate where the display does not.
 constexpr std::chrono::microseconds ShortestFrame{1'000'000 / 150};
+// Without the focus the game goes on slowly, and is drawn more seldom still.
 constexpr double UnfocusedFrame = 0.25;
+constexpr double UnfocusedRedraw = 1.5;
 constexpr double RoundingSlack = 1e-9;
 
 Engine* current = nullptr;  // NOLINT(*-non-const-global-variables)
@@ -61,7 +63,7 @@ void Engine::Frame(double seconds) {
     RunState<TweenPlayer>().Tick(seconds);
     world.RunHook(World::Hook::Animate);
     world.RunHook(World::Hook::LateUpdate);
-    Renderer::Present();
+    Draw();
     routines.Wake(Routine::Wait::EndOfFrame);
     world.FinishFrame();
 }
@@ -109,6 +111,12 @@ void Engine::PollServices() {
     for (size_t index = 0; index < services.Count(); ++index) {
         Guarded([&] { services.At(index).Poll(); });
     }
+}
+
+void Engine::Draw() {
+    if (!focused && Time::Now() < drawnAt + UnfocusedRedraw) return;
+    drawnAt = Time::Now();
+    Renderer::Present();
 }
 
 void Engine::StepPhysics(double seconds) {

@@ -44,9 +44,11 @@ private:
     void SetFocus(bool focus);
     void PollServices();
     void StepPhysics(double seconds);
+    void Draw();
 
     platform::Services services;
     double physicsBacklog = 0;
+    double drawnAt = 0;
     bool focused = true;
     bool quitRequested = false;
     bool hasQuit = false;
