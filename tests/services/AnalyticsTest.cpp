@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "levelflow/life/LifeSystem.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Store.h"
 #include "services/ServicesFixture.h"
 #include "services/analytics/AppEventManager.h"
 #include "services/analytics/HalvexAnalyticsManagerWrapper.h"
@@ -64,6 +66,15 @@ TEST_F(AppEvents, CarryTheirNamesAndParametersInOrder) {
          "REWARD_AD_WATCHING_STARTED STEP=AD_to_game|ACCESSED_BY=x2_Coin|DEVICE_PLATFORM=android"},
         {[] { AppEvent_INTERSTITAL_AD_WATCHING_STARTED(Enum_AD_Type::Fail_Count); },
          "REWARD_AD_WATCHING_STARTED ACCESSED_BY=Fail_Count|DEVICE_PLATFORM=android"},
+        {[] { AppEvent_REWARD_AD_WATCHING_COMPLETED("Item_Popup"); },
+         "REWARD_AD_WATCHING_COMPLETED ACCESSED_BY=Item_Popup|DEVICE_PLATFORM=android"},
+        {[] { AppEvent_REWARD_AD_WAIT_POPUP("REWARD_AD_CANCEL_WAIT", Enum_AD_Type::Daily_Reward); },
+         "REWARD_AD_CANCEL_WAIT ACCESSED_BY=Daily_Reward|DEVICE_PLATFORM=android"},
+        {[] { AppEvent_CrossPromotion("Click"); },
+         "CROSS_PROMOTION STEP=Click|PLAYER_UID=U|DEVICE_PLATFORM=android"},
+        {[] { AppEvent_PP_POPUP_FUNNEL_M_1("02. Age Entered"); },
+         "PP_POPUP_FUNNEL_M_1 STEP=02. Age Entered|DEVICE_PLATFORM=android|DEVICE_LANGUAGE=" +
+         platform::DeviceInfo::Read().language},
         {[] { AppEvent_REWARD_AD_LOAD_FAILED(static_cast<Enum_AD_Type>(42)); },
          "REWARD_AD_LOAD_FAILED ACCESSED_BY=etc|DEVICE_PLATFORM=android"},
         {[] { AppEvent_DAILY_AD_REWARD_GAINED("Coin"); },
@@ -217,6 +228,52 @@ TEST_F(FirstPartyEvents, ArriveInOrderAcrossFailuresAndARestart) {
               R"({"key":"level","string_value":null,"numeric_value":10000.0})");
     EXPECT_EQ(events[4]["params"].At(1)["numeric_value"].AsDouble(), 1.234568);
     EXPECT_EQ(Saved(QueueFile), "[]");
+}
+
+TEST_F(FirstPartyEvents, CarryTheirNamesAndParametersInOrder) {
+    StartClient();
+    Client().GameSessionID = "S";
+    const platform::Product product{
+        .id = "zq_jewel_300_new", .storeId = "store.300", .currencyCode = "EUR", .price = 4.99};
+    // clang-format off
+    const std::pair<void (*)(const platform::Product&), std::string> cases[] = {
+        {[](const auto& p) { Client().LogPurchaseEvent(p); },
+         "purchase price=4.99|currency=\"EUR\"|sku=\"store.300\"|internal_sku=\"zq_jewel_300_new\""},
+        {[](const auto& p) { Client().LogPurchaseInitiatedEvent(p); },
+         "purchase_initiated price=4.99|currency=\"EUR\"|sku=\"store.300\"|internal_sku=\"zq_jewel_300_new\""},
+        {[](const auto&) { Client().LogLevelStart(7); }, "level_start level=7.0|session_id=\"S\""},
+        {[](const auto&) { Client().LogLevelClear(7, 3, 4, true); },
+         "level_clear level=7.0|session_id=\"S\"|stars=3.0|left_moves=4.0|is_finale_skipped=1.0"},
+        {[](const auto&) { Client().LogOutOfMoves(0.25f, 7); }, "out_of_moves level=7.0|progress=0.25|session_id=\"S\""},
+        {[](const auto&) { Client().LogLevelFailed(0.5f, 7); }, "level_fail level=7.0|progress=0.5|session_id=\"S\""},
+        {[](const auto&) { Client().LogLevelQuit(0.75f, 7); }, "level_quit level=7.0|progress=0.75|session_id=\"S\""},
+        {[](const auto&) { Client().LogInterstitialAdsImpression("Fail_Count"); },
+         "interstitial_ads_impression source_category=\"Fail_Count\""},
+        {[](const auto&) { Client().LogRewardAdsImpression("x2_Coin", -1); }, "reward_ads_impression purpose=\"x2_Coin\""},
+        {[](const auto&) { Client().LogRewardAdsImpression("x2_Coin", 0); },
+         "reward_ads_impression purpose=\"x2_Coin\"|level=0.0"},
+        {[](const auto&) { Client().LogRewardAdsCanceled("etc"); }, "reward_ads_canceled purpose=\"etc\""},
+        {[](const auto&) { Client().LogRewardAdsFinished("etc"); }, "reward_ads_finished purpose=\"etc\""},
+    };
+    // clang-format on
+    for (const auto& [send, expected] : cases) send(product);
+    Wait(1);
+
+    // "NAME key=value|key=value", a value being the one of string_value and numeric_value that is set.
+    std::vector<std::string> lines;
+    for (const Json& event : Server().AnalyticsEvents()) {
+        std::vector<std::string> pairs;
+        for (const Json& param : event["params"].Items()) {
+            EXPECT_NE(param["string_value"].IsNull(), param["numeric_value"].IsNull()) << param.Dump();
+            const Json& value =
+                param["string_value"].IsNull() ? param["numeric_value"] : param["string_value"];
+            pairs.push_back(param["key"].AsString() + "=" + value.Dump());
+        }
+        lines.push_back(fmt::format("{} {}", event["ev_name"].AsString(), fmt::join(pairs, "|")));
+        EXPECT_EQ(event["user_id"].IsNull(), lines.size() == 1) << lines.back();
+    }
+    ASSERT_EQ(lines.size(), std::size(cases) + 2);
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(lines[i + 2], cases[i].second);
 }
 
 TEST_F(FirstPartyEvents, AreDroppedOnlyWhenTheEventItselfIsRefused) {
