@@ -55,6 +55,43 @@ TEST_F(ServerWeb, EveryLinkThatIsHandedOutLeadsSomewhere) {
     }
 }
 
+TEST_F(ServerWeb, ThePromotionAdServersAnswerTheirKeyAndNeverGiveTwoFormatsOneAdId) {
+    auto settings = server->SettingsFor(Origin);
+    const std::string key = settings["cross_promotion_sample_key"];
+    for (const std::string base :
+         {settings["cross_promotion_live_url"], settings["cross_promotion_dev_url"]}) {
+        SCOPED_TRACE(base);
+        const auto get = [&](const std::string& path, platform::FormFields query) {
+            return Get(base + path + "?" + platform::EncodeForm(query));
+        };
+        const auto put = [&](const std::string& path, const Json& body) {
+            return server->Handle({"PUT", base + path, {{"Content-Type", "application/json"}}, body.Dump()})
+                .status;
+        };
+        const Json session = Json::Parse(get("/session", {{"key", key}, {"user_id", "u"}}).body).value();
+        EXPECT_TRUE(session["data"].Has("reward_placement_ratio"));
+        EXPECT_EQ(get("/session", {{"key", key + "x"}, {"user_id", "u"}}).status, 403);
+        EXPECT_EQ(get("/request", {{"key", key}, {"user_id", ""}, {"ad_type", "banner"}}).status, 400);
+
+        std::map<int, std::string> formatOfId;
+        for (int turn = 0; turn < 3; ++turn) {
+            for (const std::string format : {"banner", "interstitial", "reward"}) {
+                const Json ad =
+                    Json::Parse(get("/request", {{"key", key}, {"user_id", "u"}, {"ad_type", format}}).body)
+                        .value()["data"][format];
+                EXPECT_EQ(ad["placement_type"].AsString(), format);
+                EXPECT_TRUE(ad["resource_url"].AsString().starts_with(Origin));
+                EXPECT_EQ(formatOfId.emplace(ad["ad_id"].AsInt(), format).first->second, format) << ad.Dump();
+                EXPECT_EQ(put(ad["impression_postback"].AsString().substr(base.size()) + "/", Json::Object()),
+                          200);
+            }
+        }
+        EXPECT_EQ(put("/impression", Json::Object({{"key", key}, {"user_id", "u"}, {"ad_id", "101"}})), 200);
+        EXPECT_EQ(put("/impression", Json::Object({{"key", key}, {"user_id", "u"}})), 400);
+        EXPECT_EQ(put("/click", Json::Object({{"key", ""}, {"user_id", "u"}, {"ad_id", "101"}})), 403);
+    }
+}
+
 TEST_F(ServerWeb, AnalyticsNeedTheKeyWhichOutlastsARestart) {
     auto settings = server->SettingsFor(Origin);
     const auto put = [&](const std::string& key, const char* body) {
