@@ -163,6 +163,12 @@ TEST_F(PackageLines, AreCreditedUpToTheSixth) {
 TEST_F(PackageLines, HaveAnIconAndALabel) {
     Launch("Stage");
     for (int id = 1; id <= 21; ++id) EXPECT_TRUE(GetGoodsIcon(GetEnumPackageItemPieceType(id))) << id;
+    using Icon = Enum_PackageItemDetailType;
+    const std::pair<int, Icon> keys[] = {{1, Icon::img_ingame_item_1},    {4, Icon::img_ingame_item_4},
+                                         {5, Icon::img_ingame_item_3},    {8, Icon::UFO},
+                                         {18, Icon::img_ingame_item_1},   {20, Icon::icon_unlimited_life},
+                                         {21, Icon::icon_unlimited_life}, {1000, Icon::img_ingame_item_1}};
+    for (const auto& [id, key] : keys) EXPECT_EQ(GetEnumPackageItemPieceType(id), key) << id;
     EXPECT_EQ(GetPackageLineLabel({2, 3}), "x3");
     EXPECT_EQ(GetPackageLineLabel({20, 7200}), "2h");
     EXPECT_EQ(GetSaleLineLabel({19, 1800}), "30m");
