@@ -1,5 +1,6 @@
 #include "crosspromo/TW_CrossPromotionBase.h"
 #include "framework/popup/DefaultPopup.h"
+#include "framework/scene/SceneController.h"
 #include "platform/Launcher.h"
 #include "platform/Settings.h"
 #include "services/ServicesFixture.h"
@@ -38,6 +39,32 @@ TEST_F(LivePromotion, LeadsFromTheIconToTheStorePage) {
         "CrossPromotionPopup");
     EXPECT_THAT(Opened(), ElementsAre(::testing::EndsWith("?from=solvanta&adgroup=ZQ&creative=banner")));
     EXPECT_THAT(Sent("CROSS_PROMOTION"), ElementsAre("Impression", "Click"));
+}
+
+TEST_F(LivePromotion, GivesUpAfterTenSecondsWithoutHoldingUpTheGame) {
+    StartOnline();
+    Network().Script({.match = "api.php", .delaySeconds = 60, .status = 200, .body = "{}"});
+    Request();
+    bool answered = false;
+    Send::Net_CheckVersion(Always([&](const auto&) { answered = true; }));
+    Wait(1);
+    EXPECT_TRUE(answered);
+
+    Wait(8);
+    EXPECT_EQ(CountLogged("request error : 1"), 0);
+    Wait(1.5);
+    EXPECT_EQ(CountLogged("request error : 1"), 1);
+    for (const auto type : {LobbyIcon, LifeZero, FailLobby}) EXPECT_FALSE(Promotion::IsReady(type));
+}
+
+TEST_F(LivePromotion, OutlastsARestartOfTheGame) {
+    StartOnline();
+    Request();
+    const Ref<Promotion> promotion = Promotion::Instance();
+    SceneController::ResetAndRestartGame();
+    Drive("expect-scene _1_Login");
+    EXPECT_EQ(Promotion::Instance(), promotion);
+    EXPECT_TRUE(Promotion::IsReady(LifeZero));
 }
 
 TEST_F(LivePromotion, SparesANewPlayersFirstLobby) {
