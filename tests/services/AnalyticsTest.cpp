@@ -284,6 +284,16 @@ TEST_F(FirstPartyEvents, AreDroppedOnlyWhenTheEventItselfIsRefused) {
     EXPECT_THAT(Received(), ElementsAre("session_start"));
 }
 
+TEST_F(FirstPartyEvents, ARetryThatFindsTheQueueDrainedDoesNothing) {
+    Network().Script({.match = "/analytics", .status = 503});
+    StartClient();
+    Wait(1);
+    Client().LogLevelStart(1);  // Sends the whole queue before the retry is due.
+    Wait(10);
+    EXPECT_THAT(Received(), ElementsAre("registered", "session_start", "level_start"));
+    EXPECT_EQ(Network().Log("/analytics").size(), 4);
+}
+
 TEST_F(FirstPartyEvents, GoOnWhenTheirFileIsDamagedOrCannotBeWritten) {
     PutSaved(QueueFile, R"([{"Index":1,"EventD)");
     StartClient();
