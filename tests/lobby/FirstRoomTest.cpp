@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "framework/text/LocalizationText.h"
 #include "lobby/slot/UIEpisodeSlotItem.h"
+#include "lobby/tutorial/TutorialManager.h"
 #include "lobby/tutorial/TutorialStepInfo.h"
 #include "support/LobbyTest.h"
 
@@ -54,6 +55,7 @@ TEST_F(FirstRoom, KeepsWhatItsTutorialAndStoryPromise) {
     EXPECT_FALSE(first.IsDemolitionSlot());
     EXPECT_LE(first.price, DataManager::MyInfo().coin);
     EXPECT_EQ(first.iconPos, FindObject("FirstSlot/Step1")->Get<TutorialStepInfo>()->blockInfo.pos);
+    EXPECT_TRUE(offers.front()->Self().Get<TutorialObjectTag>()) << "the tutorial leads to another slot";
 }
 
 }  // namespace
