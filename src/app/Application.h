@@ -33,6 +33,8 @@ public:
     ~Application();
 
     AppOptions& Options() { return options; }
+    // A change reaches the next run.
+    platform::Settings& Configuration() { return *settings; }
 
     // Starts a run on the same folders, clock and server as any earlier one.
     void Launch();
