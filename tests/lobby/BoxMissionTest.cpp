@@ -2,7 +2,9 @@
 #include <fmt/format.h>
 
 #include "data/time/TimeManager.h"
+#include "engine/Engine.h"
 #include "levelflow/LevelFlowTest.h"
+#include "standin/sdk/StandInSocial.h"
 
 namespace solvanta::test {
 namespace {
@@ -36,11 +38,20 @@ protected:
         WinAndWatch(fmt::format("expect Mission/Plant{0} \n expect Mission/Box{0}", step));
     }
     void RunOut() { TimeManager::RefreshTime("stm_timer", 2); }
+
+    // In this run of the game.
+    static int Introductions() {
+        const auto& events = dynamic_cast<standin::StandInSocial&>(Service<platform::Social>()).events;
+        return static_cast<int>(
+            std::ranges::count(events, "MISSION_STARTED", &standin::StandInSocial::Event::name));
+    }
 };
 
 TEST_F(BoxMission, IsIntroducedOnceAndShowsTheWayToTheNextBox) {
     EXPECT_TRUE(Player().GetSTMData().GetIsStarted());
+    EXPECT_EQ(Introductions(), 1);
     JumpTo(17);
+    EXPECT_EQ(Introductions(), 0);
     OpenStartPopup();
     Drive(
         "expect-text Mission/Gauge 1 / 5 \n expect Mission/Plant1 \n expect Mission/Gift2 \n expect-gone "

@@ -68,6 +68,8 @@ TEST_F(EpisodeSelection, GoesToTheSpecialEpisodeAndBack) {
 
     Drive("tap Episodes \n expect SpecialWindow \n expect SpecialTab/On \n tap CareerTab \n tap Enter");
     ExpectIn(Kitchen);
+    EXPECT_EQ(CountLogged("OnOpenEpisodeSelect"), 4)
+        << "A tab that is switched on from code opens its window once.";
 }
 
 TEST_F(EpisodeSelection, ABeginnerHasNoTabsAndALockedCardRefuses) {

@@ -15,10 +15,14 @@ namespace {
 // Takes one connection. See smtp_server.py.
 class SmtpServer {
 public:
-    SmtpServer() {
+    enum class Kind { StartTls, Plain };
+
+    explicit SmtpServer(Kind kind = Kind::StartTls) {
         const auto script = SourceFolder() / "tests/startup/smtp_server.py";
-        output = popen(
-            fmt::format("/usr/bin/python3 '{}' '{}'", script.string(), folder.Path().string()).c_str(), "r");
+        output = popen(fmt::format("/usr/bin/python3 '{}' '{}' {}", script.string(), folder.Path().string(),
+                                   kind == Kind::Plain ? "plain" : "")
+                           .c_str(),
+                       "r");
         port = ReadLine();
     }
     ~SmtpServer() { pclose(output); }
@@ -83,8 +87,11 @@ TEST_F(DeleteAccount, TheMailArrivesOverStartTls) {
     EXPECT_EQ(server.Heard().Dump(), expected.Dump());
 }
 
-TEST_F(DeleteAccount, AnUntrustedServerHearsNothingAndThePlayerIsTold) {
-    SmtpServer server;
+// One whose certificate we have no reason to trust, and one that would take the password in the clear.
+class DeletionMailRefused : public DeleteAccount, public testing::WithParamInterface<SmtpServer::Kind> {};
+
+TEST_P(DeletionMailRefused, AServerThatCannotBeTrustedHearsNothingAndThePlayerIsTold) {
+    SmtpServer server(GetParam());
     Use(server);
     PressSend();
     EXPECT_EQ(server.Heard().Dump(), "{}");
@@ -93,6 +100,13 @@ TEST_F(DeleteAccount, AnUntrustedServerHearsNothingAndThePlayerIsTold) {
     Drive("tap Send \n wait 1 \n expect SendFailed");
     EXPECT_EQ(CountLogged("Failed to send the deletion mail"), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(, DeletionMailRefused,
+                         testing::Values(SmtpServer::Kind::StartTls, SmtpServer::Kind::Plain),
+                         [](const auto& kind) {
+                             return kind.param == SmtpServer::Kind::Plain ? "WithoutTls"
+                                                                          : "UntrustedCertificate";
+                         });
 
 TEST_F(DeleteAccount, WithoutAMailHostItStaysInTheOutbox) {
     PressSend();

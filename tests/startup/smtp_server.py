@@ -1,7 +1,7 @@
 """A mail server for one connection, on loopback. It insists on STARTTLS and a login.
 
-Usage: smtp_server.py FOLDER. It makes FOLDER/certificate.pem, prints its port, and when the connection has
-ended prints what it was told as JSON.
+Usage: smtp_server.py FOLDER [plain]. It makes FOLDER/certificate.pem, prints its port, and when the connection
+has ended prints what it was told as JSON. A plain one offers no STARTTLS, and takes a login without it.
 """
 
 import asyncio
@@ -46,7 +46,7 @@ class Recorder:
         return "250 OK"
 
 
-async def serve(folder):
+async def serve(folder, plain):
     recorder, tls, ended = Recorder(), make_tls(folder), asyncio.Event()
 
     class Session(SMTP):
@@ -59,6 +59,9 @@ async def serve(folder):
             return "454 TLS not available"
 
     def new_session():
+        if plain:
+            return Session(recorder, hostname="localhost", auth_required=True, auth_require_tls=False,
+                           authenticator=recorder.authenticate)
         return Session(recorder, hostname="localhost", tls_context=tls, require_starttls=True,
                        auth_required=True, authenticator=recorder.authenticate)
 
@@ -70,4 +73,4 @@ async def serve(folder):
 
 logging.disable()
 warnings.simplefilter("ignore")
-asyncio.run(serve(Path(sys.argv[1])))
+asyncio.run(serve(Path(sys.argv[1]), sys.argv[2:] == ["plain"]))

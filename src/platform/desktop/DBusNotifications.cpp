@@ -31,9 +31,8 @@ void AppendEmptyList(DBusMessageIter& arguments, const char* elementType) {
     dbus_message_iter_close_container(&arguments, &list);
 }
 
-// 0 while the service has not answered, and when it refused.
+// 0 when the service refused.
 dbus_uint32_t IdFrom(DBusPendingCall* call) {
-    if (!dbus_pending_call_get_completed(call)) return 0;
     const Message reply(dbus_pending_call_steal_reply(call), dbus_message_unref);
     dbus_uint32_t id = 0;
     if (reply) dbus_message_get_args(reply.get(), nullptr, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
@@ -51,13 +50,20 @@ std::string DBusNotifications::SessionBus() {
 DBusNotifications::~DBusNotifications() {
     if (!bus) return;
     WithdrawShown();
+    for (DBusPendingCall* unanswered : withdrawn) {
+        dbus_pending_call_cancel(unanswered);
+        dbus_pending_call_unref(unanswered);
+    }
+    dbus_connection_flush(bus);
     dbus_connection_close(bus);
     dbus_connection_unref(bus);
 }
 
 void DBusNotifications::Poll() {
     Notifications::Poll();
-    if (bus) dbus_connection_read_write_dispatch(bus, 0);
+    if (!bus) return;
+    dbus_connection_read_write_dispatch(bus, 0);
+    CloseAnswered();
 }
 
 void DBusNotifications::Show(const Notification& notification, const NotificationChannel& channel) {
@@ -81,15 +87,22 @@ void DBusNotifications::Show(const Notification& notification, const Notificatio
 }
 
 void DBusNotifications::WithdrawShown() {
-    for (DBusPendingCall* answer : std::exchange(shown, {})) {
+    withdrawn.insert(withdrawn.end(), shown.begin(), shown.end());
+    shown.clear();
+    CloseAnswered();
+}
+
+void DBusNotifications::CloseAnswered() {
+    std::erase_if(withdrawn, [this](DBusPendingCall* answer) {
+        if (!dbus_pending_call_get_completed(answer)) return false;
         if (const dbus_uint32_t id = IdFrom(answer)) {
             const Message call = NewCall("CloseNotification");
             dbus_message_append_args(call.get(), DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
             dbus_connection_send(bus, call.get(), nullptr);
         }
-        dbus_pending_call_cancel(answer);
         dbus_pending_call_unref(answer);
-    }
+        return true;
+    });
 }
 
 // Not before the first reminder is due, which in most runs is never.

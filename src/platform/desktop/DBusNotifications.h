@@ -22,12 +22,15 @@ public:
 private:
     void Show(const Notification& notification, const NotificationChannel& channel) override;
     void WithdrawShown() override;
+    void CloseAnswered();
     bool Connect();
 
     std::string busAddress;
     DBusConnection* bus = nullptr;
     // The service's answer to each of these names what it shows.
     std::vector<DBusPendingCall*> shown;
+    // Those to close as soon as the service has named them: a player may come back before it has.
+    std::vector<DBusPendingCall*> withdrawn;
 };
 
 }  // namespace solvanta::platform
