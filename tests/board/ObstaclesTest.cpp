@@ -1,5 +1,9 @@
 // Each obstacle under every kind of hit, and the rules that are its own.
 
+#include <set>
+
+#include "board/GAME_STATIC_VARS.h"
+#include "board/IngameImageManager.h"
 #include "board/obstacles/DomePlateBlock.h"
 #include "data/DataManager.h"
 #include "drive/level/Bot.h"
@@ -154,6 +158,38 @@ TEST_F(Obstacles, ABigPumpkinTakesOneHitFromEachSource) {
     Use(ITEM_TYPE::DART_VER, {2, 0});
     EXPECT_EQ(Collected(0), 1);
     EXPECT_EQ(Rows().find_first_of("+_"), std::string::npos);
+}
+
+TEST_F(Obstacles, ATapOnAnyCellOfABigPieceSwingsTheWholeOfItAndCostsNothing) {
+    for (const char* piece : {"oca", "opu2", "bd2"}) {
+        for (Coordi part : PART_OFFSETS) {
+            SCOPED_TRACE(fmt::format("{} at ({}, {})", piece, part.col, part.row));
+            Load(fmt::format("+ + R / {} + R / G B Y", piece));
+            Tap(Coordi{0, 1} + part);
+            Wait(0.05);
+            EXPECT_NE(Board().GetBlock({0, 1})->Self().rotation, 0);
+            for (Coordi other : {Coordi{0, 2}, {1, 1}, {1, 2}})
+                EXPECT_EQ(Board().GetBlock(other)->Self().rotation, 0);
+            Wait(1);
+            EXPECT_EQ(Board().GetBlock({0, 1})->Self().rotation, 0);
+            EXPECT_EQ(State().GetMoveCount(), 20);
+        }
+    }
+}
+
+TEST_F(Obstacles, AJamOfNoColourInParticularTakesOneAndLooksIt) {
+    Load("R R R / G B Y");
+    std::set<BLOCK_COLOR_TYPE> seen;
+    for (int draw = 0; draw < 60; ++draw) {
+        const Ref<BlockBase> jam = Board().SpawnBlock({"SaltJamBlock", BLOCK_COLOR_TYPE::RANDOM, 1}, {});
+        const BLOCK_COLOR_TYPE color = jam->GetColor();
+        ASSERT_TRUE(IsRealColor(color));
+        EXPECT_EQ(static_cast<int>(jam->GetObstacle()), static_cast<int>(color));
+        EXPECT_EQ(jam->GetIdleSprite()->sprite.Name(), Images().SaltJamBlock.at(static_cast<int>(color)).Name());
+        seen.insert(color);
+        jam->Despawn();
+    }
+    EXPECT_EQ(seen.size(), COLOR_COUNT);
 }
 
 TEST_F(Obstacles, AToasterHoldsTapsAndRefusesHitsWhileItWorks) {
