@@ -185,7 +185,8 @@ TEST_F(Obstacles, AJamOfNoColourInParticularTakesOneAndLooksIt) {
         const BLOCK_COLOR_TYPE color = jam->GetColor();
         ASSERT_TRUE(IsRealColor(color));
         EXPECT_EQ(static_cast<int>(jam->GetObstacle()), static_cast<int>(color));
-        EXPECT_EQ(jam->GetIdleSprite()->sprite.Name(), Images().SaltJamBlock.at(static_cast<int>(color)).Name());
+        EXPECT_EQ(jam->GetIdleSprite()->sprite.Name(),
+                  Images().SaltJamBlock.at(static_cast<int>(color)).Name());
         seen.insert(color);
         jam->Despawn();
     }

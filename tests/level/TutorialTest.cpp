@@ -58,12 +58,13 @@ TEST_F(LevelTutorial, AnActionStepTakesOnlyItsCellsAndPlacesItsSpecial) {
 }
 
 TEST_F(LevelTutorial, TheTapBoxMakesWayForACellAtMidHeight) {
-    const std::pair<const char*, float> cases[]{
-        {"4_5", -310}, {"2_5^0_0", -310}, {"6_5", -310}, {"1_5", 42}, {"7_5", 42}, {"4_4^4_6", 42}};
+    const std::pair<const char*, float> cases[]{{"4_5", -310}, {"2_5^0_0", -310}, {"6_5", -310},
+                                                {"1_5", 42},   {"7_5", 42},       {"4_4^4_6", 42}};
     for (const auto& [cells, y] : cases) {
-        Teach("R R R R R R R R R / G G G G G G G G G / R R R R R R R R R / G G G G G G G G G / "
-              "R R R R R R R R R / G G G G G G G G G",
-              {{.coordination = cells}});
+        Teach(
+            "R R R R R R R R R / G G G G G G G G G / R R R R R R R R R / G G G G G G G G G / "
+            "R R R R R R R R R / G G G G G G G G G",
+            {{.coordination = cells}});
         EXPECT_EQ(FindObject("TapToContinue")->position.y, y) << cells;
     }
 }
