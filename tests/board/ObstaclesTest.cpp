@@ -1,5 +1,6 @@
 // Each obstacle under every kind of hit, and the rules that are its own.
 
+#include <optional>
 #include <set>
 
 #include "board/GAME_STATIC_VARS.h"
@@ -7,6 +8,8 @@
 #include "board/obstacles/DomePlateBlock.h"
 #include "data/DataManager.h"
 #include "drive/level/Bot.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "framework/sound/SoundCommon.h"
 #include "support/BoardTest.h"
@@ -227,6 +230,33 @@ TEST_F(Obstacles, BringDownPiecesAreCollectedOnTheLowestTile) {
         Wait(1);
         EXPECT_EQ(Collected(0), collected);
         EXPECT_EQ(ShownGoal(0), std::to_string(5 - collected));
+    }
+}
+
+TEST_F(Obstacles, ABringDownPieceThatFallsOneRowSetsOffLateAndOnlyTeeters) {
+    for (const int rows : {1, 4}) {
+        SCOPED_TRACE(fmt::format("{} rows", rows));
+        Load(rows == 1 ? "bd1 Y / R R / G B" : "bd1 Y / R B / R B / R G / R G / G B");
+        const Coordi top{0, rows + 1};
+        const Ref<BlockBase> piece = Board().GetBlock(top);
+        const Ref<Animator> body = piece->Self().GetInChildren<Animator>();
+        const float start = piece->Self().position.y;
+        Tap({0, 1});
+
+        std::optional<double> dropped;
+        std::optional<double> moved;
+        bool fell = false;
+        for (const double end = Time::Now() + 2; Time::Now() < end && !(moved && !piece->IsFalling());) {
+            Driver().Step();
+            if (!dropped && piece->IsFalling()) dropped = Time::Now();
+            if (!moved && piece->Self().position.y != start) moved = Time::Now();
+            fell |= body->CurrentClip() == "Fall";
+        }
+        ASSERT_TRUE(dropped && moved);
+        EXPECT_NEAR(*moved - *dropped, rows == 1 ? 0.1 : 0, 0.04);  // A step or two of physics.
+        Rest();
+        EXPECT_EQ(fell, rows > 1);
+        EXPECT_EQ(Board().GetBlock(top + Coordi{0, -rows}), piece);
     }
 }
 
