@@ -152,6 +152,19 @@ TEST_F(Obstacles, TheShowcaseGoesWithItsNinthCanAndSpareHitsAreLost) {
     EXPECT_EQ(CountPlayed(SoundCommon::INGAME_OBSTACLE_CAN_SHOWCASE), 1);
 }
 
+TEST_F(Obstacles, TheShowcaseLosesItsTopCansFirstAndShakesTheRest) {
+    Load("R R R / + + R / oca + B", "goals: oca 9");
+    const Ref<Object> showcase = Board().GetBlock({0, 0})->Self();
+    Tap({2, 1});
+    Wait(0.3);
+    EXPECT_EQ(Collected(0), 3);
+    const std::string_view sides = "RLRLLRLRL";  // The way each can tips.
+    for (int can = 0; can < 9; ++can) {
+        EXPECT_EQ(showcase->Find(fmt::format("Can{}", can))->Get<Animator>()->CurrentClip(),
+                  fmt::format("{}{}", can < 6 ? "CanShake" : "CanDrop", sides[can]));
+    }
+}
+
 TEST_F(Obstacles, ABigPumpkinTakesOneHitFromEachSource) {
     Load("G + + B G / srh opu2 + Y G", "goals: opu 5");
     Play({0, 0});
