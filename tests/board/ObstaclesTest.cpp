@@ -165,6 +165,13 @@ TEST_F(Obstacles, TheShowcaseLosesItsTopCansFirstAndShakesTheRest) {
     }
 }
 
+TEST_F(Obstacles, ATNTDamagesABigPumpkinOnceForEachOfItsBlasts) {
+    Load("G + + B G / st opu2 + Y G", "goals: opu 5");
+    Play({0, 0});
+    EXPECT_EQ(Picture({1, 0}), "pumpkin-big-1");
+    EXPECT_EQ(Collected(0), 0);
+}
+
 TEST_F(Obstacles, ABigPumpkinTakesOneHitFromEachSource) {
     Load("G + + B G / srh opu2 + Y G", "goals: opu 5");
     Play({0, 0});
