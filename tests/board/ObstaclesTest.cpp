@@ -1,8 +1,15 @@
 // Each obstacle under every kind of hit, and the rules that are its own.
 
+#include <optional>
+#include <set>
+
+#include "board/GAME_STATIC_VARS.h"
+#include "board/IngameImageManager.h"
 #include "board/obstacles/DomePlateBlock.h"
 #include "data/DataManager.h"
 #include "drive/level/Bot.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "framework/sound/SoundCommon.h"
 #include "support/BoardTest.h"
@@ -145,6 +152,26 @@ TEST_F(Obstacles, TheShowcaseGoesWithItsNinthCanAndSpareHitsAreLost) {
     EXPECT_EQ(CountPlayed(SoundCommon::INGAME_OBSTACLE_CAN_SHOWCASE), 1);
 }
 
+TEST_F(Obstacles, TheShowcaseLosesItsTopCansFirstAndShakesTheRest) {
+    Load("R R R / + + R / oca + B", "goals: oca 9");
+    const Ref<Object> showcase = Board().GetBlock({0, 0})->Self();
+    Tap({2, 1});
+    Wait(0.3);
+    EXPECT_EQ(Collected(0), 3);
+    const std::string_view sides = "RLRLLRLRL";  // The way each can tips.
+    for (int can = 0; can < 9; ++can) {
+        EXPECT_EQ(showcase->Find(fmt::format("Can{}", can))->Get<Animator>()->CurrentClip(),
+                  fmt::format("{}{}", can < 6 ? "CanShake" : "CanDrop", sides[can]));
+    }
+}
+
+TEST_F(Obstacles, ATNTDamagesABigPumpkinOnceForEachOfItsBlasts) {
+    Load("G + + B G / st opu2 + Y G", "goals: opu 5");
+    Play({0, 0});
+    EXPECT_EQ(Picture({1, 0}), "pumpkin-big-1");
+    EXPECT_EQ(Collected(0), 0);
+}
+
 TEST_F(Obstacles, ABigPumpkinTakesOneHitFromEachSource) {
     Load("G + + B G / srh opu2 + Y G", "goals: opu 5");
     Play({0, 0});
@@ -154,6 +181,39 @@ TEST_F(Obstacles, ABigPumpkinTakesOneHitFromEachSource) {
     Use(ITEM_TYPE::DART_VER, {2, 0});
     EXPECT_EQ(Collected(0), 1);
     EXPECT_EQ(Rows().find_first_of("+_"), std::string::npos);
+}
+
+TEST_F(Obstacles, ATapOnAnyCellOfABigPieceSwingsTheWholeOfItAndCostsNothing) {
+    for (const char* piece : {"oca", "opu2", "bd2"}) {
+        for (Coordi part : PART_OFFSETS) {
+            SCOPED_TRACE(fmt::format("{} at ({}, {})", piece, part.col, part.row));
+            Load(fmt::format("+ + R / {} + R / G B Y", piece));
+            Tap(Coordi{0, 1} + part);
+            Wait(0.05);
+            EXPECT_NE(Board().GetBlock({0, 1})->Self().rotation, 0);
+            for (Coordi other : {Coordi{0, 2}, {1, 1}, {1, 2}})
+                EXPECT_EQ(Board().GetBlock(other)->Self().rotation, 0);
+            Wait(1);
+            EXPECT_EQ(Board().GetBlock({0, 1})->Self().rotation, 0);
+            EXPECT_EQ(State().GetMoveCount(), 20);
+        }
+    }
+}
+
+TEST_F(Obstacles, AJamOfNoColourInParticularTakesOneAndLooksIt) {
+    Load("R R R / G B Y");
+    std::set<BLOCK_COLOR_TYPE> seen;
+    for (int draw = 0; draw < 60; ++draw) {
+        const Ref<BlockBase> jam = Board().SpawnBlock({"SaltJamBlock", BLOCK_COLOR_TYPE::RANDOM, 1}, {});
+        const BLOCK_COLOR_TYPE color = jam->GetColor();
+        ASSERT_TRUE(IsRealColor(color));
+        EXPECT_EQ(static_cast<int>(jam->GetObstacle()), static_cast<int>(color));
+        EXPECT_EQ(jam->GetIdleSprite()->sprite.Name(),
+                  Images().SaltJamBlock.at(static_cast<int>(color)).Name());
+        seen.insert(color);
+        jam->Despawn();
+    }
+    EXPECT_EQ(seen.size(), COLOR_COUNT);
 }
 
 TEST_F(Obstacles, AToasterHoldsTapsAndRefusesHitsWhileItWorks) {
@@ -190,6 +250,33 @@ TEST_F(Obstacles, BringDownPiecesAreCollectedOnTheLowestTile) {
         Wait(1);
         EXPECT_EQ(Collected(0), collected);
         EXPECT_EQ(ShownGoal(0), std::to_string(5 - collected));
+    }
+}
+
+TEST_F(Obstacles, ABringDownPieceThatFallsOneRowSetsOffLateAndOnlyTeeters) {
+    for (const int rows : {1, 4}) {
+        SCOPED_TRACE(fmt::format("{} rows", rows));
+        Load(rows == 1 ? "bd1 Y / R R / G B" : "bd1 Y / R B / R B / R G / R G / G B");
+        const Coordi top{0, rows + 1};
+        const Ref<BlockBase> piece = Board().GetBlock(top);
+        const Ref<Animator> body = piece->Self().GetInChildren<Animator>();
+        const float start = piece->Self().position.y;
+        Tap({0, 1});
+
+        std::optional<double> dropped;
+        std::optional<double> moved;
+        bool fell = false;
+        for (const double end = Time::Now() + 2; Time::Now() < end && !(moved && !piece->IsFalling());) {
+            Driver().Step();
+            if (!dropped && piece->IsFalling()) dropped = Time::Now();
+            if (!moved && piece->Self().position.y != start) moved = Time::Now();
+            fell |= body->CurrentClip() == "Fall";
+        }
+        ASSERT_TRUE(dropped && moved);
+        EXPECT_NEAR(*moved - *dropped, rows == 1 ? 0.1 : 0, 0.04);  // A step or two of physics.
+        Rest();
+        EXPECT_EQ(fell, rows > 1);
+        EXPECT_EQ(Board().GetBlock(top + Coordi{0, -rows}), piece);
     }
 }
 

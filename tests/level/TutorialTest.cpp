@@ -57,6 +57,18 @@ TEST_F(LevelTutorial, AnActionStepTakesOnlyItsCellsAndPlacesItsSpecial) {
     EXPECT_FALSE(Shows("Arrow") || Shows("Speech"));
 }
 
+TEST_F(LevelTutorial, TheTapBoxMakesWayForACellAtMidHeight) {
+    const std::pair<const char*, float> cases[]{{"4_5", -310}, {"2_5^0_0", -310}, {"6_5", -310},
+                                                {"1_5", 42},   {"7_5", 42},       {"4_4^4_6", 42}};
+    for (const auto& [cells, y] : cases) {
+        Teach(
+            "R R R R R R R R R / G G G G G G G G G / R R R R R R R R R / G G G G G G G G G / "
+            "R R R R R R R R R / G G G G G G G G G",
+            {{.coordination = cells}});
+        EXPECT_EQ(FindObject("TapToContinue")->position.y, y) << cells;
+    }
+}
+
 TEST_F(LevelTutorial, StepsGoByOrderOverGapsAndTheLastOfTwinsHolds) {
     Teach("R R", {{.order = 7, .character_index = 9}, {.order = 2}, {.order = 2, .character_index = 1}});
     for (const char* speaker : {"Nell", "Sprat"}) {

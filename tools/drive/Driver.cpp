@@ -28,6 +28,7 @@ Driver::Driver(AppOptions options, int framesPerSecond)
     : application(Headless(std::move(options))), frameSeconds(1.0 / framesPerSecond) {}
 
 void Driver::RunScript(std::istream& script, std::string_view scriptName) {
+    if (scriptName != "-") scriptFolder = std::filesystem::path(scriptName).parent_path();
     std::string line;
     for (int number = 1; std::getline(script, line); ++number) {
         try {
@@ -39,6 +40,11 @@ void Driver::RunScript(std::istream& script, std::string_view scriptName) {
             throw DriveError(fmt::format("{}:{}: {}: {}", scriptName, number, line, error.what()));
         }
     }
+}
+
+std::filesystem::path Driver::Resolve(const std::filesystem::path& path) const {
+    if (path.is_absolute() || std::filesystem::exists(path)) return path;
+    return scriptFolder / path;
 }
 
 void Driver::RequireGame() {

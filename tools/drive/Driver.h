@@ -1,6 +1,7 @@
 // Plays the real game without a window and in virtual time, through the same input as a finger.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <string_view>
@@ -23,6 +24,9 @@ public:
 
     // A command a line. The error of a line that fails names it.
     void RunScript(std::istream& script, std::string_view scriptName);
+    // A relative path that names no file here is taken from the running script's folder, so that a script
+    // finds what lies beside it wherever it is run.
+    std::filesystem::path Resolve(const std::filesystem::path& path) const;
 
     // Launches the game the first time, and throws once it has quit.
     void RequireGame();
@@ -58,6 +62,7 @@ private:
     Application application;
     double frameSeconds;
     bool wasLaunched = false;
+    std::filesystem::path scriptFolder;
 };
 
 }  // namespace solvanta::drive

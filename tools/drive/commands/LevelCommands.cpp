@@ -19,7 +19,7 @@ void RequireLevel() {
 void Level(Driver& driver, const Arguments& arguments) {
     const std::string& word = arguments.Word(0);
     const bool isNumber = std::ranges::all_of(word, [](unsigned char c) { return std::isdigit(c); });
-    EnterLevel(driver, isNumber ? ShippedLevel(arguments.Integer(0)) : LevelFromFile(word));
+    EnterLevel(driver, isNumber ? ShippedLevel(arguments.Integer(0)) : LevelFromFile(driver.Resolve(word)));
 }
 
 void AwaitBoard(Driver& driver, const Arguments&) {
