@@ -61,6 +61,17 @@ TEST_F(Offers, TheSpecialOfferNeedsASoundPackageAndRunsOut) {
     EXPECT_FALSE(Shows("SpecialOfferButton"));
 }
 
+TEST_F(Offers, WithoutAStoreTheSpecialOfferShowsNoPriceAndItsButtonFailsQuietly) {
+    Launch();
+    Store().connectionFailure = platform::StoreFailure::PurchasingUnavailable;
+    EnterShoppingLobby();
+    Drive(
+        "tap SpecialOfferButton \n expect-text Before IAPLoadFail \n expect-text PopupSpecialOffer/Buy "
+        "IAPLoadFail: zq_specialoffer_price_199 \n tap PopupSpecialOffer/Buy \n wait 0.5");
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_EQ(ActivePopup(), "PopupSpecialOffer");
+}
+
 TEST_F(Offers, TheStarterPackIsSoldOnceAndTheSeasonalPackStays) {
     EnterShoppingLobby();
     const int punchGuns = Player().GetItemCount(Good::PunchGun);

@@ -101,8 +101,9 @@ void PopupSpecialOffer::SetProduct() {
 
 void PopupSpecialOffer::SetPrices() {
     const Ref<IAPManager> store = IAPManager::Instance();
+    // A store that is not connected, or does not list the product, names no price but "none".
     std::string price = store->GetProductMoneyString(productID);
-    if (price.empty()) {
+    if (price.empty() || price == "none") {
         txtPrePrice->SetText("IAPLoadFail");
         price = "IAPLoadFail: " + productID;
     } else {
