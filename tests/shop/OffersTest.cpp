@@ -112,6 +112,24 @@ TEST_F(Offers, EachPiggyBankIsSoldOnceItIsFull) {
     ExpectSameAfterLogin();
 }
 
+TEST_F(Offers, AWinDropsItsJewelsIntoThePigOrBouncesThemOffAFullOne) {
+    const struct {
+        int saved;
+        const char* effect;
+        const char* afterwards;
+    } cases[] = {{100, "Filling", "130"}, {400, "Bouncing", "Full"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.saved);
+        if (App().IsRunning()) Drive("quit");
+        EnterShoppingLobby([&](Account& account) { account.piggyJewels = each.saved; });
+        Drive("tap Button_GameStart \n tap LevelStartPopup/Play \n await-board \n decide won");
+        Drive(fmt::format("expect PopUpLevelSuccess/Piggy/{} \n wait 0.5", each.effect));
+        EXPECT_EQ(Shows("PopUpLevelSuccess/Piggy/Saved"), each.saved < 400);
+        Drive("expect PopUpLevelSuccess/Continue 30 \n go-home \n await-lobby");
+        Drive(fmt::format("expect-text PiggyBankButton {}", each.afterwards));
+    }
+}
+
 struct Seller {
     std::string popup;
     std::string button;
