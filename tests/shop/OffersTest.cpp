@@ -26,6 +26,20 @@ TEST(SpecialOfferPrice, IsRoundedHalfToEvenAndShownWithoutNeedlessDecimals) {
     EXPECT_EQ(PopupSpecialOffer::FormatNumber(0.05), "0.05");
 }
 
+TEST_F(Offers, TheirLobbyButtonsArriveOneByOne) {
+    const std::string buttons[] = {"DailyRewardButton",  "PiggyBankButton", "StarterPackButton",
+                                   "SpecialOfferButton", "SaleButton",      "SeasonalPackButton"};
+    const std::pair<int, int> shownFromLevel[] = {{7, 0},  {8, 1},  {17, 1}, {18, 2}, {23, 2}, {24, 3},
+                                                  {37, 3}, {38, 4}, {47, 4}, {48, 5}, {59, 5}, {60, 6}};
+    Server().SetOption(standin::Option::MaxLevel, 150);
+    for (const auto& [level, shown] : shownFromLevel) {
+        if (App().IsRunning()) Drive("quit");
+        EnterLobby(level);
+        for (int i = 0; i < std::ssize(buttons); ++i)
+            EXPECT_EQ(Shows(buttons[i]), i < shown) << level << buttons[i];
+    }
+}
+
 TEST_F(Offers, EverySpecialOfferIsSoldToThePlayerItSuits) {
     EnterShoppingLobby();
     Drive("tap SpecialOfferButton \n expect FirstPurchase \n expect-text Before $5");

@@ -11,7 +11,7 @@ namespace {
 
 template <class ItemCount>
 std::map<std::string, std::string> ListGoods(int level, int coins, int jewels, int payCount,
-                                               ItemCount itemCount) {
+                                             ItemCount itemCount) {
     std::map<std::string, std::string> values{{"level", fmt::to_string(level)},
                                               {"coins", fmt::to_string(coins)},
                                               {"jewels", fmt::to_string(jewels)},
