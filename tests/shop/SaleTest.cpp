@@ -81,6 +81,24 @@ TEST_F(Sale, OpensByItselfAfterEveryTenthTry) {
     }
 }
 
+TEST_F(Sale, OnlyAPictureIsKeptAndOnlyInTheFolderOfThisVersion) {
+    auto& files = Service<platform::Files>();
+    const platform::Path cache = files.Persistent() / "SaleTexture";
+    files.Write(cache / "0/old.png", "old");
+    files.Write(cache / "mine/kept.png", "kept");
+    Drive("tap PopupSale/Close \n await-lobby \n tap SaleButton \n expect PopupSale");
+    EXPECT_FALSE(files.Read(cache / "0/old.png"));
+    EXPECT_TRUE(files.Read(cache / "mine/kept.png"));
+
+    std::string address = SaleSystem::Instance()->GetTitleImageUrl();
+    address.replace(address.rfind('/'), std::string::npos, "/broken.png");
+    Network().Script({.match = "/broken.png", .status = 200, .body = "no picture"});
+    FindOfType<DownloadTexture_Sale>()->SetImage(address);
+    Drive("wait 0.5");
+    EXPECT_EQ(Network().Log("/broken.png").size(), 1u);
+    EXPECT_FALSE(files.Read(cache / "1/broken.png"));
+}
+
 TEST_F(Sale, APictureWithAnUnsafeAddressIsNotFetched) {
     const auto picture = FindOfType<DownloadTexture_Sale>();
     Drive("wait 0.5");
