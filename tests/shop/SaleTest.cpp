@@ -71,6 +71,28 @@ TEST_F(Sale, ItsPicturesAreKeptAndItsIconsGoWhenTimeIsUp) {
     EXPECT_FALSE(SaleSystem::Instance()->IsAbleToShowSale());
 }
 
+TEST_F(Sale, EndsTwoSecondsLateAndTicksItsIconsUntilThen) {
+    SaleSystem& sale = *SaleSystem::Instance();
+    SaleSpec spec = *DataManager::UserInfo().ev_saleInfo;
+    spec.remain_time = 0;
+    sale.InitSaleSystem(spec);
+    EXPECT_FALSE(sale.IsAbleToShowSale());
+    spec.remain_time = 100;
+    sale.InitSaleSystem(spec);
+    EXPECT_EQ(sale.GetSaleRemainSeconds(), 102);
+
+    std::vector<int> heard;
+    const Ref<Object> icon = Object::Create("Icon");
+    sale.RegAction({icon, [&](int seconds) { heard.push_back(seconds); }});
+    spec.remain_time = 3;
+    sale.InitSaleSystem(spec);
+    Drive("wait 8");
+    ASSERT_GE(heard.size(), 5u);
+    EXPECT_EQ(heard.front(), 5);
+    EXPECT_EQ(heard.back(), 0);
+    EXPECT_EQ(std::ranges::count(heard, 0), 1) << "no ticks once it is over";
+}
+
 TEST_F(Sale, OpensByItselfAfterEveryTenthTry) {
     Drive("await-lobby");
     for (const auto& [tries, openings] : {std::pair{0, 0}, {9, 0}, {20, 1}}) {
