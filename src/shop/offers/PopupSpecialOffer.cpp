@@ -70,8 +70,7 @@ void PopupSpecialOffer::Bind(Binder& bind) {
 }
 
 void PopupSpecialOffer::OnEnable() {
-    TimeManager::AddTickListener(SPECIAL_OFFER_TIMER, {this, &PopupSpecialOffer::Tick});
-    Tick(TimeManager::getRemainTime(SPECIAL_OFFER_TIMER));
+    AddTimer();
     SetProduct();
 }
 
@@ -80,6 +79,15 @@ void PopupSpecialOffer::Start() {
 }
 
 void PopupSpecialOffer::OnDisable() {
+    RemoveTimer();
+}
+
+void PopupSpecialOffer::AddTimer() {
+    TimeManager::AddTickListener(SPECIAL_OFFER_TIMER, {this, &PopupSpecialOffer::Tick});
+    Tick(TimeManager::getRemainTime(SPECIAL_OFFER_TIMER));
+}
+
+void PopupSpecialOffer::RemoveTimer() {
     TimeManager::RemoveTickListener(SPECIAL_OFFER_TIMER, {this, &PopupSpecialOffer::Tick});
 }
 
