@@ -26,6 +26,20 @@ TEST(SpecialOfferPrice, IsRoundedHalfToEvenAndShownWithoutNeedlessDecimals) {
     EXPECT_EQ(PopupSpecialOffer::FormatNumber(0.05), "0.05");
 }
 
+TEST_F(Offers, TheirLobbyButtonsArriveOneByOne) {
+    const std::string buttons[] = {"DailyRewardButton",  "PiggyBankButton", "StarterPackButton",
+                                   "SpecialOfferButton", "SaleButton",      "SeasonalPackButton"};
+    const std::pair<int, int> shownFromLevel[] = {{7, 0},  {8, 1},  {17, 1}, {18, 2}, {23, 2}, {24, 3},
+                                                  {37, 3}, {38, 4}, {47, 4}, {48, 5}, {59, 5}, {60, 6}};
+    Server().SetOption(standin::Option::MaxLevel, 150);
+    for (const auto& [level, shown] : shownFromLevel) {
+        if (App().IsRunning()) Drive("quit");
+        EnterLobby(level);
+        for (int i = 0; i < std::ssize(buttons); ++i)
+            EXPECT_EQ(Shows(buttons[i]), i < shown) << level << buttons[i];
+    }
+}
+
 TEST_F(Offers, EverySpecialOfferIsSoldToThePlayerItSuits) {
     EnterShoppingLobby();
     Drive("tap SpecialOfferButton \n expect FirstPurchase \n expect-text Before $5");
@@ -59,6 +73,17 @@ TEST_F(Offers, TheSpecialOfferNeedsASoundPackageAndRunsOut) {
 
     Drive("skip 180000 \n restart \n login \n await-lobby");
     EXPECT_FALSE(Shows("SpecialOfferButton"));
+}
+
+TEST_F(Offers, WithoutAStoreTheSpecialOfferShowsNoPriceAndItsButtonFailsQuietly) {
+    Launch();
+    Store().connectionFailure = platform::StoreFailure::PurchasingUnavailable;
+    EnterShoppingLobby();
+    Drive(
+        "tap SpecialOfferButton \n expect-text Before IAPLoadFail \n expect-text PopupSpecialOffer/Buy "
+        "IAPLoadFail: zq_specialoffer_price_199 \n tap PopupSpecialOffer/Buy \n wait 0.5");
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_EQ(ActivePopup(), "PopupSpecialOffer");
 }
 
 TEST_F(Offers, TheStarterPackIsSoldOnceAndTheSeasonalPackStays) {
@@ -99,6 +124,24 @@ TEST_F(Offers, EachPiggyBankIsSoldOnceItIsFull) {
         EXPECT_FALSE(Shows("PiggyBankButton/Full"));
     }
     ExpectSameAfterLogin();
+}
+
+TEST_F(Offers, AWinDropsItsJewelsIntoThePigOrBouncesThemOffAFullOne) {
+    const struct {
+        int saved;
+        const char* effect;
+        const char* afterwards;
+    } cases[] = {{100, "Filling", "130"}, {400, "Bouncing", "Full"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.saved);
+        if (App().IsRunning()) Drive("quit");
+        EnterShoppingLobby([&](Account& account) { account.piggyJewels = each.saved; });
+        Drive("tap Button_GameStart \n tap LevelStartPopup/Play \n await-board \n decide won");
+        Drive(fmt::format("expect PopUpLevelSuccess/Piggy/{} \n wait 0.5", each.effect));
+        EXPECT_EQ(Shows("PopUpLevelSuccess/Piggy/Saved"), each.saved < 400);
+        Drive("expect PopUpLevelSuccess/Continue 30 \n go-home \n await-lobby");
+        Drive(fmt::format("expect-text PiggyBankButton {}", each.afterwards));
+    }
 }
 
 struct Seller {

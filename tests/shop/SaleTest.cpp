@@ -71,6 +71,28 @@ TEST_F(Sale, ItsPicturesAreKeptAndItsIconsGoWhenTimeIsUp) {
     EXPECT_FALSE(SaleSystem::Instance()->IsAbleToShowSale());
 }
 
+TEST_F(Sale, EndsTwoSecondsLateAndTicksItsIconsUntilThen) {
+    SaleSystem& sale = *SaleSystem::Instance();
+    SaleSpec spec = *DataManager::UserInfo().ev_saleInfo;
+    spec.remain_time = 0;
+    sale.InitSaleSystem(spec);
+    EXPECT_FALSE(sale.IsAbleToShowSale());
+    spec.remain_time = 100;
+    sale.InitSaleSystem(spec);
+    EXPECT_EQ(sale.GetSaleRemainSeconds(), 102);
+
+    std::vector<int> heard;
+    const Ref<Object> icon = Object::Create("Icon");
+    sale.RegAction({icon, [&](int seconds) { heard.push_back(seconds); }});
+    spec.remain_time = 3;
+    sale.InitSaleSystem(spec);
+    Drive("wait 8");
+    ASSERT_GE(heard.size(), 5u);
+    EXPECT_EQ(heard.front(), 5);
+    EXPECT_EQ(heard.back(), 0);
+    EXPECT_EQ(std::ranges::count(heard, 0), 1) << "no ticks once it is over";
+}
+
 TEST_F(Sale, OpensByItselfAfterEveryTenthTry) {
     Drive("await-lobby");
     for (const auto& [tries, openings] : {std::pair{0, 0}, {9, 0}, {20, 1}}) {
@@ -79,6 +101,24 @@ TEST_F(Sale, OpensByItselfAfterEveryTenthTry) {
         Drive("expect-scene _2_Lobby");
         EXPECT_EQ(std::ranges::count(ClosePopupsUntilQuiet(), "PopupSale"), openings) << tries;
     }
+}
+
+TEST_F(Sale, OnlyAPictureIsKeptAndOnlyInTheFolderOfThisVersion) {
+    auto& files = Service<platform::Files>();
+    const platform::Path cache = files.Persistent() / "SaleTexture";
+    files.Write(cache / "0/old.png", "old");
+    files.Write(cache / "mine/kept.png", "kept");
+    Drive("tap PopupSale/Close \n await-lobby \n tap SaleButton \n expect PopupSale");
+    EXPECT_FALSE(files.Read(cache / "0/old.png"));
+    EXPECT_TRUE(files.Read(cache / "mine/kept.png"));
+
+    std::string address = SaleSystem::Instance()->GetTitleImageUrl();
+    address.replace(address.rfind('/'), std::string::npos, "/broken.png");
+    Network().Script({.match = "/broken.png", .status = 200, .body = "no picture"});
+    FindOfType<DownloadTexture_Sale>()->SetImage(address);
+    Drive("wait 0.5");
+    EXPECT_EQ(Network().Log("/broken.png").size(), 1u);
+    EXPECT_FALSE(files.Read(cache / "1/broken.png"));
 }
 
 TEST_F(Sale, APictureWithAnUnsafeAddressIsNotFetched) {

@@ -1,3 +1,5 @@
+#include "data/network/NetworkMessageFunctions.h"
+#include "data/state/GameGlobalData.h"
 #include "framework/popup/PopupLibrary.h"
 #include "platform/Preferences.h"
 #include "shop/ShopFixture.h"
@@ -56,6 +58,28 @@ TEST_F(EntryQueue, OpensAllNineInOrderAndMostOfThemOnlyOnce) {
     EXPECT_EQ(opened, expected);
 
     EXPECT_EQ(RunQueue(), Names{"PopupSpecialOffer"});
+}
+
+TEST_F(EntryQueue, TheSpecialOfferComesEveryFewTriesAndAFullPigOnceEachTimeItFills) {
+    EnterShoppingLobby();
+    for (const auto& [tries, opened] : {std::pair{1, Names{}}, {8, {"PopupSpecialOffer"}}, {12, {}}}) {
+        GameGlobalData::Get().playCount = tries;
+        EXPECT_EQ(RunQueue(), opened) << tries;
+    }
+
+    // Whoever has seen the bank once is shown it by itself only when it is full, and not twice in a row. Each
+    // bank bought makes way for a larger one.
+    const auto fillThePig = [this] {
+        Server().EditAccount([](Account& account) { account.piggyJewels = 800; });
+        NetworkMessageFunctions::Net_PiggyBankInfo();
+        Drive("wait 0.5");
+    };
+    fillThePig();
+    EXPECT_EQ(RunQueue(), Names{"PopUpPiggyBank"});
+    EXPECT_EQ(RunQueue(), Names{});
+    Drive("tap PiggyBankButton \n tap PopUpPiggyBank/Buy \n tap TestStore/Buy \n expect-gone PopUpPiggyBank");
+    fillThePig();
+    EXPECT_EQ(RunQueue(), Names{"PopUpPiggyBank"});
 }
 
 TEST_F(EntryQueue, KeepsThePromotionOffThePrologueAndShowsItOnALaterVisit) {

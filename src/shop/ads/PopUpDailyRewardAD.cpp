@@ -29,6 +29,10 @@ void PopUpDailyRewardAD::Start() {
         event->watchedCount.Subscribe({this, &PopUpDailyRewardAD::SetWatchState});
         SetRewardData(*event);
     }
+    AddRemainTimer();
+}
+
+void PopUpDailyRewardAD::AddRemainTimer() {
     remainTimer = tween::Every(1, {this, &PopUpDailyRewardAD::OnTick});
     OnTick();
 }

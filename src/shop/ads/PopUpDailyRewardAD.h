@@ -24,6 +24,7 @@ private:
 
     void SetRewardData(const DailyRewardADContainer& event);
     void SetWatchState(int watchCount);
+    void AddRemainTimer();
     void OnTick();
 
     void OnTapAD();

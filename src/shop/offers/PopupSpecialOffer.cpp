@@ -70,8 +70,7 @@ void PopupSpecialOffer::Bind(Binder& bind) {
 }
 
 void PopupSpecialOffer::OnEnable() {
-    TimeManager::AddTickListener(SPECIAL_OFFER_TIMER, {this, &PopupSpecialOffer::Tick});
-    Tick(TimeManager::getRemainTime(SPECIAL_OFFER_TIMER));
+    AddTimer();
     SetProduct();
 }
 
@@ -80,6 +79,15 @@ void PopupSpecialOffer::Start() {
 }
 
 void PopupSpecialOffer::OnDisable() {
+    RemoveTimer();
+}
+
+void PopupSpecialOffer::AddTimer() {
+    TimeManager::AddTickListener(SPECIAL_OFFER_TIMER, {this, &PopupSpecialOffer::Tick});
+    Tick(TimeManager::getRemainTime(SPECIAL_OFFER_TIMER));
+}
+
+void PopupSpecialOffer::RemoveTimer() {
     TimeManager::RemoveTickListener(SPECIAL_OFFER_TIMER, {this, &PopupSpecialOffer::Tick});
 }
 
@@ -101,8 +109,9 @@ void PopupSpecialOffer::SetProduct() {
 
 void PopupSpecialOffer::SetPrices() {
     const Ref<IAPManager> store = IAPManager::Instance();
+    // A store that is not connected, or does not list the product, names no price but "none".
     std::string price = store->GetProductMoneyString(productID);
-    if (price.empty()) {
+    if (price.empty() || price == "none") {
         txtPrePrice->SetText("IAPLoadFail");
         price = "IAPLoadFail: " + productID;
     } else {

@@ -34,6 +34,9 @@ private:
     void Start() override;
     void OnDisable() override;
 
+    // The countdown is followed only while the popup is up.
+    void AddTimer();
+    void RemoveTimer();
     void SetProduct();
     void SetPrices();
     void Tick(float time);

@@ -74,6 +74,8 @@ const Command lobbyCommands[] = {
      Preset<&Account::level>, Nothing},
     {"account coins COUNT", "the same for its coins", Preset<&Account::coins>, Nothing},
     {"account jewels COUNT", "the same for its jewels", Preset<&Account::jewels>, Nothing},
+    {"account piggy JEWELS", "the same for the jewels in its piggy bank", Preset<&Account::piggyJewels>,
+     Nothing},
     {"account items COUNT", "the same for each of its items and boosters", PresetItems, Nothing},
     {"account episode CODE", "finishes the story up to that episode", PresetEpisode, Nothing},
     {"account slots COUNT", "builds the first slots of its current episode", PresetSlots, Nothing},

@@ -10,10 +10,12 @@ namespace solvanta::drive {
 namespace {
 
 template <class ItemCount>
-std::map<std::string, std::string> ListGoods(int level, int coins, int jewels, ItemCount itemCount) {
+std::map<std::string, std::string> ListGoods(int level, int coins, int jewels, int payCount,
+                                             ItemCount itemCount) {
     std::map<std::string, std::string> values{{"level", fmt::to_string(level)},
                                               {"coins", fmt::to_string(coins)},
-                                              {"jewels", fmt::to_string(jewels)}};
+                                              {"jewels", fmt::to_string(jewels)},
+                                              {"pay count", fmt::to_string(payCount)}};
     for (int item = standin::Good::FirstItem; item <= standin::Good::LastItem; ++item)
         values[fmt::format("item {}", item)] = fmt::to_string(itemCount(item));
     return values;
@@ -31,7 +33,7 @@ void ListEpisode(std::map<std::string, std::string>& values, int code, const std
 Holdings Holdings::InGame() {
     const UserInfo& player = DataManager::MyInfo();
     Holdings holdings;
-    holdings.values = ListGoods(player.current_game_level, player.coin, player.cash,
+    holdings.values = ListGoods(player.current_game_level, player.coin, player.cash, player.pay_count,
                                 [&](int item) { return player.GetItemCount(item); });
     for (const auto* episodes : {&DataManager::EpisodeProgress().episodeProgressInfo,
                                  &DataManager::SpecialEpisodeProgress().episodeProgressInfo}) {
@@ -44,7 +46,7 @@ Holdings Holdings::InGame() {
 
 Holdings Holdings::OnServer(const standin::Account& account) {
     Holdings holdings;
-    holdings.values = ListGoods(account.level, account.coins, account.jewels,
+    holdings.values = ListGoods(account.level, account.coins, account.jewels, account.payCount,
                                 [&](int item) { return account.items[item]; });
     for (const standin::EpisodeProgress& episode : account.episodes)
         ListEpisode(holdings.values, episode.code, episode.slots, episode.cleared);
