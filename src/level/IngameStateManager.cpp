@@ -108,8 +108,8 @@ void IngameStateManager::CheckStartItems() {
 }
 
 void IngameStateManager::StartGame() {
-    // A move in the tutorial, or while boosters were being placed, may have cleared the level already.
-    if (remainGoalNum == END_DECIDED) return;
+    // A move in the tutorial, or while boosters were being placed, may have ended the level already.
+    if (remainGoalNum == END_DECIDED || gameState == GAME_STATE::FAIL) return;
     Touch().Unlock();
     Hud().ShowBotUI(true);
     gameState = GAME_STATE::PLAY;

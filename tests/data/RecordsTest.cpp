@@ -71,7 +71,13 @@ TEST_F(Records, ClearCoinsAndBalancingComeFromTheTables) {
     EXPECT_EQ(tables.GetGameClearCoin(3, {}, 0), 150);
     EXPECT_EQ(tables.GetGameClearCoin(1, std::array{2, 1}, 1), 1000 + 20 + 17);
     EXPECT_EQ(tables.GetGameClearCoin(5, std::array{0, 0, 9}, 1), 1000 + 150);
-    EXPECT_EQ(tables.GetBasicClearCoin(2), 0);
+    EXPECT_EQ(tables.GetBasicClearCoin(2), 1000);
+    EXPECT_EQ(tables.GetBasicClearCoin(-1), 100);
+    EXPECT_EQ(GameInfoContainer().GetBasicClearCoin(0), 0);
+
+    tables.useCashMoveInfo = {{1, 30}, {2, 45}};
+    for (const auto& [phase, price] : {std::pair{1, 30}, {2, 45}, {4, 45}})
+        EXPECT_EQ(tables.GetMovePrice(phase), price);
 
     EXPECT_EQ(tables.GetDynamicBalancingMoveCount(1, 1, true), 0);
     for (int row = 0; row < 15; ++row) {

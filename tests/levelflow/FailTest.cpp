@@ -2,6 +2,7 @@
 
 #include "data/state/ZezuVirurGlobalDataStorage.h"
 #include "framework/popup/PopupManager.h"
+#include "level/IngameDataStorage.h"
 #include "levelflow/LevelFlowTest.h"
 #include "levelflow/life/LifeOffer.h"
 #include "levelflow/result/Interstitials.h"
@@ -34,6 +35,21 @@ TEST_F(Fail, EachBundleIsDearerAndRicherUpToTheFourth) {
     ASSERT_EQ(Sent("/game/end").size(), 1u);
     EXPECT_EQ(Sent("/game/end")[0]["addMove5"].AsInt(), 5);
     ExpectServerAgrees();
+}
+
+// The boosters of a bundle land while play goes on. A level lost meanwhile is lost once, not again when
+// they have landed.
+TEST_F(Fail, ALossWhileABundlesBoostersLandOffersOnce) {
+    Arrive(QuietLevel, 400);
+    Play();
+    IngameDataStorage::Instance()->currentBuyMovePhase = 2;
+    Lose();
+    Drive("tap LevelFailSlidePopup/Buy");
+    Driver().WaitUntil([] { return Level().GetMoveCount() == 5; }, "the moves to be added");
+    Level().ClickTempFail();
+    Drive("tap LevelFailSlidePopup/Close \n expect PopUpIngameMoveRewardAD \n wait 2");
+    EXPECT_EQ(Level().GetGameState(), IngameStateManager::GAME_STATE::FAIL);
+    EXPECT_EQ(DataManager::StatisticInfo().current_level_fail_count, 2);
 }
 
 TEST_F(Fail, TheAdIsOfferedOnEveryOtherPassAndARetryStartsAfresh) {

@@ -48,9 +48,11 @@ int GameInfoContainer::GetTableVersion(Enum_TableType type) const {
     return -1;
 }
 
+// A phase the table has no row for costs what the dearest one does: moves are never given away.
 int GameInfoContainer::GetMovePrice(int phase) const {
-    return CheckIndex("useCashMoveInfo", useCashMoveInfo.size(), phase - 1) ? useCashMoveInfo[phase - 1].price
-                                                                            : 0;
+    if (CheckIndex("useCashMoveInfo", useCashMoveInfo.size(), phase - 1))
+        return useCashMoveInfo[phase - 1].price;
+    return useCashMoveInfo.empty() ? 0 : useCashMoveInfo.back().price;
 }
 
 int GameInfoContainer::GetBasicClearCoin(int difficulty) const {

@@ -6,8 +6,10 @@
 
 namespace solvanta {
 
+// A level harder than the table knows pays what the hardest one does.
 int GameResultCalcTable::GetBasicClearCoin(int difficulty) const {
-    return ValueAt("basicClearCoin", basicClearCoin, difficulty);
+    if (basicClearCoin.empty()) return ValueAt("basicClearCoin", basicClearCoin, difficulty);
+    return basicClearCoin[std::clamp(difficulty, 0, static_cast<int>(basicClearCoin.size()) - 1)];
 }
 
 int GameResultCalcTable::GetCoin(int moveCount) const {

@@ -42,6 +42,7 @@ void PopUpLevelFailSlide::BuyBundleMove() {
     nextClickFrame = Time::FrameCount() + FramesBetweenClicks;
 
     const int price = RewardData().price;
+    if (price <= 0) return myLog.LogError("The move prices have not come");  // Moves are never given away.
     if (!PaymentManager::CheckJewel(price)) return;
     btnBuy->SetInteractable(false);
     UILoadingBlocker::Instance()->ShowLoadingBlocker();

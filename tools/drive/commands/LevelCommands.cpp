@@ -40,9 +40,15 @@ void Autoplay(Driver& driver, const Arguments&) {
         throw DriveError("the board stopped taking taps: " + DescribeBoard().Dump());
 }
 
-void DecideLevel(Driver&, const Arguments& arguments) {
+// Only once the board takes taps: a level decided while it is still being set up, in a tutorial or while
+// boosters are placed, would be tested once more when play begins, and end twice.
+void DecideLevel(Driver& driver, const Arguments& arguments) {
     RequireLevel();
     const auto level = IngameStateManager::Instance();
+    const auto isInPlay = [level] {
+        return level->GetGameState() == IngameStateManager::GAME_STATE::PLAY && IsBoardReady();
+    };
+    driver.WaitUntil(isInPlay, "the board to take taps");
     arguments.Word(0) == "won" ? level->ClickTempClear() : level->ClickTempFail();
 }
 

@@ -47,6 +47,14 @@ void SpendLives(Driver&, const Arguments&) {
     while (LifeSystem::Instance()->CurrentLifeCount() > 0) LifeSystem::Instance()->UseLife();
 }
 
+// Lives are the device's own record; the server never hears of them.
+void ExpectLives(Driver& driver, const Arguments& arguments) {
+    const int wanted = arguments.Integer(0);
+    const auto count = [] { return LifeSystem::Instance()->CurrentLifeCount(); };
+    if (driver.TryWaitUntil([&] { return count() == wanted; }, Driver::Patience)) return;
+    throw DriveError(fmt::format("the player holds {} lives, not {}", count(), wanted));
+}
+
 void Login(Driver& driver, const Arguments&) {
     LogIn(driver);
 }
@@ -83,6 +91,7 @@ const Command lobbyCommands[] = {
     {"lobby [LEVEL]", "logs in past the prologue and the tutorial, then does await-lobby", Lobby},
     {"await-lobby", "closes what the lobby opens, until its buttons take taps", AwaitLobby},
     {"spend-lives", "uses up the player's lives", SpendLives},
+    {"expect-lives COUNT", "waits until the player holds that many lives", ExpectLives},
     {"print player", "prints the player's record, lives and episodes as JSON", PrintPlayer},
 };
 

@@ -7,6 +7,7 @@
 #include "framework/scene/SceneController.h"
 #include "framework/ui/BackButtonHandler.h"
 #include "framework/ui/UILoadingBlocker.h"
+#include "levelflow/items/PopUpIngameItemShop.h"
 
 namespace solvanta::drive {
 namespace {
@@ -25,6 +26,13 @@ void Scene(Driver& driver, const Arguments& arguments) {
 void Popup(Driver& driver, const Arguments& arguments) {
     const std::string& name = arguments.Word(0);
     PopupManager::ShowPopup(Template(name.find('/') == name.npos ? "popups/" + name : name));
+    driver.Step();
+}
+
+// Nothing in the game opens the shop of three bundles yet, so this is the way to look at it.
+void ItemShop(Driver& driver, const Arguments& arguments) {
+    PopupManager::ShowPopup<PopUpIngameItemShop>(Template("popups/PopUpIngameItemShop"))
+        ->SetData(arguments.Integer(0));
     driver.Step();
 }
 
@@ -51,6 +59,7 @@ void WatchBackKey(Driver&, const Arguments&) {
 const Command stageCommands[] = {
     {"scene NAME", "switches to a scene", Scene},
     {"popup TEMPLATE", "opens a popup; the folder popups/ may be left out", Popup},
+    {"item-shop ITEM", "opens the shop of three bundles for that item", ItemShop},
     {"show TEMPLATE", "puts a copy of any template into the scene", Show},
     {"blocker on|off", "shows or closes the loading blocker", Blocker},
     {"intro [hard]", "plays a level intro, with no level behind it", Intro},
