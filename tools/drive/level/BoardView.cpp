@@ -51,6 +51,7 @@ std::string FaultOf(const BlockBase& block) {
     if (!block.IsOnBoard()) return IsDrawn(block.Self()) ? "shows, but is on no tile" : "";
     if (!block.isLeftBottom()) return "";
     if (!IsDrawn(block.Self())) return "is not drawn";
+    if (Board().IsIncoming(block)) return "is clipped like a block that has yet to fall in";
     if (!block.IsIdle() && block.GetBlockState() != BLOCK_STATE_TYPE::OBSTACLE_PANG) {
         return fmt::format("rests in state {}", ToString(block.GetBlockState()));
     }
