@@ -200,6 +200,16 @@ TEST_F(Blast, ARefusedTapCostsNothingAndLeavesNoTrace) {
     EXPECT_EQ(Rows(), "R [G] Y V V");
 }
 
+TEST_F(Blast, ARefusedTapBesideAFallingObstacleLetsItLand) {
+    Load("os B / G Y / R B / R Y", "goals: R 99, os 9");
+    Tap({0, 0});
+    Wait(0.1);
+    ASSERT_TRUE(Board().GetBlock({0, 1})->IsFalling());
+    Tap({1, 1});
+    Rest();
+    EXPECT_EQ(Rows(), "V B / V Y / os B / G Y");
+}
+
 TEST_F(Blast, ANewRocketRestsOneTurnAndThenTurnsWithEveryMove) {
     Load("R R R R R R G V V");
     Tap({0, 0});
