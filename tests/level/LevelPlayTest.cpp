@@ -67,6 +67,14 @@ TEST_F(LevelPlay, AStuckBoardIsLostWithMovesLeft) {
     EXPECT_FALSE(Board().CanMove());
 }
 
+TEST_F(LevelPlay, AStuckBoardBeatsRunningOutOfMoves) {
+    Load("srh . G . B", "moves: 1");
+    Tap({0, 0});
+    EXPECT_EQ(AwaitEnd(), GAME_STATE::FAIL);
+    Drive("expect PopUpLevelRestart");
+    EXPECT_FALSE(Shows("LevelFailSlidePopup"));  // No moves are offered for a board that cannot move.
+}
+
 TEST_F(LevelPlay, BoostersOfAContinueDoNotReopenAClearedLevel) {
     Load("R R R R R R R R R / R R R R R R R R R", "goals: R 2");
     ZezuVirurGlobalDataStorage::Instance()->AddBooster({BOOSTER_IID::TNT});
