@@ -48,7 +48,7 @@ public:
         Coordi start{slot.col, FIRST_REFILL_ROW};
         for (Coordi target = TakeSlot(); target.OnBoard(); target = TakeSlot(), ++start.row) {
             const std::string code = board.supply.NextCode(target.col, allowance, board.random);
-            board.SetNewBlock(target, board.SpawnBlock(board.codeDic.at(code), CellPosition(start)));
+            board.SetNewBlock(target, board.SpawnIncomingBlock(board.codeDic.at(code), CellPosition(start)));
         }
     }
 

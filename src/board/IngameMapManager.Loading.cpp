@@ -73,6 +73,15 @@ void IngameMapManager::SetBlocks(const LevelLayout& layout) {
     }
     ChangeRocketCodeDic();
     frame->Fit(layout);
+    FitIncomingMask(layout);
+}
+
+// The mask is centred on the board like its container, so only its top edge is meant: it reaches as far
+// below, and far beyond the sides.
+void IngameMapManager::FitIncomingMask(const LevelLayout& layout) {
+    constexpr float WIDE = 4 * BOARD_SIZE * CELL_PIXELS;
+    boardTop = CellPosition(layout.max).y + CELL_PIXELS / 2;
+    incomingContainer->SetSize({WIDE, 2 * std::abs(boardTop)});
 }
 
 void IngameMapManager::SetClusterColor(Coordi cell, BLOCK_COLOR_TYPE color) {

@@ -25,6 +25,7 @@ void IngameMapManager::Bind(Binder& bind) {
     bind.Field("frame", frame);
     bind.Field("backgroundTileContainer", backgroundTileContainer);
     bind.Field("blockContainer", blockContainer);
+    bind.Field("incomingContainer", incomingContainer);
     bind.Field("blockCoverContainer", blockCoverContainer);
 }
 
@@ -108,6 +109,26 @@ Ref<BlockBase> IngameMapManager::SpawnBlock(const IngameMapCode& code, Vec2 posi
     const Ref<BlockBase> block = pool->Spawn(code.name, position, blockContainer)->Get<BlockBase>();
     block->SetData(code.color, code.level);
     return block;
+}
+
+Ref<BlockBase> IngameMapManager::SpawnIncomingBlock(const IngameMapCode& code, Vec2 position) {
+    const Ref<BlockBase> block = SpawnBlock(code, position);
+    block->Self().SetParent(incomingContainer);
+    return block;
+}
+
+// Once inside, a block leaves the mask, which would cut its glow and effects at the top row.
+void IngameMapManager::LateUpdate() {
+    constexpr float SLACK = 0.5f;
+    if (!incomingContainer || incomingContainer->ChildCount() == 0) return;
+    for (const Ref<BlockBase>& block : incomingContainer->GetAllInChildren<BlockBase>()) {
+        if (block->Self().position.y + CELL_PIXELS / 2 <= boardTop + SLACK)
+            block->Self().SetParentKeepingPlace(blockContainer);
+    }
+}
+
+bool IngameMapManager::IsIncoming(const BlockBase& block) const {
+    return incomingContainer && block.Self().Parent() == incomingContainer;
 }
 
 // The old block leaves first, so that a UFO of any colour chooses among those that stay.

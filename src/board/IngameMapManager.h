@@ -29,6 +29,7 @@ class TileBase;
 class IngameMapManager : public Singleton<IngameMapManager> {
 public:
     void Bind(Binder& bind) override;
+    void LateUpdate() override;
 
     // Cells. Off the board and in its holes the getters give nothing and the setters do nothing.
     Ref<TileBase> GetTile(Coordi cell) const;
@@ -58,6 +59,9 @@ public:
     Random& GetRandom() { return random; }
     const IngameMapCode& GetMapCode(const std::string& code) const { return codeDic.at(code); }
     Ref<BlockBase> SpawnBlock(const IngameMapCode& code, Vec2 position);
+    // A block that falls in from above the board shows only below its top edge until it is wholly inside.
+    Ref<BlockBase> SpawnIncomingBlock(const IngameMapCode& code, Vec2 position);
+    bool IsIncoming(const BlockBase& block) const;
 
     // Plays the cover's effect and counts it, once. Ice stays on its tile until the gravity pass frees its
     // block.
@@ -136,6 +140,7 @@ private:
     void SetGoals(const LevelLayout& layout, const std::string& goalData);
     void SetBlocks(const LevelLayout& layout);
     void SetBlockCovers(const LevelLayout& layout);
+    void FitIncomingMask(const LevelLayout& layout);
     void SetClusterColor(Coordi cell, BLOCK_COLOR_TYPE color);
     void ChangeRocketCodeDic();
 
@@ -162,7 +167,9 @@ private:
     Ref<BoardFrame> frame;
     Ref<Object> backgroundTileContainer;
     Ref<Object> blockContainer;
+    Ref<Object> incomingContainer;  // Clipped at the board's top edge.
     Ref<Object> blockCoverContainer;
+    float boardTop = 0;
 
     std::array<Ref<TileBase>, CELL_COUNT> tiles;
     Random random{Random::Shared().Next()};

@@ -1,3 +1,4 @@
+#include "board/map/DataParsingManager.h"
 #include "board/map/LevelLayout.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +121,32 @@ TEST(LevelLayout, RefusesBadBoards) {
     };
     for (const auto& [rows, message] : cases)
         EXPECT_THAT(Refusal(WithBoard(rows)), HasSubstr(message)) << rows;
+}
+
+TEST(DataParsingManager, ReadsTheGoalsThatHaveACount) {
+    using Color = BLOCK_COLOR_TYPE;
+    using Obstacle = OBSTACLE_BLOCK_TYPE;
+    struct Goal {
+        std::string code;
+        Color color;
+        Obstacle obstacle;
+        int count;
+        bool operator==(const Goal&) const = default;
+    };
+    const auto read = [](std::string_view text) {
+        std::vector<Goal> goals;
+        for (const CollectObject& goal : DataParsingManager::ConvertCollectObjectString(text)) {
+            EXPECT_EQ(goal.collectObjectType.specialType, SPECIAL_BLOCK_TYPE::NONE) << goal.code;
+            goals.push_back({goal.code, goal.collectObjectType.colorType, goal.collectObjectType.obstacleType,
+                             goal.collectCount});
+        }
+        return goals;
+    };
+    EXPECT_EQ(read("b1_20/oca_5/"), (std::vector<Goal>{{"b1", Color::RED, Obstacle::NONE, 20},
+                                                       {"oca", Color::NONE, Obstacle::CAN, 5}}));
+    EXPECT_EQ(read("ojb3_7_x"), (std::vector<Goal>{{"ojb3", Color::YELLOW, Obstacle::JAM_YELLOW, 7}}));
+    EXPECT_EQ(read("b2/os_3"), (std::vector<Goal>{{"os", Color::NONE, Obstacle::SALT, 3}}));
+    EXPECT_TRUE(read("").empty());
 }
 
 TEST(LevelSource, NamesTheLineOfAMistake) {

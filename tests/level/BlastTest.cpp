@@ -189,6 +189,30 @@ TEST_F(Blast, Darts) {
     Check({{"a column", "R B / G B / R Y", {0, 1}, "V B / V B / V Y", {2, 1}, 1.6}}, ITEM_TYPE::DART_VER);
 }
 
+TEST_F(Blast, TheShuffleMovesOnlyFreePlainBlocks) {
+    const std::string before = "R G st G / [B] Y R Y / G (B) srh R";
+    Load(before);
+    EXPECT_NEAR(Use(ITEM_TYPE::SHUFFLE, {1, 1}), 0.3, Frames);
+    const std::string after = Rows();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(State().GetMoveCount(), 20);
+    EXPECT_EQ(DataManager::MyInfo().GetItemCount(static_cast<int>(ITEM_TYPE::SHUFFLE)), 4);
+
+    // Specials and what ice holds stay, the bubble stays on its tile, and the colours stay the same.
+    const auto cells = [](std::string rows) {
+        std::vector<std::string> cells;
+        std::ranges::replace(rows, '/', ' ');
+        for (std::istringstream in(rows); in >> rows;) cells.push_back(rows);
+        return cells;
+    };
+    const std::vector<std::string> was = cells(before), is = cells(after);
+    ASSERT_EQ(was.size(), is.size());
+    for (size_t i : {2, 4, 10}) EXPECT_EQ(is[i], was[i]) << i;
+    EXPECT_TRUE(is[9].starts_with("(")) << after;
+    for (char colour : std::string("RGBY"))
+        EXPECT_EQ(std::ranges::count(after, colour), std::ranges::count(before, colour));
+}
+
 TEST_F(Blast, ARefusedTapCostsNothingAndLeavesNoTrace) {
     Load("R [G] B B [R] [R]");
     Play({0, 0});
@@ -198,6 +222,16 @@ TEST_F(Blast, ARefusedTapCostsNothingAndLeavesNoTrace) {
     Play({0, 0});
     Play({4, 0});
     EXPECT_EQ(Rows(), "R [G] Y V V");
+}
+
+TEST_F(Blast, ARefusedTapBesideAFallingObstacleLetsItLand) {
+    Load("os B / G Y / R B / R Y", "goals: R 99, os 9");
+    Tap({0, 0});
+    Wait(0.1);
+    ASSERT_TRUE(Board().GetBlock({0, 1})->IsFalling());
+    Tap({1, 1});
+    Rest();
+    EXPECT_EQ(Rows(), "V B / V Y / os B / G Y");
 }
 
 TEST_F(Blast, ANewRocketRestsOneTurnAndThenTurnsWithEveryMove) {

@@ -11,6 +11,7 @@
 #include "level/IngameDataStorage.h"
 #include "level/IngameTouchManager.h"
 #include "level/hud/UIIngameTopController.h"
+#include "services/analytics/HalvexAnalyticsManagerWrapper.h"
 #include "support/BoardTest.h"
 #include "support/LobbyTest.h"
 
@@ -65,6 +66,14 @@ TEST_F(LevelPlay, AStuckBoardIsLostWithMovesLeft) {
     Load("R . R . [G]");
     EXPECT_EQ(AwaitEnd(), GAME_STATE::FAIL);
     EXPECT_FALSE(Board().CanMove());
+}
+
+TEST_F(LevelPlay, AStuckBoardBeatsRunningOutOfMoves) {
+    Load("srh . G . B", "moves: 1");
+    Tap({0, 0});
+    EXPECT_EQ(AwaitEnd(), GAME_STATE::FAIL);
+    Drive("expect PopUpLevelRestart");
+    EXPECT_FALSE(Shows("LevelFailSlidePopup"));  // No moves are offered for a board that cannot move.
 }
 
 TEST_F(LevelPlay, BoostersOfAContinueDoNotReopenAClearedLevel) {
@@ -177,6 +186,18 @@ TEST_F(LevelPlay, ItemsCannotBeArmedWhileLockedOrDuringABlast) {
     EXPECT_EQ(State().GetSelectedItem(), ITEM_TYPE::NONE);
     EXPECT_EQ(TextOf("ItemBar/Shuffle/Text_Level"),
               fmt::format("Lv {}", DataManager::GameInfo().GetItemInfoDesc(4)->unlock_level));
+}
+
+TEST_F(LevelPlay, ALevelStartsAGameSessionNamedByTheTime) {
+    using namespace std::chrono;
+    const auto start = sys_days(year(2026) / December / 18) + hours(14) + minutes(7) + seconds(9);
+    App().Clock().Advance(duration<double>(start - App().Clock().UtcNow()).count());
+    Load("R R");
+    // Year, minute, day, hour of twelve, minute, and the second, which loading has moved on a little: as the
+    // analytics have always had it.
+    const std::string& id = Analytics::HalvexAnalyticsManagerWrapper::Instance()->GameSessionID;
+    EXPECT_EQ(id.substr(0, 10), "2607180207");
+    EXPECT_EQ(id.size(), 12u);
 }
 
 TEST_F(LevelPlay, ABrokenLevelIsRefusedBeforeAnythingSpawns) {

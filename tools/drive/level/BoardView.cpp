@@ -51,8 +51,15 @@ std::string FaultOf(const BlockBase& block) {
     if (!block.IsOnBoard()) return IsDrawn(block.Self()) ? "shows, but is on no tile" : "";
     if (!block.isLeftBottom()) return "";
     if (!IsDrawn(block.Self())) return "is not drawn";
+    if (Board().IsIncoming(block)) return "is clipped like a block that has yet to fall in";
     if (!block.IsIdle() && block.GetBlockState() != BLOCK_STATE_TYPE::OBSTACLE_PANG) {
         return fmt::format("rests in state {}", ToString(block.GetBlockState()));
+    }
+    // Resting, or raised above the shade of an armed item or the tutorial.
+    const int row = block.GetY();
+    if (const int order = block.Self().order.value_or(0);
+        order != BlockBase::baseSortOrder + 2 * row && order != 2 * row + 1) {
+        return fmt::format("is drawn in the order {}, which is not its row's", order);
     }
     for (Vec2 offset : {Vec2(), OFFSET_2X2, OFFSET_BRING_DOWN_2X2}) {
         if (glm::distance(block.Self().WorldPosition(), CellPosition(block.GetCell(), offset)) < 1) return "";
