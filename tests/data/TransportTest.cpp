@@ -137,12 +137,24 @@ TEST_F(Transport, OfflineRulesApplyOnce) {
     Send::Net_LevelEnd_ExtraCoins(1, 27, true, false, noteCoins);
     Send::Net_SelectEpisodeSlot(1, 1, 0, 0, player.coin + 1, 1, noteCoins);
     Send::Net_STMGetReward();
+    std::vector<std::string> done;
+    Send::Net_EpisodeClear(10011,
+                           Always([&](bool cleared) { done.push_back(fmt::format("clear {}", cleared)); }));
+    Send::Net_Purchase_HardCurrency("zq_jewel_700", Enum_PurchaseType::cash,
+                                    Receipt(Server(), "zq_jewel_700"),
+                                    Always([&](bool fromServer, bool granted) {
+                                        done.push_back(fmt::format("buy {} {}", fromServer, granted));
+                                    }));
     Wait(1);
-    EXPECT_EQ(CachedCount(), 5);
+    EXPECT_EQ(CachedCount(), 7);
+    EXPECT_THAT(done, ElementsAre("clear true", "buy false true"))
+        << "offline, a clear and a purchase are done";
     App().SetNetwork(true);
     Settle();
 
     EXPECT_THAT(coins, ElementsAre(-1, 25, 12, 14));
+    EXPECT_EQ(done.size(), 2u) << "a replay calls nobody back";
+    EXPECT_EQ(Server().GetAccount().jewels, jewels - 50 + 700);
     EXPECT_EQ(player.cash, jewels - 50);
     EXPECT_EQ(player.GetItemCount(6), rockets - 1);
     EXPECT_GE(player.GetItemCount(3), 40);
