@@ -3,6 +3,7 @@
 #include "data/DataFixture.h"
 #include "data/network/NetworkClient.h"
 #include "data/state/ZezuVirurGlobalDataStorage.h"
+#include "data/time/TimeManager.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/ui/UILoadingBlocker.h"
 
@@ -160,6 +161,56 @@ TEST_F(Transport, OfflineRulesApplyOnce) {
     EXPECT_GE(player.GetItemCount(3), 40);
     EXPECT_GT(DataManager::UserInfo().lifeData.GetUnlimitedTimeLeft(), 3500);
     EXPECT_EQ(DataManager::GetCAUID(), Server().GetAccount().id);
+}
+
+TEST_F(Transport, EventRepliesAreReadByTheirCodes) {
+    StartOnline();
+    const auto answer = [&](const char* path, const std::string& body, const std::function<void()>& send) {
+        Network().Script({.match = path, .status = 200, .body = body});
+        send();
+        Settle();
+    };
+
+    PiggyBankInfo& piggy = DataManager::ContentsDataInfo().PiggyBankInfo();
+    for (const int code : {101, 100}) {
+        answer("/ev_piggy_bank/info",
+               fmt::format(R"({{"result":true,"data":{{"code":{},"piggySavedCoin":{}}}}})", code, code),
+               [] { Send::Net_PiggyBankInfo(); });
+        EXPECT_EQ(piggy.piggyBankData.isLoaded, code == 100);
+        EXPECT_EQ(piggy.piggyBankSaveCountObsever.Value(), code);
+    }
+
+    constexpr char Streak[] = "PartyTimeRemainTime";
+    answer("/ev_one_clear/info", R"({"result":true,"data":{"code":104,"oneClearStep":2}})",
+           [] { Send::Net_PartyTime_Init(); });
+    EXPECT_FALSE(TimeManager::HasTimer(Streak));
+    answer("/ev_one_clear/info", R"({"result":true,"data":{"code":100,"oneClearReainTime":3600}})",
+           [] { Send::Net_PartyTime_Init(); });
+    EXPECT_EQ(TimeManager::getRemainTime(Streak), 3600);
+    EXPECT_EQ(CountLogged("PartyTime Result : Success"), 1);
+
+    std::vector<std::string> calls;
+    for (const int error : {200, 0}) {
+        answer("/ev_short_mission/reset", fmt::format(R"({{"result":true,"error":{}}})", error), [&] {
+            Send::Net_STMReset(Always([&](bool done) { calls.push_back(fmt::format("reset {}", done)); }));
+        });
+    }
+    for (const char* body : {R"({"result":true,"data":{}})", R"({"result":false})",
+                             R"({"result":true,"data":{"rewardInfo":{"reward_id":1,"reward_cnt":3000}}})"}) {
+        answer("/ev_sale/get_extra_reward", body, [&] {
+            Send::Net_SaleExtra_Get(Always([&](auto reward) {
+                calls.push_back(reward ? fmt::format("bonus {}", reward->reward_cnt) : "no bonus");
+            }));
+        });
+    }
+    const int punchGuns = DataManager::MyInfo().GetItemCount(2);
+    answer(
+        "/ev_short_mission/reward",
+        R"({"result":false,"data":{"rewardInfo":{"step":1,"reward_1":2,"reward_1_num":5}}})", [&] {
+            Send::Net_STMGetReward(Always([&](bool done) { calls.push_back(fmt::format("step {}", done)); }));
+        });
+    EXPECT_EQ(DataManager::MyInfo().GetItemCount(2), punchGuns) << "a declined step pays nothing";
+    EXPECT_THAT(calls, ElementsAre("reset true", "reset false", "no bonus", "bonus 3000", "step true"));
 }
 
 TEST_F(Transport, TheCacheRefusesNewRequestsSlowsDownAndDropsAHopelessOne) {
