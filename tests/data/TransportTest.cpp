@@ -284,6 +284,23 @@ TEST_F(MustSendFiles, AKnownDeviceDiscardsPlayFromBeforeItHadAnAccount) {
     EXPECT_EQ(Saved("MustSendMessages.dat"), NoRequests);
 }
 
+TEST_F(MustSendFiles, WhenOnlyThePumpGetsToAskAKnownDeviceRestartsTheGame) {
+    StartOffline();
+    Send::Net_IngameItemUse(2);
+    App().Quit();
+    Server().EditAccount([](standin::Account& account) { account.inUse = true; });
+
+    App().SetNetwork(true);
+    Network().Script({.match = "/auth/device", .loss = Loss::Request});
+    Start();
+    EXPECT_EQ(CachedCount(), 1) << "an authorisation that failed costs nothing";
+    Settle();
+    EXPECT_THAT(SentIndices(Network()), ElementsAre(0, 0));
+    EXPECT_EQ(CachedCount(), 0);
+    EXPECT_EQ(Saved("MustSendMessages.dat"), NoRequests);
+    EXPECT_FALSE(HasSaved("cacheUserInfo.dat")) << "the game starts again without a player";
+}
+
 TEST_F(MustSendFiles, ANewAccountIsRememberedWithoutALoginOrASave) {
     for (int round = 1; round <= 2; ++round) {
         StartOffline();
