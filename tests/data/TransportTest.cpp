@@ -6,6 +6,7 @@
 #include "data/time/TimeManager.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/ui/UILoadingBlocker.h"
+#include "platform/Preferences.h"
 
 namespace solvanta::test {
 namespace {
@@ -211,6 +212,40 @@ TEST_F(Transport, EventRepliesAreReadByTheirCodes) {
         });
     EXPECT_EQ(DataManager::MyInfo().GetItemCount(2), punchGuns) << "a declined step pays nothing";
     EXPECT_THAT(calls, ElementsAre("reset true", "reset false", "no bonus", "bonus 3000", "step true"));
+}
+
+TEST_F(Transport, OfflineTheDownloadsFallBackOnWhatIsStored) {
+    StartOffline();
+    Service<platform::Preferences>().SetInt("AssetBundleVersion", 7);
+    UserInfo& player = DataManager::MyInfo();
+    player.current_game_level = 60;
+    player.mySTMData.stmRemainTime = 1000;
+    player.mySTMData.SetEndDate();
+    Wait(10);
+
+    std::vector<std::string> answers;
+    const auto note = [&](std::string answer) { answers.push_back(std::move(answer)); };
+    Send::Net_CheckVersion(
+        Always([&](const auto& data) { note(fmt::format("version {} {}", data.version, data.bundle_ver)); }));
+    Send::Net_LoadLevel(Always([&](bool fromServer, const LevelData* level) {
+                            note(fmt::format("level {} {}", fromServer, level ? level->gid : 0));
+                        }),
+                        "", 57);
+    Send::Net_LoadNewLevels(Always([&](const auto& levels, int version) {
+                                note(fmt::format("levels {} {}", levels.size(), version));
+                            }),
+                            60, 70, 5);
+    Send::Net_Login(Always([&](bool done) { note(fmt::format("login {}", done)); }), "android", "");
+    Send::Net_EpisodeProgressInfo(Always([&](bool done) { note(fmt::format("career {}", done)); }), 1);
+    Send::Net_STMInfo(Always([&](bool done) { note(fmt::format("mission {}", done)); }));
+    Settle();
+
+    EXPECT_THAT(answers, ElementsAre("version 0 7", "level false 60", "levels 0 5", "login false",
+                                     "career false", "mission false"));
+    EXPECT_EQ(CountLogged("offline level data 사용 : 60"), 1) << "the current level, not the one asked for";
+    EXPECT_EQ(CountLogged("Failed to get EpisodeProgressContainer from the server"), 1);
+    EXPECT_NEAR(player.mySTMData.stmRemainTime, 990, 1);
+    EXPECT_EQ(player.current_game_level, 60);
 }
 
 TEST_F(Transport, TheCacheRefusesNewRequestsSlowsDownAndDropsAHopelessOne) {
