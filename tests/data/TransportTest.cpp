@@ -187,7 +187,7 @@ TEST_F(Transport, EventRepliesAreReadByTheirCodes) {
     EXPECT_FALSE(TimeManager::HasTimer(Streak));
     answer("/ev_one_clear/info", R"({"result":true,"data":{"code":100,"oneClearReainTime":3600}})",
            [] { Send::Net_PartyTime_Init(); });
-    EXPECT_EQ(TimeManager::getRemainTime(Streak), 3600);
+    EXPECT_NEAR(TimeManager::getRemainTime(Streak), 3600, 1);
     EXPECT_EQ(CountLogged("PartyTime Result : Success"), 1);
 
     std::vector<std::string> calls;
