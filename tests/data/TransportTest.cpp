@@ -3,8 +3,10 @@
 #include "data/DataFixture.h"
 #include "data/network/NetworkClient.h"
 #include "data/state/ZezuVirurGlobalDataStorage.h"
+#include "data/time/TimeManager.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/ui/UILoadingBlocker.h"
+#include "platform/Preferences.h"
 
 namespace solvanta::test {
 namespace {
@@ -137,17 +139,113 @@ TEST_F(Transport, OfflineRulesApplyOnce) {
     Send::Net_LevelEnd_ExtraCoins(1, 27, true, false, noteCoins);
     Send::Net_SelectEpisodeSlot(1, 1, 0, 0, player.coin + 1, 1, noteCoins);
     Send::Net_STMGetReward();
+    std::vector<std::string> done;
+    Send::Net_EpisodeClear(10011,
+                           Always([&](bool cleared) { done.push_back(fmt::format("clear {}", cleared)); }));
+    Send::Net_Purchase_HardCurrency("zq_jewel_700", Enum_PurchaseType::cash,
+                                    Receipt(Server(), "zq_jewel_700"),
+                                    Always([&](bool fromServer, bool granted) {
+                                        done.push_back(fmt::format("buy {} {}", fromServer, granted));
+                                    }));
     Wait(1);
-    EXPECT_EQ(CachedCount(), 5);
+    EXPECT_EQ(CachedCount(), 7);
+    EXPECT_THAT(done, ElementsAre("clear true", "buy false true"))
+        << "offline, a clear and a purchase are done";
     App().SetNetwork(true);
     Settle();
 
     EXPECT_THAT(coins, ElementsAre(-1, 25, 12, 14));
+    EXPECT_EQ(done.size(), 2u) << "a replay calls nobody back";
+    EXPECT_EQ(Server().GetAccount().jewels, jewels - 50 + 700);
     EXPECT_EQ(player.cash, jewels - 50);
     EXPECT_EQ(player.GetItemCount(6), rockets - 1);
     EXPECT_GE(player.GetItemCount(3), 40);
     EXPECT_GT(DataManager::UserInfo().lifeData.GetUnlimitedTimeLeft(), 3500);
     EXPECT_EQ(DataManager::GetCAUID(), Server().GetAccount().id);
+}
+
+TEST_F(Transport, EventRepliesAreReadByTheirCodes) {
+    StartOnline();
+    const auto answer = [&](const char* path, const std::string& body, const std::function<void()>& send) {
+        Network().Script({.match = path, .status = 200, .body = body});
+        send();
+        Settle();
+    };
+
+    PiggyBankInfo& piggy = DataManager::ContentsDataInfo().PiggyBankInfo();
+    for (const int code : {101, 100}) {
+        answer("/ev_piggy_bank/info",
+               fmt::format(R"({{"result":true,"data":{{"code":{},"piggySavedCoin":{}}}}})", code, code),
+               [] { Send::Net_PiggyBankInfo(); });
+        EXPECT_EQ(piggy.piggyBankData.isLoaded, code == 100);
+        EXPECT_EQ(piggy.piggyBankSaveCountObsever.Value(), code);
+    }
+
+    constexpr char Streak[] = "PartyTimeRemainTime";
+    answer("/ev_one_clear/info", R"({"result":true,"data":{"code":104,"oneClearStep":2}})",
+           [] { Send::Net_PartyTime_Init(); });
+    EXPECT_FALSE(TimeManager::HasTimer(Streak));
+    answer("/ev_one_clear/info", R"({"result":true,"data":{"code":100,"oneClearReainTime":3600}})",
+           [] { Send::Net_PartyTime_Init(); });
+    EXPECT_NEAR(TimeManager::getRemainTime(Streak), 3600, 1);
+    EXPECT_EQ(CountLogged("PartyTime Result : Success"), 1);
+
+    std::vector<std::string> calls;
+    for (const int error : {200, 0}) {
+        answer("/ev_short_mission/reset", fmt::format(R"({{"result":true,"error":{}}})", error), [&] {
+            Send::Net_STMReset(Always([&](bool done) { calls.push_back(fmt::format("reset {}", done)); }));
+        });
+    }
+    for (const char* body : {R"({"result":true,"data":{}})", R"({"result":false})",
+                             R"({"result":true,"data":{"rewardInfo":{"reward_id":1,"reward_cnt":3000}}})"}) {
+        answer("/ev_sale/get_extra_reward", body, [&] {
+            Send::Net_SaleExtra_Get(Always([&](auto reward) {
+                calls.push_back(reward ? fmt::format("bonus {}", reward->reward_cnt) : "no bonus");
+            }));
+        });
+    }
+    const int punchGuns = DataManager::MyInfo().GetItemCount(2);
+    answer(
+        "/ev_short_mission/reward",
+        R"({"result":false,"data":{"rewardInfo":{"step":1,"reward_1":2,"reward_1_num":5}}})", [&] {
+            Send::Net_STMGetReward(Always([&](bool done) { calls.push_back(fmt::format("step {}", done)); }));
+        });
+    EXPECT_EQ(DataManager::MyInfo().GetItemCount(2), punchGuns) << "a declined step pays nothing";
+    EXPECT_THAT(calls, ElementsAre("reset true", "reset false", "no bonus", "bonus 3000", "step true"));
+}
+
+TEST_F(Transport, OfflineTheDownloadsFallBackOnWhatIsStored) {
+    StartOffline();
+    Service<platform::Preferences>().SetInt("AssetBundleVersion", 7);
+    UserInfo& player = DataManager::MyInfo();
+    player.current_game_level = 60;
+    player.mySTMData.stmRemainTime = 1000;
+    player.mySTMData.SetEndDate();
+    Wait(10);
+
+    std::vector<std::string> answers;
+    const auto note = [&](std::string answer) { answers.push_back(std::move(answer)); };
+    Send::Net_CheckVersion(
+        Always([&](const auto& data) { note(fmt::format("version {} {}", data.version, data.bundle_ver)); }));
+    Send::Net_LoadLevel(Always([&](bool fromServer, const LevelData* level) {
+                            note(fmt::format("level {} {}", fromServer, level ? level->gid : 0));
+                        }),
+                        "", 57);
+    Send::Net_LoadNewLevels(Always([&](const auto& levels, int version) {
+                                note(fmt::format("levels {} {}", levels.size(), version));
+                            }),
+                            60, 70, 5);
+    Send::Net_Login(Always([&](bool done) { note(fmt::format("login {}", done)); }), "android", "");
+    Send::Net_EpisodeProgressInfo(Always([&](bool done) { note(fmt::format("career {}", done)); }), 1);
+    Send::Net_STMInfo(Always([&](bool done) { note(fmt::format("mission {}", done)); }));
+    Settle();
+
+    EXPECT_THAT(answers, ElementsAre("version 0 7", "level false 60", "levels 0 5", "login false",
+                                     "career false", "mission false"));
+    EXPECT_EQ(CountLogged("offline level data 사용 : 60"), 1) << "the current level, not the one asked for";
+    EXPECT_EQ(CountLogged("Failed to get EpisodeProgressContainer from the server"), 1);
+    EXPECT_NEAR(player.mySTMData.stmRemainTime, 990, 1);
+    EXPECT_EQ(player.current_game_level, 60);
 }
 
 TEST_F(Transport, TheCacheRefusesNewRequestsSlowsDownAndDropsAHopelessOne) {
@@ -219,6 +317,23 @@ TEST_F(MustSendFiles, AKnownDeviceDiscardsPlayFromBeforeItHadAnAccount) {
     EXPECT_THAT(SentIndices(Network()), ElementsAre(0));
     EXPECT_EQ(CachedCount(), 0);
     EXPECT_EQ(Saved("MustSendMessages.dat"), NoRequests);
+}
+
+TEST_F(MustSendFiles, WhenOnlyThePumpGetsToAskAKnownDeviceRestartsTheGame) {
+    StartOffline();
+    Send::Net_IngameItemUse(2);
+    App().Quit();
+    Server().EditAccount([](standin::Account& account) { account.inUse = true; });
+
+    App().SetNetwork(true);
+    Network().Script({.match = "/auth/device", .loss = Loss::Request});
+    Start();
+    EXPECT_EQ(CachedCount(), 1) << "an authorisation that failed costs nothing";
+    Settle();
+    EXPECT_THAT(SentIndices(Network()), ElementsAre(0, 0));
+    EXPECT_EQ(CachedCount(), 0);
+    EXPECT_EQ(Saved("MustSendMessages.dat"), NoRequests);
+    EXPECT_FALSE(HasSaved("cacheUserInfo.dat")) << "the game starts again without a player";
 }
 
 TEST_F(MustSendFiles, ANewAccountIsRememberedWithoutALoginOrASave) {
