@@ -58,7 +58,7 @@ TEST_F(ServerWeb, EveryLinkThatIsHandedOutLeadsSomewhere) {
 TEST_F(ServerWeb, ThePromotionAdServersAnswerTheirKeyAndNeverGiveTwoFormatsOneAdId) {
     auto settings = server->SettingsFor(Origin);
     const std::string key = settings["cross_promotion_sample_key"];
-    for (const std::string base :
+    for (const std::string& base :
          {settings["cross_promotion_live_url"], settings["cross_promotion_dev_url"]}) {
         SCOPED_TRACE(base);
         const auto get = [&](const std::string& path, platform::FormFields query) {
