@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioController.h"
 #include "engine/text/Localization.h"
+#include "platform/Json.h"
 #include "support/GameTest.h"
 
 namespace solvanta::test {
@@ -111,6 +112,37 @@ TEST_F(NamesInCode, NameShippedTexts) {
     const auto exists = [](std::string_view key) { return Localization::Find(key).has_value(); };
     for (const Name& name : names) {
         EXPECT_TRUE(Completes(name, exists)) << name.file << " shows the key \"" << name.text << "\"";
+    }
+}
+
+// The strings of every member named key, however deep.
+void CollectMember(const platform::Json& json, std::string_view key, std::vector<std::string>& found) {
+    for (const platform::Json::Member& member : json.Members()) {
+        if (member.key == key && member.value.IsString()) found.push_back(member.value.AsString());
+        CollectMember(member.value, key, found);
+    }
+    for (const platform::Json& item : json.Items()) CollectMember(item, key, found);
+}
+
+// The served tables name texts too, and the code shows them as it finds them.
+TEST_F(NamesInCode, TablesNameShippedTexts) {
+    const std::pair<std::string, std::string> keyFields[] = {
+        {"tutorial.json", "text_key"}, {"items.json", "name"},      {"items.json", "item_desc"},
+        {"version.json", "title"},     {"version.json", "message"},
+    };
+    for (const auto& [file, field] : keyFields) {
+        std::ifstream in(SourceFolder() / "content/tables" / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::optional<platform::Json> table = platform::Json::Parse(text.str());
+        ASSERT_TRUE(table) << file;
+
+        std::vector<std::string> keys;
+        CollectMember(*table, field, keys);
+        EXPECT_FALSE(keys.empty()) << file << " has no " << field;
+        for (const std::string& key : keys) {
+            EXPECT_TRUE(Localization::Find(key)) << file << " names the text \"" << key << "\" in " << field;
+        }
     }
 }
 
