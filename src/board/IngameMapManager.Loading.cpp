@@ -29,6 +29,16 @@ void IngameMapManager::StartLevel() {
     State().SetMoveCount(isChallenge ? level.moves_crystal : level.move, false);
 }
 
+platform::Json IngameMapManager::StartLevelDirect(int level) {
+    ResetLevel();
+    return platform::Json::Object(
+        {{"cmd", "get_data"},
+         {"id", 0},
+         {"params", platform::Json::Object({{"op", "select"},
+                                            {"from", "spec_game"},
+                                            {"where", platform::Json::Object({{"gid", level}})}})}});
+}
+
 void IngameMapManager::ResetLevel() {
     for (Ref<TileBase>& tile : tiles) {
         if (!tile) continue;

@@ -86,6 +86,9 @@ public:
     // Loading. StartLevel builds the run's level to play; it throws InvalidLevel before anything has spawned.
     void StartLevel();
     void ResetLevel();
+    // For developers: clears the board and returns the query that would fetch a level by number. Nothing
+    // sends it, so no board is built.
+    platform::Json StartLevelDirect(int level);
     // For the reply to a level query: false when the server has marked it invalid.
     static bool ValidateResJson(const platform::Json& reply);
     BLOCK_COLOR_TYPE GetRandomDropRates() { return supply.RandomColor(random); }

@@ -36,12 +36,14 @@ constexpr double CONTINUE_DELAY = 0.7;
 }  // namespace
 
 void IngameStateManager::Bind(Binder& bind) {
+    bind.Field("isDirectScene", isDirectScene);
     bind.Field("levelResultChecker", _levelResultChecker);
     bind.Field("uiIngameMain", _uiIngameMain);
     bind.Handler("BtnPause", &IngameStateManager::BtnPause);
     bind.Handler("ClickBtnOption", &IngameStateManager::ClickBtnOption);
     bind.Handler("ClickTempClear", &IngameStateManager::ClickTempClear);
     bind.Handler("ClickTempFail", &IngameStateManager::ClickTempFail);
+    bind.Handler("TryCaptureLevel", &IngameStateManager::TryCaptureLevel);
     bind.Handler("ClickBtnPunchGun", &IngameStateManager::ClickBtnPunchGun);
     bind.Handler("ClickBtnDartHor", &IngameStateManager::ClickBtnDartHor);
     bind.Handler("ClickBtnDartVer", &IngameStateManager::ClickBtnDartVer);
@@ -53,12 +55,16 @@ void IngameStateManager::OnCreate() {
 }
 
 void IngameStateManager::Start() {
+    if (isDirectScene) {
+        LoadLevelCaptureData();
+        return;
+    }
     UILoadingBlocker::Instance()->LetsLevelStart({this, &IngameStateManager::LoadLevel});
 }
 
 void IngameStateManager::LoadLevel() {
     playedLevel = DataManager::UserInfo().GetCurrentGameLevel();
-    AudioController::PlayMusic(MUSIC);
+    if (!isDirectScene) AudioController::PlayMusic(MUSIC);
     ZezuVirurGlobalDataStorage::Instance()->loadLevelData.startTimeStamp = static_cast<float>(Time::Now());
     if (playedLevel <= 0) return;
 
@@ -215,7 +221,7 @@ void IngameStateManager::BtnPause() {
 }
 
 void IngameStateManager::ClickBtnOption() {
-    AudioController::Play(SoundCommon::BUTTON_CLICK);
+    if (!isDirectScene) AudioController::Play(SoundCommon::BUTTON_CLICK);
 }
 
 void IngameStateManager::ClickTempClear() {

@@ -25,6 +25,8 @@ public:
 
     GAME_STATE GetGameState() const { return gameState; }
     int GetCurrentLevel() const { return playedLevel; }
+    // A scene made for taking pictures of the levels, not for play.
+    bool IsDirectScene() const { return isDirectScene; }
     bool IsSkipFinale() const { return isSkipFinale; }
     bool CanMakeRocket() const { return true; }
     bool CanMakeTNT() const { return true; }
@@ -51,6 +53,8 @@ public:
     void ClickBtnOption();
     void ClickTempClear();
     void ClickTempFail();
+    // For developers: uploads a picture of the level on the board, then goes on with the next.
+    void TryCaptureLevel();
 
     // Goals: moves.
     int GetMoveCount() const;
@@ -139,6 +143,10 @@ private:
     void Collect(OBSTACLE_BLOCK_TYPE obstacle, BLOCK_COLOR_TYPE color, bool showNow);
     void CountDown(int idx, bool showNow);
 
+    // Capture: takes the next level, while there is one.
+    bool LoadLevelCaptureData();
+    Routine UploadCapturedLevel(int level);
+
     void ClickItem(ITEM_TYPE item);
     Routine SetStartItemsAtRest();
     Routine SetStartItems();
@@ -149,6 +157,8 @@ private:
     GAME_STATE gameState = GAME_STATE::START;
     int playedLevel = 0;
     bool isSkipFinale = false;
+    bool isDirectScene = false;
+    int capturedLevel = 0;
 
     int givenMoveCount = 0;
     int addMoveCnt = 0;

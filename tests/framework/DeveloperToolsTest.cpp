@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "framework/dev/DebugX.h"
 #include "framework/dev/ScreenCaptureAndSend.h"
 #include "lobby/dev/MultiScaleCamera.h"
@@ -22,6 +24,30 @@ TEST_F(DeveloperTools, AScreenshotIsUploadedOrItsFailureLogged) {
     Drive("network off \n tap Capture \n wait 0.2");
     EXPECT_EQ(CountLogged("Could not connect"), 1);
     EXPECT_EQ(CountLogged("재시도"), 2);
+}
+
+// The levels whose pictures reached the tool server, in the order they came.
+std::vector<int> UploadedLevels(const standin::MemoryHttp& network) {
+    static const std::regex level{"name=\"level\"\\s+(\\d+)"};
+    std::vector<int> levels;
+    for (const auto& exchange : network.Log("level_screenshot_upload.php")) {
+        std::smatch found;
+        if (exchange.response && exchange.response->Succeeded() &&
+            std::regex_search(exchange.request.body, found, level))
+            levels.push_back(std::stoi(found[1]));
+    }
+    return levels;
+}
+
+TEST_F(DeveloperTools, TheCaptureSceneUploadsTheLevelsInTurnAndTriesAFailedOneAgain) {
+    Drive("scene LevelCapture \n tap CaptureLevels \n wait 2.5");
+    EXPECT_EQ(CountLogged("TryCaptureLevel:1"), 1);
+    EXPECT_EQ(UploadedLevels(Network()), (std::vector{1, 2}));
+
+    Drive("network off \n wait 3 \n network on \n wait 1.5");
+    EXPECT_GE(CountLogged("Could not connect"), 2);
+    EXPECT_EQ(UploadedLevels(Network()), (std::vector{1, 2, 3}));
+    EXPECT_EQ(CountLogged("Finished Uploading Screenshot"), 3);
 }
 
 TEST_F(DeveloperTools, OnlyTheStackTraceIsWritten) {

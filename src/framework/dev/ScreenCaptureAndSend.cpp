@@ -12,7 +12,14 @@ namespace {
 
 constexpr char UploadPath[] = "/thornwick/ad__min/level_screenshot_upload.php";
 
-platform::HttpRequest UploadOf(const std::string& uri, int level, bool isDev, const std::string& appName) {
+}  // namespace
+
+std::string ScreenCaptureAndSend::UploadUrl() {
+    return Service<platform::Settings>().Get("tool_server_url") + UploadPath;
+}
+
+platform::HttpRequest ScreenCaptureAndSend::UploadOf(const std::string& uri, int level, bool isDev,
+                                                     const std::string& appName) {
     const std::string jpeg = Service<platform::Images>().EncodeJpeg(Renderer::Capture());
     return platform::MultipartPost(uri,
                                    {{"level", std::to_string(level)},
@@ -20,8 +27,6 @@ platform::HttpRequest UploadOf(const std::string& uri, int level, bool isDev, co
                                     {"app_name_abbrev", appName}},
                                    {{"screenshot", "screenshot.jpg", "image/jpeg", jpeg}});
 }
-
-}  // namespace
 
 Routine ScreenCaptureAndSend::RecordFrame(std::string uri, int level, bool isDev, std::string appName,
                                           Action<bool> onComplete) {
@@ -47,8 +52,7 @@ void ScreenCaptureAndSend::Capture() {
     const auto remind = [](bool) {
         Log::Info("결과에 따라 재시도 또는 목록 따로 뒀다가 다시 보낼 수 있도록 해주세요. ");
     };
-    StartRoutine(RecordFrame(Service<platform::Settings>().Get("tool_server_url") + UploadPath, Level, true,
-                             "qxr", remind));
+    StartRoutine(RecordFrame(UploadUrl(), Level, true, "qxr", remind));
 }
 
 SOLVANTA_COMPONENT(ScreenCaptureAndSend);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/scene/Component.h"
+#include "platform/Http.h"
 
 namespace solvanta {
 
@@ -12,6 +13,12 @@ class ScreenCaptureAndSend : public Component {
 public:
     // Stopping the routine cancels the upload.
     Routine RecordFrame(std::string uri, int level, bool isDev, std::string appName, Action<bool> onComplete);
+
+    // The tool server's address for pictures, from the settings.
+    static std::string UploadUrl();
+    // A form holding a picture of the screen as it was last drawn.
+    static platform::HttpRequest UploadOf(const std::string& uri, int level, bool isDev,
+                                          const std::string& appName);
 
 private:
     void OnEnable() override;
