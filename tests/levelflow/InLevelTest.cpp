@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/audio/AudioController.h"
 #include "framework/popup/PopupManager.h"
 #include "levelflow/LevelFlowTest.h"
@@ -42,6 +44,23 @@ TEST_F(InLevel, AMissingItemIsBoughtArmedAndPutAway) {
         "tap ItemBar/PunchGun \n expect-text ArmedPunchGun 3 \n wait 0.5 \n tap-at -800 -480 \n expect-gone "
         "ArmedPunchGun 1");
     EXPECT_EQ(Level().GetSelectedItem(), ITEM_TYPE::NONE);
+    ExpectServerAgrees();
+}
+
+// The bar, the record and the server each hear of the use; the move counter does not.
+TEST_F(InLevel, ASpentItemLeavesTheBarAndReachesTheServer) {
+    Arrive(QuietLevel);
+    Play();
+    const int owned = Player().GetItemCount(Good::PunchGun);
+    ASSERT_GT(owned, 0);
+    Drive(
+        "tap ItemBar/PunchGun \n expect ArmedPunchGun \n wait 0.5 \n tap-cell 0 3 \n expect-gone "
+        "ArmedPunchGun 1");
+    Drive(fmt::format("expect-text ItemBar/PunchGun {}", owned - 1));
+
+    EXPECT_EQ(Level().GetMoveCount(), Moves);
+    EXPECT_EQ(Player().GetItemCount(Good::PunchGun), owned - 1);
+    EXPECT_EQ(Sent("/item/use").size(), 1u);
     ExpectServerAgrees();
 }
 
