@@ -27,6 +27,7 @@ TEST_F(DailyReward, ThreeViewsPayThreeRewardsAndRenewTheNextDay) {
     EXPECT_EQ(Player().coin, coins + 50);
     EXPECT_EQ(Player().GetItemCount(Good::Rocket), rockets + 1);
     EXPECT_EQ(Player().cash, jewels + 10);
+    ExpectTopBarShowsHoldings();
 
     ExpectSameAfterLogin();
     EXPECT_FALSE(Event().IsDailyRewardADAvailable());

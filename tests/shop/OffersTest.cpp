@@ -185,6 +185,7 @@ TEST_P(TroubledPurchase, PaysNothingWhenCancelledOrRefusedAndOnceWhenItsReportIs
     Drive("wait 0.2 \n network off");
     ExpectEnd(GetParam().staysOpen);
     EXPECT_EQ(Player().cash, jewels + GetParam().jewels);
+    ExpectTopBarShowsHoldings();
     EXPECT_EQ(Server().GetAccount().payCount, 0);
 
     Network().ClearFaults();

@@ -33,6 +33,7 @@ TEST_F(Sale, ThreeStepsOpenTheBonusBoxAndEachPaysOnce) {
         "tap PopupSale/Close \n await-lobby \n tap SaleButton \n tap Collect \n tap Collect \n expect-gone "
         "PopupSale");
     EXPECT_EQ(Player().coin, coins + 200 + PopupSale::BonusCoins);
+    ExpectTopBarShowsHoldings();
     EXPECT_EQ(Network().Log("/ev_sale/").size(), 2u);
     Drive("expect-gone SaleButton");
     ExpectSameAfterLogin();

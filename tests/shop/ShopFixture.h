@@ -1,6 +1,8 @@
 // A lobby in which every offer is open, and the means to see what a purchase did.
 #pragma once
 
+#include <fmt/format.h>
+
 #include "engine/Engine.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/ui/UILoadingBlocker.h"
@@ -81,6 +83,13 @@ protected:
         EXPECT_EQ(Player().pay_count, payCountBefore + 1);
         events.insert(events.begin(), {"IAP_REQUEST", "IAP_SUCCESS"});
         EXPECT_EQ(TakePurchaseEvents(), events);
+        ExpectTopBarShowsHoldings();
+    }
+
+    // Once the jewels and coins have flown in, the top bar counts what the player holds.
+    void ExpectTopBarShowsHoldings() {
+        Drive(fmt::format("expect-text TopBar/Jewels {} \n expect-text TopBar/Coins {}", Player().cash,
+                          Player().coin));
     }
 
     // The server works out each grant by itself, and a login replaces what the game has counted.
