@@ -87,6 +87,21 @@ TEST_F(PopupStack, ADeferredPlayInIsDroppedWhenThePopupIsNoLongerCurrent) {
     Drive("tap C/Ok \n tap B/Ok \n tap A/Ok");
 }
 
+// A lobby hint would otherwise show through the backdrop, on top of the popup's own buttons.
+TEST_F(PopupStack, AHintFadesOutUnderAPopupAndBackOnceTheLastHasClosed) {
+    Drive("show lobby/decor/Caption");
+    const Ref<Object> hint = FindObject("Caption");
+    ShowAndSettle("A");
+    ShowAndSettle("B");
+    EXPECT_EQ(hint->alpha, 0);
+    Drive("tap B/Ok");
+    Wait(1);
+    EXPECT_EQ(hint->alpha, 0) << "back before the last popup has gone";
+    Drive("tap A/Ok");
+    Wait(1);
+    EXPECT_EQ(hint->alpha, 1);
+}
+
 TEST_F(PopupStack, OnlyThePopupOnScreenCloses) {
     const auto a = ShowAndSettle("A");
     const auto b = ShowAndSettle("B");
