@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <random>
+#include <sstream>
 
 #include "app/WindowIcon.h"
 #include "engine/assets/Assets.h"
@@ -43,6 +44,20 @@ void CheckWritable(Files& files) {
     }
 }
 
+// The build lists what it ships. A damaged installation is named now, not when the game first reaches for
+// the missing file.
+void CheckShipped(const Files& files) {
+    const Path listing = files.Shipped() / "files.txt";
+    const std::optional<std::string> names = files.Read(listing);
+    if (!names)
+        throw AssetError(fmt::format("Cannot read {}: the game is not installed whole", listing.string()));
+    std::istringstream lines(*names);
+    for (std::string name; std::getline(lines, name);) {
+        if (!name.empty() && !files.Exists(files.Shipped() / name))
+            throw AssetError(fmt::format("{} is missing", (files.Shipped() / name).string()));
+    }
+}
+
 // Faults are reported from inside the handler that caught them.
 bool IsHandlingAssetError() {
     try {
@@ -67,6 +82,7 @@ Application::Application(AppOptions chosen)
     : options(std::move(chosen)), folders(Folders::Locate(options.dataDir)) {
     if (options.shareFolder) folders.shipped = *options.shareFolder;
     files = std::make_shared<Files>(folders);
+    if (!options.headless) CheckShipped(*files);
     LoadSettings();
     CheckWritable(*files);
     if (options.headless) {

@@ -52,5 +52,13 @@ spoil art/ui-0.png 'no picture'
 expect ui-0.png "${data[@]}" --scene ExitStage
 spoil fonts/ExtraBold.otf
 expect ExtraBold "${data[@]}" --scene ExitStage
+spoil text/framework.csv
+expect text/framework.csv "${data[@]}"
+spoil sound/sfx_pop.wav
+expect sfx_pop.wav "${data[@]}"
+spoil files.txt
+expect files.txt "${data[@]}"
+spoil sound/BGM_Title.ogg 'no sound'
+expect BGM_Title.ogg "${data[@]}"
 
 exit $failed

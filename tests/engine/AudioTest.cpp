@@ -1,4 +1,5 @@
 #include "engine/BareEngine.h"
+#include "engine/assets/Assets.h"
 
 namespace solvanta::test {
 namespace {
@@ -29,6 +30,10 @@ TEST_F(Sounds, AnEffectPlaysAtItsCategorysVolumeClampedToFull) {
     EXPECT_EQ(audio->TakeCalls(), "");
     EXPECT_EQ(TakeTrace(), "");
     EXPECT_THAT(std::exchange(faults, {}), testing::ElementsAre("Missing sound \"sfx_nothing\""));
+
+    audio->unreadable = {"sfx_pop.wav", "BGM_Title.ogg"};
+    EXPECT_THROW(AudioController::Play(Pop), AssetError);
+    EXPECT_THROW(AudioController::PlayMusic(TitleMusic), AssetError);
 }
 
 TEST_F(Sounds, ALoopingEffectPlaysOnceUntilStoppedEvenWithoutADevice) {

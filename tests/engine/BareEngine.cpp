@@ -14,8 +14,9 @@ struct TraceText {
 
 }  // namespace
 
-void RecordingAudio::PlayEffect(const platform::Path& file, float volume, bool loop) {
+bool RecordingAudio::PlayEffect(const platform::Path& file, float volume, bool loop) {
     calls.push_back(fmt::format("effect {} {}{}", file.filename().string(), volume, loop ? " loop" : ""));
+    return !unreadable.contains(file.filename().string());
 }
 
 void RecordingAudio::SetEffectVolume(const platform::Path& file, float volume) {
@@ -26,9 +27,10 @@ void RecordingAudio::StopEffect(const platform::Path& file) {
     calls.push_back("stop " + file.filename().string());
 }
 
-void RecordingAudio::PlayMusic(const platform::Path& file, float volume, bool loop, double startSeconds) {
+bool RecordingAudio::PlayMusic(const platform::Path& file, float volume, bool loop, double startSeconds) {
     calls.push_back(fmt::format("music {} {} from {}{}", file.filename().string(), volume, startSeconds,
                                 loop ? " loop" : ""));
+    return !unreadable.contains(file.filename().string());
 }
 
 void RecordingAudio::SetMusicVolume(float volume) {

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/Prelude.h"
 #include "platform/Audio.h"
 #include "support/Folders.h"
@@ -12,12 +14,15 @@ namespace solvanta::test {
 // A silent sound device that writes down what it is asked: "effect sfx_pop.wav 0.5", "stop-music".
 class RecordingAudio : public platform::Audio {
 public:
-    void PlayEffect(const platform::Path& file, float volume, bool loop) override;
+    bool PlayEffect(const platform::Path& file, float volume, bool loop) override;
     void SetEffectVolume(const platform::Path& file, float volume) override;
     void StopEffect(const platform::Path& file) override;
-    void PlayMusic(const platform::Path& file, float volume, bool loop, double startSeconds) override;
+    bool PlayMusic(const platform::Path& file, float volume, bool loop, double startSeconds) override;
     void SetMusicVolume(float volume) override;
     void StopMusic() override;
+
+    // Files by name that the device cannot read.
+    std::set<std::string> unreadable;
 
     // The calls since the last time, only those that mention the text when one is given.
     std::string TakeCalls(std::string_view about = "");

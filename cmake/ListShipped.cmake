@@ -1,0 +1,7 @@
+# Run as a script with SHARE set: writes SHARE/files.txt, the list of every shipped file, by which the game
+# tells a damaged installation at once rather than when it first reaches for the missing file.
+file(GLOB_RECURSE shipped LIST_DIRECTORIES false RELATIVE ${SHARE} ${SHARE}/*)
+list(REMOVE_ITEM shipped files.txt)
+list(SORT shipped)
+list(JOIN shipped "\n" listing)
+file(CONFIGURE OUTPUT ${SHARE}/files.txt CONTENT "${listing}\n" @ONLY)
