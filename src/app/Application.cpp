@@ -195,7 +195,13 @@ void Application::LoadSettings() {
 }
 
 void Application::StartStandInServer() {
-    server = std::make_unique<standin::Server>(*clock, standin::Server::DataFolder(folders), folders.shipped);
+    const Path data = standin::Server::DataFolder(folders);
+    try {
+        server = std::make_unique<standin::Server>(*clock, data, folders.shipped);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            fmt::format("The stand-in server cannot use {}: {}", data.string(), error.what()));
+    }
     if (options.headless) {
         memoryHttp = std::make_shared<standin::MemoryHttp>(*server, *clock);
         server->Configure(*settings, standin::MemoryHttp::Address);

@@ -38,6 +38,9 @@ expect absent.json "${data[@]}" --settings "$work/absent.json"
 echo '{"offline": ' >"$work/broken.json"
 expect broken.json "${data[@]}" --settings "$work/broken.json"
 expect broken.json/saves --data-dir "$work/broken.json/saves"
+mkdir -p "$work/spoilt/standin"
+echo 'no database' >"$work/spoilt/standin/server.sqlite"
+expect spoilt/standin --data-dir "$work/spoilt"
 (
     unset SDL_VIDEODRIVER DISPLAY WAYLAND_DISPLAY
     expect display "${data[@]}"
