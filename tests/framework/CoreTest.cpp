@@ -5,6 +5,7 @@
 #include "framework/core/Singleton.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/SignalManager.h"
+#include "framework/log/CrashManager.h"
 #include "framework/log/Filelogger.h"
 #include "framework/log/TLog.h"
 #include "framework/text/LocalizationText.h"
@@ -62,6 +63,17 @@ TEST_F(Framework, OnlyErrorsReachTheErrorFile) {
     EXPECT_THAT(text, StartsWith("20250304 12:00:00.000 grave\n"));
     EXPECT_THAT(text, HasSubstr("solvanta-tests+0x")) << "the stack trace";
     EXPECT_THAT(text, HasSubstr("\n1280x720 "));
+    EXPECT_THAT(text, HasSubstr("\n\n Scene Stage, "));
+}
+
+TEST_F(Framework, OfUnhandledExceptionsOnlyThePlainKindIsWrittenDown) {
+    CrashManager::OnUnhandledException({});
+    CrashManager::OnUnhandledException(std::make_exception_ptr(std::runtime_error("derived")));
+    CrashManager::OnUnhandledException(std::make_exception_ptr(42));
+    CrashManager::OnUnhandledException(std::make_exception_ptr(std::exception()));
+    const std::string text = *Service<platform::Files>().Read(Filelogger::PathForTempLogFile("error.txt"));
+    EXPECT_THAT(text, StartsWith("20250304 12:00:00.000 std.exception\n"));
+    EXPECT_THAT(text, testing::Not(HasSubstr("derived")));
     EXPECT_THAT(text, HasSubstr("\n\n Scene Stage, "));
 }
 
