@@ -43,6 +43,8 @@ TEST_F(Effects, APoolHandsOutItsOldestLiveCopyAndGrows) {
     EXPECT_EQ(ObjectPool::Spawn(spinner, {5, 6}, parent), stored[1]);
     EXPECT_TRUE(stored[1]->IsActive());
     EXPECT_EQ(stored[1]->WorldPosition(), Vec2(105, 6));
+    EXPECT_EQ(ObjectPool::GetSpawned(spinner, {parent}), ObjectPool::Instances{stored[1]});
+    EXPECT_EQ(ObjectPool::GetSpawned(spinner, {parent}, true), (ObjectPool::Instances{parent, stored[1]}));
 }
 
 TEST_F(Effects, RecyclingWhatHasNoPoolDestroysIt) {
