@@ -56,6 +56,17 @@ TEST_F(Framework, TheNewestLoggerDecidesForAll) {
     EXPECT_EQ(CountLogged("TWGFramework.TLog: {braces}"), 1);
 }
 
+TEST_F(Framework, ALineLoggedWhileALineIsHeardIsDropped) {
+    Log::Written().Add(Always([](const LogLine& line) {
+        if (line.message == "first") Log::Error("echo");
+    }));
+    Log::Error("first");
+    EXPECT_EQ(CountLogged("first"), 1);
+    EXPECT_EQ(CountLogged("echo"), 0);
+    const std::string text = *Service<platform::Files>().Read(Filelogger::PathForTempLogFile("error.txt"));
+    EXPECT_THAT(text, testing::Not(HasSubstr("echo")));
+}
+
 TEST_F(Framework, OnlyErrorsReachTheErrorFile) {
     Log::Warning("mild");
     Log::Error("grave");
