@@ -3,6 +3,7 @@
 #include "framework/pooling/ObjectPool.h"
 #include "framework/pooling/UIEffectPlayer.h"
 #include "framework/popup/PopupTween.h"
+#include "framework/render/CurlEf.h"
 #include "framework/render/TWSortingGroup.h"
 #include "framework/tween/BezierMoveTween.h"
 #include "framework/tween/Follower.h"
@@ -208,6 +209,28 @@ TEST_F(Effects, ASortingGroupReachesDescendantsButNotItself) {
     EXPECT_EQ(leaf->Self().layer, Layer::Effects);
     EXPECT_EQ(leaf->Self().order, 4);
     EXPECT_FALSE(group->Self().order);
+}
+
+TEST_F(Effects, APageCurlFollowsItsCornerOnlyWhileItPointsIntoTheFirstQuarter) {
+    const auto curl = At({300, 300})->Add<CurlEf>();
+    curl->pos = {10, 20};
+    curl->front = Object::Create("Front", curl->Self());
+    curl->mask = Object::Create("Mask", curl->Self());
+    curl->gradOutter = Object::Create("Shade", curl->Self());
+
+    curl->front->position = {-1, 1};
+    Driver().Step();
+    EXPECT_EQ(curl->Self().WorldPosition(), Vec2(10, 20));
+    EXPECT_EQ(curl->mask->WorldPosition(), Vec2(10, 20)) << "a corner at 135 degrees moves nothing";
+
+    curl->front->position = {100, 100};
+    Driver().Step();
+    EXPECT_NEAR(curl->front->rotation, -90, 0.01);
+    EXPECT_LT(glm::distance(curl->mask->WorldPosition(), Vec2(60, 70)), 0.01f);
+    EXPECT_NEAR(curl->mask->rotation, -45, 0.01);
+    EXPECT_LT(glm::distance(curl->gradOutter->WorldPosition(), Vec2(60, 70)), 0.01f);
+    EXPECT_NEAR(curl->gradOutter->rotation, 45, 0.01);
+    EXPECT_EQ(curl->Self().rotation, 0);
 }
 
 }  // namespace
