@@ -52,6 +52,11 @@ TEST_F(SceneSwitch, RequestsForTheCurrentSceneOrDuringASwitchAreDropped) {
     Drive("expect-scene _2_Lobby \n wait 0.5 \n expect Lobby 0 \n expect-gone Login 0");
     EXPECT_EQ(SceneController::ThisSceneName(), _2_Lobby);
     EXPECT_EQ(CountTopBars(), 1);
+
+    Driver().Step();
+    SceneController::SwitchScene(_1_Login);
+    EXPECT_TRUE(SceneController::IsSwitching()) << "a switch right after another is taken";
+    Drive("expect-scene _1_Login \n expect Login 0");
 }
 
 TEST_F(SceneSwitch, ALoadCanBeHeldBack) {
