@@ -7,6 +7,7 @@
 #include "framework/events/SignalManager.h"
 #include "framework/log/CrashManager.h"
 #include "framework/log/Filelogger.h"
+#include "framework/log/KVFComponent.h"
 #include "framework/log/TLog.h"
 #include "framework/text/LocalizationText.h"
 #include "framework/ui/UIFSM.h"
@@ -65,6 +66,35 @@ TEST_F(Framework, ALineLoggedWhileALineIsHeardIsDropped) {
     EXPECT_EQ(CountLogged("echo"), 0);
     const std::string text = *Service<platform::Files>().Read(Filelogger::PathForTempLogFile("error.txt"));
     EXPECT_THAT(text, testing::Not(HasSubstr("echo")));
+}
+
+struct Scene : KVFComponent {};
+
+TEST_F(Framework, AComponentLoggerAlwaysWritesButStillSwitchesTheLog) {
+    const Ref<Scene> scene = Object::Create("Scene")->Add<Scene>();
+    scene->Log("made");
+    scene->InitLog("Login", false);
+    scene->LogError("lost");
+    const TLog other("Other", true);
+    scene->Log("{0} {1}", "heard", 2);
+    EXPECT_EQ(CountLogged("test.Scene: made"), 1);
+    EXPECT_EQ(CountLogged("lost"), 0);
+    EXPECT_EQ(CountLogged("Login: heard 2"), 1);
+}
+
+TEST_F(Framework, WholeFilesLiveInThePersistentFolderAndDebugTextInTheErrorFile) {
+    EXPECT_EQ(Filelogger::LoadFileFromDocument("never.dat"), "");
+    Filelogger::SaveFileToDocument("first", "queue.dat");
+    Filelogger::SaveFileToDocument("second", "queue.dat");
+    EXPECT_EQ(Filelogger::LoadFileFromDocument("queue.dat"), "second");
+
+    const Ref<CrashManager> catcher = FindOfType<CrashManager>();
+    ASSERT_TRUE(catcher);
+    const RoutineHandle sending = catcher->StartRoutine(catcher->SendDebugMessageToServer("debug text"));
+    const std::string text = *Service<platform::Files>().Read(Filelogger::PathForTempLogFile("error.txt"));
+    EXPECT_EQ(text, "20250304 12:00:00.000 debug text\n");
+    Drive("wait 0.1");
+    EXPECT_FALSE(sending.IsRunning());
 }
 
 TEST_F(Framework, OnlyErrorsReachTheErrorFile) {

@@ -1,6 +1,8 @@
 #include "drive/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Atlas.h"
+#include "engine/ui/Text.h"
+#include "framework/log/CrashManager.h"
 #include "framework/popup/ErrorPopup.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/ui/BackButtonHandler.h"
@@ -148,6 +150,21 @@ TEST_F(PopupStack, ClearingDestroysPopupsWithoutTellingThem) {
     EXPECT_FALSE(b || c || PopupManager::AreThereActivePopups());
     EXPECT_EQ(Shade(), 0);
     EXPECT_EQ(closed, "");
+}
+
+TEST_F(PopupStack, AnErrorDropsTheWaitingPopupsAndComesNext) {
+    const auto a = ShowAndSettle("A");
+    const auto b = ShowAndSettle("B");
+    CrashManager::ErrorPostPorcess("Something broke");
+    Wait(1);
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(IsSeen(b));
+    EXPECT_EQ(CountPlayed(OpenSound), 2) << "the error popup waits";
+
+    Drive("tap B/Ok \n expect ErrorPopup");
+    const Ref<Object> message = FindObject("ErrorPopup/Message");
+    EXPECT_EQ(message->Get<Text>()->GetText(), "Something broke");
+    EXPECT_EQ(closed, "B");
 }
 
 using BackKey = PopupStack;
