@@ -44,6 +44,8 @@ expect spoilt/standin --data-dir "$work/spoilt"
 (
     unset SDL_VIDEODRIVER DISPLAY WAYLAND_DISPLAY
     expect display "${data[@]}"
+    unset XDG_RUNTIME_DIR
+    expect display "${data[@]}"
     exit $failed
 ) || failed=1
 
