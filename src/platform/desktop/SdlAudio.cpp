@@ -1,5 +1,7 @@
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "platform/desktop/Sdl.h"
@@ -151,6 +153,10 @@ private:
 }  // namespace
 
 std::shared_ptr<Audio> OpenAudio() {
+    // Without sound cards ALSA has nothing to offer but complaints on the terminal; a sound server may
+    // still play.
+    if (!std::getenv("SDL_AUDIODRIVER") && !std::filesystem::exists("/dev/snd"))
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_shared<Audio>();
     if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0)
         return std::make_shared<SdlAudio>();
