@@ -65,5 +65,9 @@ spoil files.txt
 expect files.txt "${data[@]}"
 spoil sound/BGM_Title.ogg 'no sound'
 expect BGM_Title.ogg "${data[@]}"
+spoil sound/sounds.xml '<Sounds'
+expect sounds.xml "${data[@]}"
+spoil text/framework.csv '"unclosed'
+expect framework.csv "${data[@]}"
 
 exit $failed
