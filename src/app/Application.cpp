@@ -192,6 +192,7 @@ void Application::LoadSettings() {
     if (options.settingsFile) settings->LoadFile(*options.settingsFile);
     settings->LoadEnvironment();
     for (const auto& [key, value] : options.settings) settings->Set(key, value);
+    settings->CheckAddresses();
 }
 
 void Application::StartStandInServer() {

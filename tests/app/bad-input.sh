@@ -37,6 +37,8 @@ install_copy
 expect absent.json "${data[@]}" --settings "$work/absent.json"
 echo '{"offline": ' >"$work/broken.json"
 expect broken.json "${data[@]}" --settings "$work/broken.json"
+echo '{"server_url": "http://game.example"}' >"$work/plain.json"
+expect server_url "${data[@]}" --settings "$work/plain.json"
 expect broken.json/saves --data-dir "$work/broken.json/saves"
 mkdir -p "$work/spoilt/standin"
 echo 'no database' >"$work/spoilt/standin/server.sqlite"
