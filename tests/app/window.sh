@@ -24,7 +24,7 @@ fi
 wait $pid
 
 # SIGTERM ends a run as closing the window does: the game saves what it has still to send, and exits cleanly.
-rm -rf "$data"/*
+rm -rf "${data:?}"/*
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" &
 pid=$!
 timeout 60 xdotool search --sync --onlyvisible --name 'Solvanta Life' >/dev/null
