@@ -200,6 +200,19 @@ TEST_F(BackKey, LeavesAFullScreenPopupAloneWhichStillCatchesEveryTap) {
     EXPECT_FALSE(popup);
 }
 
+TEST_F(BackKey, APressWhileAPopupWaitsSpendsThatPopupsActionOnARefusal) {
+    ShowAndSettle("A");
+    Show("B", Queued);
+    Drive("watch-back-key \n back \n wait 1");
+    EXPECT_EQ(CountLogged(Refusal), 1);
+    EXPECT_EQ(closed, "");
+
+    Drive("back \n wait 1 \n expect B \n back \n wait 1");
+    EXPECT_EQ(closed, "A") << "B came without a back-key action";
+    Drive("tap B/Ok \n wait 1");
+    EXPECT_EQ(closed, "AB");
+}
+
 struct Window : Tracked {
     void First() { calls += "1"; }
     void Second() { calls += "2"; }
