@@ -40,6 +40,10 @@ expect broken.json "${data[@]}" --settings "$work/broken.json"
 echo '{"server_url": "http://game.example"}' >"$work/plain.json"
 expect server_url "${data[@]}" --settings "$work/plain.json"
 expect broken.json/saves --data-dir "$work/broken.json/saves"
+if ((EUID != 0)); then # Folder permissions do not bind root.
+    mkdir -p "$work/locked" && chmod 555 "$work/locked"
+    expect locked --data-dir "$work/locked"
+fi
 mkdir -p "$work/spoilt/standin"
 echo 'no database' >"$work/spoilt/standin/server.sqlite"
 expect spoilt/standin --data-dir "$work/spoilt"
