@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <fmt/format.h>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -53,8 +54,10 @@ void CheckShipped(const Files& files) {
         throw AssetError(fmt::format("Cannot read {}: the game is not installed whole", listing.string()));
     std::istringstream lines(*names);
     for (std::string name; std::getline(lines, name);) {
-        if (!name.empty() && !files.Exists(files.Shipped() / name))
-            throw AssetError(fmt::format("{} is missing", (files.Shipped() / name).string()));
+        if (name.empty()) continue;
+        const Path path = files.Shipped() / name;
+        if (!files.Exists(path)) throw AssetError(fmt::format("{} is missing", path.string()));
+        if (!std::ifstream(path)) throw AssetError(fmt::format("{} cannot be read", path.string()));
     }
 }
 
