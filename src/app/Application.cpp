@@ -1,7 +1,9 @@
 #include "app/Application.h"
 
 #include <fmt/format.h>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "app/WindowIcon.h"
 #include "engine/assets/Assets.h"
@@ -43,6 +45,22 @@ void CheckWritable(Files& files) {
     }
 }
 
+// The build lists what it ships. A damaged installation is named now, not when the game first reaches for
+// the missing file.
+void CheckShipped(const Files& files) {
+    const Path listing = files.Shipped() / "files.txt";
+    const std::optional<std::string> names = files.Read(listing);
+    if (!names)
+        throw AssetError(fmt::format("Cannot read {}: the game is not installed whole", listing.string()));
+    std::istringstream lines(*names);
+    for (std::string name; std::getline(lines, name);) {
+        if (name.empty()) continue;
+        const Path path = files.Shipped() / name;
+        if (!files.Exists(path)) throw AssetError(fmt::format("{} is missing", path.string()));
+        if (!std::ifstream(path)) throw AssetError(fmt::format("{} cannot be read", path.string()));
+    }
+}
+
 // Faults are reported from inside the handler that caught them.
 bool IsHandlingAssetError() {
     try {
@@ -67,6 +85,7 @@ Application::Application(AppOptions chosen)
     : options(std::move(chosen)), folders(Folders::Locate(options.dataDir)) {
     if (options.shareFolder) folders.shipped = *options.shareFolder;
     files = std::make_shared<Files>(folders);
+    if (!options.headless) CheckShipped(*files);
     LoadSettings();
     CheckWritable(*files);
     if (options.headless) {
@@ -176,10 +195,17 @@ void Application::LoadSettings() {
     if (options.settingsFile) settings->LoadFile(*options.settingsFile);
     settings->LoadEnvironment();
     for (const auto& [key, value] : options.settings) settings->Set(key, value);
+    settings->CheckAddresses();
 }
 
 void Application::StartStandInServer() {
-    server = std::make_unique<standin::Server>(*clock, standin::Server::DataFolder(folders), folders.shipped);
+    const Path data = standin::Server::DataFolder(folders);
+    try {
+        server = std::make_unique<standin::Server>(*clock, data, folders.shipped);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            fmt::format("The stand-in server cannot use {}: {}", data.string(), error.what()));
+    }
     if (options.headless) {
         memoryHttp = std::make_shared<standin::MemoryHttp>(*server, *clock);
         server->Configure(*settings, standin::MemoryHttp::Address);

@@ -8,15 +8,18 @@
 
 namespace solvanta::platform {
 
-// The base class is the silent device, for machines without sound. Volumes run from 0 to 1.
+// The base class is the silent device, for machines without sound. Volumes run from 0 to 1. Playing answers
+// false for a file that the device cannot read.
 class Audio : public Service {
 public:
-    virtual void PlayEffect(const Path& /*file*/, float /*volume*/, bool /*loop*/) {}
+    virtual bool PlayEffect(const Path& /*file*/, float /*volume*/, bool /*loop*/) { return true; }
     virtual void SetEffectVolume(const Path& /*file*/, float /*volume*/) {}
     virtual void StopEffect(const Path& /*file*/) {}
     virtual bool IsEffectPlaying(const Path& /*file*/) const { return false; }
 
-    virtual void PlayMusic(const Path& /*file*/, float /*volume*/, bool /*loop*/, double /*startSeconds*/) {}
+    virtual bool PlayMusic(const Path& /*file*/, float /*volume*/, bool /*loop*/, double /*startSeconds*/) {
+        return true;
+    }
     virtual void SetMusicVolume(float /*volume*/) {}
     virtual void StopMusic() {}
     virtual bool IsMusicPlaying() const { return false; }

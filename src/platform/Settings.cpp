@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/Json.h"
+#include "platform/Url.h"
 
 namespace solvanta::platform {
 
@@ -71,6 +72,17 @@ int Settings::GetInt(std::string_view key, int fallback) const {
 
 void Settings::SetIfAbsent(std::string key, std::string value) {
     if (!Has(key)) Set(std::move(key), std::move(value));
+}
+
+void Settings::CheckAddresses() const {
+    for (const auto& [key, value] : values) {
+        if (!key.ends_with("_url") || value.empty()) continue;
+        const bool secure = IsWebUrl(value) && value.starts_with("https://");
+        if (!secure && !IsLoopbackUrl(value)) {
+            throw SettingsError(fmt::format(
+                "The setting \"{}\" must be an https address, or an http one on this machine", key));
+        }
+    }
 }
 
 }  // namespace solvanta::platform

@@ -35,6 +35,10 @@ public:
     void Set(std::string key, std::string value) { values[std::move(key)] = std::move(value); }
     void SetIfAbsent(std::string key, std::string value);
 
+    // Throws SettingsError unless every key that ends in "_url" holds an https address, or an http one on
+    // this machine: the game would refuse to talk to anything else, and had better say so at once.
+    void CheckAddresses() const;
+
 private:
     std::map<std::string, std::string, std::less<>> values;
 };

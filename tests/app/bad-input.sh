@@ -37,9 +37,20 @@ install_copy
 expect absent.json "${data[@]}" --settings "$work/absent.json"
 echo '{"offline": ' >"$work/broken.json"
 expect broken.json "${data[@]}" --settings "$work/broken.json"
+echo '{"server_url": "http://game.example"}' >"$work/plain.json"
+expect server_url "${data[@]}" --settings "$work/plain.json"
 expect broken.json/saves --data-dir "$work/broken.json/saves"
+if ((EUID != 0)); then # Folder permissions do not bind root.
+    mkdir -p "$work/locked" && chmod 555 "$work/locked"
+    expect locked --data-dir "$work/locked"
+fi
+mkdir -p "$work/spoilt/standin"
+echo 'no database' >"$work/spoilt/standin/server.sqlite"
+expect spoilt/standin --data-dir "$work/spoilt"
 (
     unset SDL_VIDEODRIVER DISPLAY WAYLAND_DISPLAY
+    expect display "${data[@]}"
+    unset XDG_RUNTIME_DIR
     expect display "${data[@]}"
     exit $failed
 ) || failed=1
@@ -52,5 +63,17 @@ spoil art/ui-0.png 'no picture'
 expect ui-0.png "${data[@]}" --scene ExitStage
 spoil fonts/ExtraBold.otf
 expect ExtraBold "${data[@]}" --scene ExitStage
+spoil text/framework.csv
+expect text/framework.csv "${data[@]}"
+spoil sound/sfx_pop.wav
+expect sfx_pop.wav "${data[@]}"
+spoil files.txt
+expect files.txt "${data[@]}"
+spoil sound/BGM_Title.ogg 'no sound'
+expect BGM_Title.ogg "${data[@]}"
+spoil sound/sounds.xml '<Sounds'
+expect sounds.xml "${data[@]}"
+spoil text/framework.csv '"unclosed'
+expect framework.csv "${data[@]}"
 
 exit $failed

@@ -15,10 +15,23 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Solvanta Life' |
 for _ in $(seq 100); do
     xdotool windowmove "$window" 0 0 windowsize "$window" 960 720 mousemove 385 520 click 1 2>/dev/null || true
     sleep 0.3
-    if ! kill -0 $pid 2>/dev/null; then
-        wait $pid
-        exit
-    fi
+    if ! kill -0 $pid 2>/dev/null; then break; fi
 done
-echo "The click did not end the game" >&2
-exit 1
+if kill -0 $pid 2>/dev/null; then
+    echo "The click did not end the game" >&2
+    exit 1
+fi
+wait $pid
+
+# SIGTERM ends a run as closing the window does: the game saves what it has still to send, and exits cleanly.
+rm -rf "${data:?}"/*
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" &
+pid=$!
+timeout 60 xdotool search --sync --onlyvisible --name 'Solvanta Life' >/dev/null
+sleep 2
+kill -TERM $pid
+wait $pid
+if [[ ! -f $data/MustSendMessages.dat ]]; then
+    echo "The game did not save when it was terminated" >&2
+    exit 1
+fi

@@ -1,5 +1,7 @@
 #include "engine/BareEngine.h"
 
+#include <fmt/format.h>
+
 #include "platform/ManualClock.h"
 #include "platform/desktop/SdlServices.h"
 
@@ -12,6 +14,39 @@ struct TraceText {
 
 }  // namespace
 
+bool RecordingAudio::PlayEffect(const platform::Path& file, float volume, bool loop) {
+    calls.push_back(fmt::format("effect {} {}{}", file.filename().string(), volume, loop ? " loop" : ""));
+    return !unreadable.contains(file.filename().string());
+}
+
+void RecordingAudio::SetEffectVolume(const platform::Path& file, float volume) {
+    calls.push_back(fmt::format("volume {} {}", file.filename().string(), volume));
+}
+
+void RecordingAudio::StopEffect(const platform::Path& file) {
+    calls.push_back("stop " + file.filename().string());
+}
+
+bool RecordingAudio::PlayMusic(const platform::Path& file, float volume, bool loop, double startSeconds) {
+    calls.push_back(fmt::format("music {} {} from {}{}", file.filename().string(), volume, startSeconds,
+                                loop ? " loop" : ""));
+    return !unreadable.contains(file.filename().string());
+}
+
+void RecordingAudio::SetMusicVolume(float volume) {
+    calls.push_back(fmt::format("music-volume {}", volume));
+}
+
+void RecordingAudio::StopMusic() {
+    calls.push_back("stop-music");
+}
+
+std::string RecordingAudio::TakeCalls(std::string_view about) {
+    std::vector<std::string> taken = std::exchange(calls, {});
+    std::erase_if(taken, [about](const std::string& call) { return call.find(about) == std::string::npos; });
+    return fmt::format("{}", fmt::join(taken, ", "));
+}
+
 BareEngine::BareEngine() {
     for (const char* shipped : {"art", "fonts", "sound"}) {
         std::filesystem::create_directory_symlink(ShareFolder() / shipped, folder.Path() / shipped);
@@ -19,7 +54,7 @@ BareEngine::BareEngine() {
     platform::Services services;
     services.Add<platform::Files>(platform::Folders{folder.Path(), folder.Path(), folder.Path()});
     services.Add<platform::Clock, platform::ManualClock>(platform::TimePoint());
-    services.Add<platform::Audio>();
+    services.Add<platform::Audio>(std::shared_ptr<platform::Audio>(audio));
     services.Add(platform::OpenOffscreenDisplay(480, 270));
     services.Add(platform::MakeImages());
     services.Add(platform::MakeFonts());

@@ -71,6 +71,15 @@ TEST_F(Routines, AStepThatStopsItsOwnRoutineRunsToItsNextWait) {
     }
 }
 
+TEST_F(Routines, NoneStartsOnAnInactiveObject) {
+    runner->Self().SetActive(false);
+    const RoutineHandle handle = runner->StartRoutine(runner->Nest({}));
+    runner->Self().SetActive(true);
+    Step(3);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(TakeTrace(), "");
+}
+
 TEST_F(Routines, AnExceptionEndsOnlyItsOwnRoutine) {
     runner->StartRoutine(runner->Nest([] { throw std::runtime_error("broken"); }));
     runner->StartRoutine(runner->Say("other", 0));

@@ -10,15 +10,17 @@ class HookProbe : public Component {
 public:
     bool tracesFrames = false;
     bool throws = false;
+    std::string tag;  // Shows in the create hook, which therefore sees the template's fields.
 
     void Bind(Binder& bind) override {
         bind.Field("tracesFrames", tracesFrames);
         bind.Field("throws", throws);
+        bind.Optional("tag", tag);
     }
     void Ping() { Say("ping"); }
 
 private:
-    void OnCreate() override { Say("create"); }
+    void OnCreate() override { Say(tag.empty() ? "create" : "create:" + tag); }
     void OnEnable() override { Say("enable"); }
     void Start() override { Say("start"); }
     void OnDisable() override { Say("disable"); }
@@ -32,7 +34,7 @@ private:
         if (throws) throw std::runtime_error(hook);
         if (tracesFrames) Say(hook);
     }
-    void Say(const char* hook) { Trace(Self().name + "." + hook); }
+    void Say(const std::string& hook) { Trace(Self().name + "." + hook); }
 };
 SOLVANTA_COMPONENT(HookProbe);
 
@@ -53,11 +55,11 @@ TEST_F(SceneTree, HandlesEmptyAtTheFramesEndAndNeverComeBack) {
 
 TEST_F(SceneTree, HooksRunInOrderAndStartOnlyOnce) {
     WriteAsset("scenes/one", R"(<Scene>
-        <Object name="a"><HookProbe/><Object name="hidden" active="false"><HookProbe/></Object></Object>
+        <Object name="a"><HookProbe tag="set"/><Object name="hidden" active="false"><HookProbe/></Object></Object>
         <Object name="b"><HookProbe/></Object></Scene>)");
     Scenes::Load("one");
     Step();
-    EXPECT_EQ(TakeTrace(), "a.create a.enable b.create b.enable a.start b.start");
+    EXPECT_EQ(TakeTrace(), "a.create:set a.enable b.create b.enable a.start b.start");
     EXPECT_EQ(FindAllOfType<HookProbe>().size(), 2u);
 
     const Ref<Object> b = FindObject("b");

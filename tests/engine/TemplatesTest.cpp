@@ -83,6 +83,8 @@ TEST_F(TemplateFiles, AMistakeIsNamedAndLeavesNothingBehind) {
 TEST(TextFormats, CsvAndUtf8SurviveAwkwardInput) {
     EXPECT_EQ(ParseCsv("\xef\xbb\xbfKey,English\r\n\r\na,\"x, \"\"y\"\"\nz\"\nb,\nc,\"open"),
               (std::vector<CsvRow>{{"Key", "English"}, {"a", "x, \"y\"\nz"}, {"b", ""}, {"c", "open"}}));
+    EXPECT_EQ(ParseWholeCsv("a,\"x\"\"\"\n"), (std::vector<CsvRow>{{"a", "x\""}}));
+    EXPECT_THROW(ParseWholeCsv("a,b\nc,\"open"), std::invalid_argument);
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé종😀")), "aé종😀");
     EXPECT_EQ(DecodeUtf8("\x80z\xe2\x82"), U"\ufffdz\ufffd");
 }

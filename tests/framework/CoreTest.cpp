@@ -5,7 +5,9 @@
 #include "framework/core/Singleton.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/events/SignalManager.h"
+#include "framework/log/CrashManager.h"
 #include "framework/log/Filelogger.h"
+#include "framework/log/KVFComponent.h"
 #include "framework/log/TLog.h"
 #include "framework/text/LocalizationText.h"
 #include "framework/ui/UIFSM.h"
@@ -55,6 +57,46 @@ TEST_F(Framework, TheNewestLoggerDecidesForAll) {
     EXPECT_EQ(CountLogged("TWGFramework.TLog: {braces}"), 1);
 }
 
+TEST_F(Framework, ALineLoggedWhileALineIsHeardIsDropped) {
+    Log::Written().Add(Always([](const LogLine& line) {
+        if (line.message == "first") Log::Error("echo");
+    }));
+    Log::Error("first");
+    EXPECT_EQ(CountLogged("first"), 1);
+    EXPECT_EQ(CountLogged("echo"), 0);
+    const std::string text = *Service<platform::Files>().Read(Filelogger::PathForTempLogFile("error.txt"));
+    EXPECT_THAT(text, testing::Not(HasSubstr("echo")));
+}
+
+struct Scene : KVFComponent {};
+
+TEST_F(Framework, AComponentLoggerAlwaysWritesButStillSwitchesTheLog) {
+    const Ref<Scene> scene = Object::Create("Scene")->Add<Scene>();
+    scene->Log("made");
+    scene->InitLog("Login", false);
+    scene->LogError("lost");
+    const TLog other("Other", true);
+    scene->Log("{0} {1}", "heard", 2);
+    EXPECT_EQ(CountLogged("test.Scene: made"), 1);
+    EXPECT_EQ(CountLogged("lost"), 0);
+    EXPECT_EQ(CountLogged("Login: heard 2"), 1);
+}
+
+TEST_F(Framework, WholeFilesLiveInThePersistentFolderAndDebugTextInTheErrorFile) {
+    EXPECT_EQ(Filelogger::LoadFileFromDocument("never.dat"), "");
+    Filelogger::SaveFileToDocument("first", "queue.dat");
+    Filelogger::SaveFileToDocument("second", "queue.dat");
+    EXPECT_EQ(Filelogger::LoadFileFromDocument("queue.dat"), "second");
+
+    const Ref<CrashManager> catcher = FindOfType<CrashManager>();
+    ASSERT_TRUE(catcher);
+    const RoutineHandle sending = catcher->StartRoutine(catcher->SendDebugMessageToServer("debug text"));
+    const std::string text = *Service<platform::Files>().Read(Filelogger::PathForTempLogFile("error.txt"));
+    EXPECT_EQ(text, "20250304 12:00:00.000 debug text\n");
+    Drive("wait 0.1");
+    EXPECT_FALSE(sending.IsRunning());
+}
+
 TEST_F(Framework, OnlyErrorsReachTheErrorFile) {
     Log::Warning("mild");
     Log::Error("grave");
@@ -62,6 +104,17 @@ TEST_F(Framework, OnlyErrorsReachTheErrorFile) {
     EXPECT_THAT(text, StartsWith("20250304 12:00:00.000 grave\n"));
     EXPECT_THAT(text, HasSubstr("solvanta-tests+0x")) << "the stack trace";
     EXPECT_THAT(text, HasSubstr("\n1280x720 "));
+    EXPECT_THAT(text, HasSubstr("\n\n Scene Stage, "));
+}
+
+TEST_F(Framework, OfUnhandledExceptionsOnlyThePlainKindIsWrittenDown) {
+    CrashManager::OnUnhandledException({});
+    CrashManager::OnUnhandledException(std::make_exception_ptr(std::runtime_error("derived")));
+    CrashManager::OnUnhandledException(std::make_exception_ptr(42));
+    CrashManager::OnUnhandledException(std::make_exception_ptr(std::exception()));
+    const std::string text = *Service<platform::Files>().Read(Filelogger::PathForTempLogFile("error.txt"));
+    EXPECT_THAT(text, StartsWith("20250304 12:00:00.000 std.exception\n"));
+    EXPECT_THAT(text, testing::Not(HasSubstr("derived")));
     EXPECT_THAT(text, HasSubstr("\n\n Scene Stage, "));
 }
 

@@ -2,11 +2,14 @@
 #include "engine/ui/Text.h"
 #include "framework/pooling/ObjectPool.h"
 #include "framework/pooling/UIEffectPlayer.h"
+#include "framework/popup/PopupTween.h"
+#include "framework/render/CurlEf.h"
 #include "framework/render/TWSortingGroup.h"
 #include "framework/tween/BezierMoveTween.h"
 #include "framework/tween/Follower.h"
 #include "framework/tween/IconJumpTween.h"
 #include "framework/tween/NumberAutoCountEffect.h"
+#include "framework/ui/UIObjectWithEffectBase.h"
 #include "support/GameTest.h"
 
 namespace solvanta::test {
@@ -43,6 +46,8 @@ TEST_F(Effects, APoolHandsOutItsOldestLiveCopyAndGrows) {
     EXPECT_EQ(ObjectPool::Spawn(spinner, {5, 6}, parent), stored[1]);
     EXPECT_TRUE(stored[1]->IsActive());
     EXPECT_EQ(stored[1]->WorldPosition(), Vec2(105, 6));
+    EXPECT_EQ(ObjectPool::GetSpawned(spinner, {parent}), ObjectPool::Instances{stored[1]});
+    EXPECT_EQ(ObjectPool::GetSpawned(spinner, {parent}, true), (ObjectPool::Instances{parent, stored[1]}));
 }
 
 TEST_F(Effects, RecyclingWhatHasNoPoolDestroysIt) {
@@ -67,6 +72,72 @@ TEST_F(Effects, APooledEffectReturnsOnceWhetherStoppedOrPlayedOut) {
     player->PlayEffect(true);
     Wait(seconds + 0.1);
     EXPECT_EQ(ObjectPool::CountPooled(spinner), 1);
+}
+
+class EffectWindow : public UIObjectWithEffectBase {
+public:
+    Ref<UIEffectPlayer> MakeEffect() {
+        const auto player = Object::Create("Sparkle", Self())->Add<UIEffectPlayer>();
+        player->particle = player->Self().Add<ParticleSystem>();
+        return player;
+    }
+    void SetOpening(Ref<UIEffectPlayer> effect, Action<> end) {
+        openEffect = effect;
+        eventOpenAnimationEnd = std::move(end);
+    }
+};
+
+TEST_F(Effects, AWindowsLaterEffectTakesOverAndItsBounceSettles) {
+    const auto window = At({})->Add<EffectWindow>();
+    const auto first = window->MakeEffect();
+    const auto second = window->MakeEffect();
+    const float seconds = second->particle->Duration();
+    ASSERT_GT(seconds, 0);
+
+    window->PlayEffect({}, count);
+    EXPECT_EQ(completions, 1);
+    window->PlayEffect(first, Always([] { FAIL() << "the first effect was cut short"; }));
+    Wait(seconds / 2);
+    window->PlayEffect(second, count);
+    Wait(seconds - 0.1);
+    EXPECT_EQ(completions, 1);
+    Wait(0.2);
+    EXPECT_EQ(completions, 2);
+
+    window->SetOpening({}, count);
+    window->Self().scale = Vec2(3);
+    window->UIOpen();
+    EXPECT_EQ(completions, 3) << "the open animation's end runs at once";
+    Wait(0.1);
+    EXPECT_NE(window->Self().scale, Vec2(1));
+    Wait(0.3);
+    EXPECT_EQ(window->Self().scale, Vec2(1));
+}
+
+TEST_F(Effects, AStagedPopupUnfoldsPartByPartAndFoldsAway) {
+    const auto staged = At({})->Add<PopupTween>();
+    for (Ref<Object>* part : {&staged->MainBG, &staged->UITop, &staged->UiMid, &staged->UIBot,
+                              &staged->CharFemale, &staged->CharMale}) {
+        *part = Object::Create("Part", staged->Self());
+    }
+    staged->ShowPopup(count);
+    EXPECT_EQ(staged->UiMid->scale, Vec2(0.01f));
+    EXPECT_EQ(staged->CharMale->position.y, -ScreenExtent.y);
+    Wait(0.35);
+    EXPECT_EQ(completions, 0);
+    Wait(0.1);
+    EXPECT_EQ(completions, 1);
+    Wait(1);
+    for (const Ref<Object>& part : {staged->MainBG, staged->UITop, staged->UiMid, staged->UIBot})
+        EXPECT_EQ(part->scale, Vec2(1));
+    EXPECT_EQ(staged->CharFemale->position.y, 0);
+    EXPECT_EQ(staged->CharMale->position.y, 0);
+
+    staged->ClosePopup(count);
+    EXPECT_FALSE(staged->UiMid->IsActiveSelf());
+    Wait(0.5);
+    EXPECT_EQ(completions, 2);
+    EXPECT_NEAR(staged->MainBG->scale.y, 0, 0.001);
 }
 
 TEST_F(Effects, ABentMoveBulgesToTheChosenSide) {
@@ -138,6 +209,28 @@ TEST_F(Effects, ASortingGroupReachesDescendantsButNotItself) {
     EXPECT_EQ(leaf->Self().layer, Layer::Effects);
     EXPECT_EQ(leaf->Self().order, 4);
     EXPECT_FALSE(group->Self().order);
+}
+
+TEST_F(Effects, APageCurlFollowsItsCornerOnlyWhileItPointsIntoTheFirstQuarter) {
+    const auto curl = At({300, 300})->Add<CurlEf>();
+    curl->pos = {10, 20};
+    curl->front = Object::Create("Front", curl->Self());
+    curl->mask = Object::Create("Mask", curl->Self());
+    curl->gradOutter = Object::Create("Shade", curl->Self());
+
+    curl->front->position = {-1, 1};
+    Driver().Step();
+    EXPECT_EQ(curl->Self().WorldPosition(), Vec2(10, 20));
+    EXPECT_EQ(curl->mask->WorldPosition(), Vec2(10, 20)) << "a corner at 135 degrees moves nothing";
+
+    curl->front->position = {100, 100};
+    Driver().Step();
+    EXPECT_NEAR(curl->front->rotation, -90, 0.01);
+    EXPECT_LT(glm::distance(curl->mask->WorldPosition(), Vec2(60, 70)), 0.01f);
+    EXPECT_NEAR(curl->mask->rotation, -45, 0.01);
+    EXPECT_LT(glm::distance(curl->gradOutter->WorldPosition(), Vec2(60, 70)), 0.01f);
+    EXPECT_NEAR(curl->gradOutter->rotation, 45, 0.01);
+    EXPECT_EQ(curl->Self().rotation, 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "drive/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Atlas.h"
+#include "engine/ui/Text.h"
+#include "framework/log/CrashManager.h"
 #include "framework/popup/ErrorPopup.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/ui/BackButtonHandler.h"
@@ -165,6 +167,21 @@ TEST_F(PopupStack, ClearingDestroysPopupsWithoutTellingThem) {
     EXPECT_EQ(closed, "");
 }
 
+TEST_F(PopupStack, AnErrorDropsTheWaitingPopupsAndComesNext) {
+    const auto a = ShowAndSettle("A");
+    const auto b = ShowAndSettle("B");
+    CrashManager::ErrorPostPorcess("Something broke");
+    Wait(1);
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(IsSeen(b));
+    EXPECT_EQ(CountPlayed(OpenSound), 2) << "the error popup waits";
+
+    Drive("tap B/Ok \n expect ErrorPopup");
+    const Ref<Object> message = FindObject("ErrorPopup/Message");
+    EXPECT_EQ(message->Get<Text>()->GetText(), "Something broke");
+    EXPECT_EQ(closed, "B");
+}
+
 using BackKey = PopupStack;
 
 TEST_F(BackKey, ClosesTheNewestPopupUnlessBlockedOrJustPressed) {
@@ -196,6 +213,19 @@ TEST_F(BackKey, LeavesAFullScreenPopupAloneWhichStillCatchesEveryTap) {
     popup->Close();
     Wait(0.1);
     EXPECT_FALSE(popup);
+}
+
+TEST_F(BackKey, APressWhileAPopupWaitsSpendsThatPopupsActionOnARefusal) {
+    ShowAndSettle("A");
+    Show("B", Queued);
+    Drive("watch-back-key \n back \n wait 1");
+    EXPECT_EQ(CountLogged(Refusal), 1);
+    EXPECT_EQ(closed, "");
+
+    Drive("back \n wait 1 \n expect B \n back \n wait 1");
+    EXPECT_EQ(closed, "A") << "B came without a back-key action";
+    Drive("tap B/Ok \n wait 1");
+    EXPECT_EQ(closed, "AB");
 }
 
 struct Window : Tracked {

@@ -1,5 +1,7 @@
 #include "framework/scene/SceneController.h"
 
+#include "framework/core/DoNotDestroyObjects.h"
+
 #include <fstream>
 
 #include "engine/scene/Object.h"
@@ -50,6 +52,11 @@ TEST_F(SceneSwitch, RequestsForTheCurrentSceneOrDuringASwitchAreDropped) {
     Drive("expect-scene _2_Lobby \n wait 0.5 \n expect Lobby 0 \n expect-gone Login 0");
     EXPECT_EQ(SceneController::ThisSceneName(), _2_Lobby);
     EXPECT_EQ(CountTopBars(), 1);
+
+    Driver().Step();
+    SceneController::SwitchScene(_1_Login);
+    EXPECT_TRUE(SceneController::IsSwitching()) << "a switch right after another is taken";
+    Drive("expect-scene _1_Login \n expect Login 0");
 }
 
 TEST_F(SceneSwitch, ALoadCanBeHeldBack) {
@@ -79,6 +86,25 @@ TEST_F(SceneSwitch, ARestartInTheLoginSceneLoadsItAgain) {
     EXPECT_FALSE(old || shown || waiting);
     EXPECT_EQ(CountTopBars(), 1);
     EXPECT_EQ(CountLogged("RemoveAllEvents 2"), 1);
+}
+
+TEST_F(SceneSwitch, ARestartSparesOnlyTheRootsNamedForTheFirstScene) {
+    std::map<std::string, Ref<Object>> roots;
+    for (const char* name : {"DoNotDestroyObjects", "DoNotDestroyObjects_Init", "DoNotDestroyObjects_Initial",
+                             "Init_DoNotDestroyObjects"}) {
+        roots[name] = Object::Create(name);
+        roots[name]->Add<DoNotDestroyObjects>();
+    }
+    roots["Kept"] = Object::Create("Kept");
+    roots["Kept"]->Add<DontDestroy>();
+    Wait(0.1);
+    SceneController::ResetAndRestartGame();
+    EXPECT_FALSE(roots["DoNotDestroyObjects"] || roots["Init_DoNotDestroyObjects"]);
+    EXPECT_TRUE(roots["DoNotDestroyObjects_Init"] && roots["DoNotDestroyObjects_Initial"] && roots["Kept"]);
+    EXPECT_EQ(CountLogged("Init_DoNotDestroyObjects"), 1);
+
+    Drive("expect-scene _1_Login");
+    EXPECT_TRUE(roots["Kept"]) << "it lasts across scenes";
 }
 
 TEST_F(SceneSwitch, ARestartAtAnyStepOfASwitchEndsInOneFreshLoginScene) {

@@ -35,6 +35,27 @@ TEST_F(StoredValues, ABrokenSettingsFileIsNamedButNotQuoted) {
                 ThrowsMessage<SettingsError>(AllOf(HasSubstr("settings.json"), Not(HasSubstr("hunter2")))));
 }
 
+TEST_F(StoredValues, AnAddressMustBeSecureUnlessItIsOnThisMachine) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://game.example/api", true},
+        {"http://127.0.0.1:8080", true},
+        {"http://localhost", true},
+        {"http://game.example", false},
+        {"5", false},
+        {"ftp://127.0.0.1", false},
+        {"https://game .example", false},
+    };
+    for (const auto& [address, accepted] : cases) {
+        settings.Set("server_url", address);
+        settings.Set("mail_host", "smtp.example");
+        if (accepted) {
+            EXPECT_NO_THROW(settings.CheckAddresses()) << address;
+        } else {
+            EXPECT_THROW(settings.CheckAddresses(), SettingsError) << address;
+        }
+    }
+}
+
 TEST_F(StoredValues, PreferencesOutlastTheRun) {
     {
         Preferences preferences(files);

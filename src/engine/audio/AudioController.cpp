@@ -54,6 +54,11 @@ platform::Audio& Device() {
     return Service<platform::Audio>();
 }
 
+// A sound that is listed but cannot be read is a damaged installation.
+void CheckReadable(bool readable, const Sound& sound) {
+    if (!readable) throw AssetError(sound.file.string() + " is no sound");
+}
+
 float Clamped(float volume) {
     return std::clamp(volume, 0.f, 1.f);
 }
@@ -76,7 +81,7 @@ void AudioController::Play(std::string_view id, float volume) {
     if (std::exchange(sound->looping, sound->loop)) return;
 
     sound->requestedVolume = Clamped(volume);
-    Device().PlayEffect(sound->file, VolumeOf(*sound), sound->loop);
+    CheckReadable(Device().PlayEffect(sound->file, VolumeOf(*sound), sound->loop), *sound);
     Played()(std::string(id));
 }
 
@@ -107,7 +112,7 @@ void AudioController::PlayMusic(std::string_view id, float volume, float delay, 
     mixer.music = sound;
     sound->requestedVolume = Clamped(volume);
     const Action<> begin = Always([sound, startTime, name = std::string(id)] {
-        Device().PlayMusic(sound->file, VolumeOf(*sound), sound->loop, startTime);
+        CheckReadable(Device().PlayMusic(sound->file, VolumeOf(*sound), sound->loop, startTime), *sound);
         Played()(name);
     });
     if (delay > 0) {

@@ -1,10 +1,12 @@
 #include "engine/text/Csv.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace solvanta {
+namespace {
 
-std::vector<CsvRow> ParseCsv(std::string_view text) {
+std::vector<CsvRow> Parse(std::string_view text, bool& quoted) {
     constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
 
@@ -15,7 +17,7 @@ std::vector<CsvRow> ParseCsv(std::string_view text) {
         row = CsvRow(1);
     };
 
-    bool quoted = false;
+    quoted = false;
     for (size_t at = 0; at < text.size(); ++at) {
         const char character = text[at];
         if (character == '\r') continue;
@@ -32,6 +34,20 @@ std::vector<CsvRow> ParseCsv(std::string_view text) {
         }
     }
     endRow();
+    return rows;
+}
+
+}  // namespace
+
+std::vector<CsvRow> ParseCsv(std::string_view text) {
+    bool unclosed = false;
+    return Parse(text, unclosed);
+}
+
+std::vector<CsvRow> ParseWholeCsv(std::string_view text) {
+    bool unclosed = false;
+    std::vector<CsvRow> rows = Parse(text, unclosed);
+    if (unclosed) throw std::invalid_argument("a quoted field is never closed");
     return rows;
 }
 

@@ -17,12 +17,19 @@ std::string WithLineBreaks(std::string text) {
 struct Tables {
     using Terms = std::map<std::string, std::string, std::less<>>;
 
+    // The shipped tables must be whole; a downloaded one is taken as far as it goes.
     Tables() {
-        for (const std::string& name : Assets::Names("text")) Import(Assets::Read("text/" + name + ".csv"));
+        for (const std::string& name : Assets::Names("text")) {
+            const std::string path = "text/" + name + ".csv";
+            try {
+                Import(ParseWholeCsv(Assets::Read(path)));
+            } catch (const std::invalid_argument& error) {
+                throw AssetError(path + ": " + error.what());
+            }
+        }
     }
 
-    int Import(std::string_view csv) {
-        const std::vector<CsvRow> rows = ParseCsv(csv);
+    int Import(const std::vector<CsvRow>& rows) {
         int taken = 0;
         for (size_t index = 1; index < rows.size(); ++index) {
             const CsvRow& row = rows[index];
@@ -42,7 +49,7 @@ struct Tables {
 }  // namespace
 
 int Localization::Import(std::string_view csv) {
-    return RunState<Tables>().Import(csv);
+    return RunState<Tables>().Import(ParseCsv(csv));
 }
 
 void Localization::SetLanguage(std::string language) {

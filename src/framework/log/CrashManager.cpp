@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "data/state/DefineValues.h"
 #include "engine/Engine.h"
 #include "engine/assets/Binder.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/Scenes.h"
 #include "framework/log/Filelogger.h"
 #include "framework/popup/ErrorPopup.h"
@@ -31,7 +34,31 @@ std::string DeviceBlock() {
            fmt::format(" Scene {}, {} Version {}\n\n", Scenes::ActiveName(), Engine::Name, Engine::Version);
 }
 
+// Every catcher that lives writes every entry.
+struct Catchers {
+    std::vector<Ref<CrashManager>> all;
+};
+
+[[noreturn]] void Terminate() {
+    CrashManager::OnUnhandledException(std::current_exception());
+    std::abort();
+}
+
 }  // namespace
+
+void CrashManager::OnUnhandledException(std::exception_ptr unhandled) {
+    if (!unhandled) return;
+    try {
+        std::rethrow_exception(unhandled);
+    } catch (const std::exception& error) {
+        if (typeid(error) != typeid(std::exception)) return;
+        for (const Ref<CrashManager>& catcher : RunState<Catchers>().all) {
+            if (catcher) Guarded([&] { catcher->CaptureLog({LogType::Exception, TypeName(typeid(error))}); });
+        }
+    } catch (...) {
+        // Not an exception of ours to describe.
+    }
+}
 
 void CrashManager::ErrorPostPorcess(const std::string& sMessage) {
     PopupManager::ClearStackWithoutAnimation();
@@ -46,6 +73,10 @@ Routine CrashManager::SendDebugMessageToServer(std::string debugText) {
 
 void CrashManager::OnCreate() {
     Log::Written().Add({this, &CrashManager::CaptureLog});
+    auto& catchers = RunState<Catchers>().all;
+    std::erase(catchers, nullptr);
+    catchers.emplace_back(this);
+    std::set_terminate(Terminate);
 }
 
 void CrashManager::CaptureLog(const LogLine& line) {

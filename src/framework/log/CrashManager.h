@@ -1,6 +1,7 @@
 // Copies every error and exception of the log to the error file, with a description of the device.
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,10 @@ public:
 
     // Despite the name, the text only goes to the error file.
     Routine SendDebugMessageToServer(std::string debugText);
+
+    // What ends the process unhandled. Only a plain std::exception is written down here: the other kinds
+    // have reached the error file through the log already, where the engine caught them.
+    static void OnUnhandledException(std::exception_ptr unhandled);
 
 protected:
     void OnCreate() override;

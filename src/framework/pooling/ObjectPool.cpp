@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "framework/core/SceneInstance.h"
+#include "platform/CallStack.h"
 
 namespace solvanta::TWGFramework::Pooling {
 
@@ -87,7 +88,8 @@ int ObjectPool::CountAllPooled() {
     return count;
 }
 
-ObjectPool::Instances ObjectPool::GetPooled(const Template& source, Instances list) {
+ObjectPool::Instances ObjectPool::GetPooled(const Template& source, Instances list, bool appendList) {
+    if (!appendList) list.clear();
     const auto& pools = Instance()->pooledObjects;
     if (!pools.contains(source)) return list;
     for (const Ref<Object>& instance : pools.at(source)) {
@@ -96,7 +98,8 @@ ObjectPool::Instances ObjectPool::GetPooled(const Template& source, Instances li
     return list;
 }
 
-ObjectPool::Instances ObjectPool::GetSpawned(const Template& source, Instances list) {
+ObjectPool::Instances ObjectPool::GetSpawned(const Template& source, Instances list, bool appendList) {
+    if (!appendList) list.clear();
     for (const Loan& loan : Instance()->spawnedObjects) {
         if (loan.instance && loan.source == source) list.push_back(loan.instance);
     }
@@ -130,7 +133,7 @@ void ObjectPoolExtensions::RecycleAll(const Template& source) {
     try {
         ObjectPool::RecycleAll(source);
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("---->{0} : {1}", error.what(), source.Name()));
+        Log::Error(fmt::format("---->{0} : {1}", error.what(), fmt::join(platform::CallStack(), "\n")));
     }
 }
 

@@ -46,9 +46,9 @@ public:
     static int CountSpawned(const Template& source) { return static_cast<int>(GetSpawned(source).size()); }
     static int CountAllPooled();
 
-    // These add to the list that they are given.
-    static Instances GetPooled(const Template& source, Instances list = {});
-    static Instances GetSpawned(const Template& source, Instances list = {});
+    // These fill the list that they are given, emptied first unless appendList is set.
+    static Instances GetPooled(const Template& source, Instances list = {}, bool appendList = false);
+    static Instances GetSpawned(const Template& source, Instances list = {}, bool appendList = false);
 
     static void DestroyPooled(const Template& source);
     static void DestroyAll(const Template& source);

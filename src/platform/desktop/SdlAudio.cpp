@@ -1,5 +1,7 @@
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "platform/desktop/Sdl.h"
@@ -54,12 +56,12 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void PlayEffect(const Path& file, float volume, bool loop) override {
+    bool PlayEffect(const Path& file, float volume, bool loop) override {
         const auto [entry, isNew] = effects.try_emplace(file);
         Effect& effect = entry->second;
         if (isNew) effect.samples.reset(Mix_LoadWAV(file.c_str()));
-        if (!effect.samples) return;
-        if (!loop && (paused || SDL_GetTicks64() < effect.startedAt + RetriggerMilliseconds)) return;
+        if (!effect.samples) return false;
+        if (!loop && (paused || SDL_GetTicks64() < effect.startedAt + RetriggerMilliseconds)) return true;
 
         const std::vector<int> voices = VoicesOf(file);
         const int channel = voices.size() < MaxVoicesPerEffect ? -1 : voices[effect.plays % voices.size()];
@@ -68,6 +70,7 @@ public:
         effect.startedAt = SDL_GetTicks64();
         ++effect.plays;
         if (paused) Mix_Pause(-1);
+        return true;
     }
 
     void SetEffectVolume(const Path& file, float volume) override {
@@ -80,13 +83,14 @@ public:
 
     bool IsEffectPlaying(const Path& file) const override { return !VoicesOf(file).empty(); }
 
-    void PlayMusic(const Path& file, float volume, bool loop, double startSeconds) override {
+    bool PlayMusic(const Path& file, float volume, bool loop, double startSeconds) override {
         StopMusic();
         music.reset(Mix_LoadMUS(file.c_str()));
+        if (!music) return false;
         SetMusicVolume(volume);
-        if (music)
-            Mix_FadeInMusicPos(music.get(), loop ? -1 : 1, loop ? MusicFadeMilliseconds : 0, startSeconds);
+        Mix_FadeInMusicPos(music.get(), loop ? -1 : 1, loop ? MusicFadeMilliseconds : 0, startSeconds);
         if (paused) Mix_PauseMusic();
+        return true;
     }
 
     void SetMusicVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
@@ -149,6 +153,10 @@ private:
 }  // namespace
 
 std::shared_ptr<Audio> OpenAudio() {
+    // Without sound cards ALSA has nothing to offer but complaints on the terminal; a sound server may
+    // still play.
+    if (!std::getenv("SDL_AUDIODRIVER") && !std::filesystem::exists("/dev/snd"))
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_shared<Audio>();
     if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0)
         return std::make_shared<SdlAudio>();

@@ -28,12 +28,21 @@ SDL_Rect ClipRect(const std::optional<DrawList::Clip>& clip, const SDL_Rect& vie
     return SDL_IntersectRect(&wanted, &view, &visible) ? visible : SDL_Rect{};
 }
 
+// Its socket lies in the runtime folder unless it is named in full. Asked all the same, its library would
+// only add a line of its own to the one that says why there is no window.
+bool IsWaylandOutOfReach() {
+    const char* socket = std::getenv("WAYLAND_DISPLAY");
+    return !std::getenv("XDG_RUNTIME_DIR") && !(socket && socket[0] == '/');
+}
+
 }  // namespace
 
 SdlCanvas::Video::Video(Kind kind) {
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen,dummy", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!std::getenv("SDL_VIDEODRIVER") && IsWaylandOutOfReach()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen,dummy");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
