@@ -1,5 +1,7 @@
 #include "data/DataManager.h"
 
+#include <utility>
+
 #include "data/CacheFile.h"
 #include "data/content/DownloadLanguageText.h"
 #include "data/player/BOOSTER_IID.h"
@@ -51,6 +53,7 @@ struct Hub {
     EPISODE_TYPE currentEnteredEpisodeType = EPISODE_TYPE::CAREER;
     bool isFirstLobbyOnThisSession = false;
     int isDataReady = 0;
+    bool isPreferencesChecked = false;
     TWGFramework::TLog myLog{"DataManager", true};
 };
 
@@ -111,7 +114,10 @@ EpisodeProgressBase& DataManager::EnteredEpisodeProgress() {
 
 void DataManager::Init() {
     Instance();
-    Records();
+    // The preferences were read before there was a log to name a damaged file in.
+    if (std::exchange(Records().isPreferencesChecked, true)) return;
+    if (const auto& setAside = Service<platform::Preferences>().SetAside())
+        Records().myLog.LogError("Unreadable preferences file is set aside : " + setAside->string());
 }
 
 void DataManager::InitAllData() {

@@ -51,7 +51,7 @@ public:
     static EpisodeProgressBase& EnteredEpisodeProgress();
     static int CurrentEpisodeCode() { return EnteredEpisodeProgress().currentEpisodeCode; }
 
-    // Makes the component that listens for focus and quit.
+    // Makes the component that listens for focus and quit, and names a preferences file that was set aside.
     static void Init();
 
     // A file that is missing, or unreadable and then set aside, gives way to the shipped default copy.
