@@ -130,7 +130,11 @@ void DataManager::InitAllData() {
     hub.userInfoContainer.Load();
     if (GetCAUID().empty()) UserInfo().SetCAUID(Service<platform::Preferences>().GetString(NewAccountKey));
     StatisticInfo().Init();
+    // A restart within the run reads the file again, which may be older than the sound switches.
+    const std::optional<LocalGameOption> switches =
+        hub.gameInfo.isPresent ? std::optional(LocalOption()) : std::nullopt;
     hub.gameInfo.Load();
+    if (switches) LocalOption() = *switches;
     hub.episodeProgress.Load();
     hub.specialEpisodeProgress.Load();
     hub.alteredDecorationItemSlotInfo.Load();
