@@ -1,5 +1,7 @@
 #include "data/DataManager.h"
 
+#include <utility>
+
 #include "data/CacheFile.h"
 #include "data/content/DownloadLanguageText.h"
 #include "data/player/BOOSTER_IID.h"
@@ -51,6 +53,7 @@ struct Hub {
     EPISODE_TYPE currentEnteredEpisodeType = EPISODE_TYPE::CAREER;
     bool isFirstLobbyOnThisSession = false;
     int isDataReady = 0;
+    bool isPreferencesChecked = false;
     TWGFramework::TLog myLog{"DataManager", true};
 };
 
@@ -111,7 +114,10 @@ EpisodeProgressBase& DataManager::EnteredEpisodeProgress() {
 
 void DataManager::Init() {
     Instance();
-    Records();
+    // The preferences were read before there was a log to name a damaged file in.
+    if (std::exchange(Records().isPreferencesChecked, true)) return;
+    if (const auto& setAside = Service<platform::Preferences>().SetAside())
+        Records().myLog.LogError("Unreadable preferences file is set aside : " + setAside->string());
 }
 
 void DataManager::InitAllData() {
@@ -124,7 +130,11 @@ void DataManager::InitAllData() {
     hub.userInfoContainer.Load();
     if (GetCAUID().empty()) UserInfo().SetCAUID(Service<platform::Preferences>().GetString(NewAccountKey));
     StatisticInfo().Init();
+    // A restart within the run reads the file again, which may be older than the sound switches.
+    const std::optional<LocalGameOption> switches =
+        hub.gameInfo.isPresent ? std::optional(LocalOption()) : std::nullopt;
     hub.gameInfo.Load();
+    if (switches) LocalOption() = *switches;
     hub.episodeProgress.Load();
     hub.specialEpisodeProgress.Load();
     hub.alteredDecorationItemSlotInfo.Load();

@@ -51,10 +51,11 @@ public:
     static EpisodeProgressBase& EnteredEpisodeProgress();
     static int CurrentEpisodeCode() { return EnteredEpisodeProgress().currentEpisodeCode; }
 
-    // Makes the component that listens for focus and quit.
+    // Makes the component that listens for focus and quit, and names a preferences file that was set aside.
     static void Init();
 
-    // A file that is missing, or unreadable and then set aside, gives way to the shipped default copy.
+    // A file that is missing, or unreadable and then set aside, gives way to the shipped default copy. The
+    // sound switches, once loaded, are the run's own and outlast a restart within it.
     static void InitAllData();
     static bool IsReady();
     static void Ready(DataManagerReadyFlag flag);

@@ -9,8 +9,14 @@ Preferences::Preferences(Files& files) : files(files), path(files.Persistent() /
     if (!text) return;
     if (std::optional<Json> stored = Json::Parse(*text); stored && stored->IsObject()) {
         values = std::move(*stored);
-    } else {
-        fmt::print(stderr, "{} is unreadable and starts afresh\n", path.string());
+        return;
+    }
+    // Kept for a look at what went wrong, and out of the way of the next save.
+    try {
+        files.Move(path, path.string() + ".unreadable");
+        setAside = path;
+    } catch (const FileError& error) {
+        fmt::print(stderr, "{} is unreadable and starts afresh: {}\n", path.string(), error.what());
     }
 }
 

@@ -1,6 +1,7 @@
 // Small values by key that outlast a run, kept in one file of the persistent folder.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,11 +32,16 @@ public:
     bool Save();
     void Poll() override;
 
+    // The file, when it could not be read at construction and was moved to its name plus ".unreadable". The
+    // game names it in its log, which does not yet exist then.
+    const std::optional<Path>& SetAside() const { return setAside; }
+
 private:
     void Set(std::string_view key, Json value);
 
     Files& files;
     Path path;
+    std::optional<Path> setAside;
     Json values = Json::Object();
     bool changed = false;
 };

@@ -132,6 +132,28 @@ TEST_F(Framework, AnOvergrownErrorFileTakesTheNextFreeNumber) {
     EXPECT_EQ(files.Read(log), "20250304 12:00:00.000 starts anew\n");
 }
 
+TEST_F(Framework, OnlyTheTwoNewestOvergrownErrorFilesAreKept) {
+    auto& files = Service<platform::Files>();
+    const platform::Path log = Filelogger::PathForTempLogFile("error.txt");
+    const auto aside = [&](int number) {
+        return platform::Path(fmt::format("{}.max{}", log.string(), number));
+    };
+    files.Append(aside(3), "from an earlier run");
+    files.Append(aside(7), "from a later run");
+    for (const char* entry : {"first", "second", "third"}) {
+        files.Append(log, "");
+        std::filesystem::resize_file(log, Filelogger::MaxFileSize + 1);
+        Filelogger::ErrorLog(entry);
+    }
+
+    std::vector<std::string> names;
+    for (const platform::Path& path : files.List(log.parent_path()))
+        names.push_back(path.filename().string());
+    EXPECT_THAT(names, testing::ElementsAre("error.txt", "error.txt.max10", "error.txt.max9"));
+    EXPECT_THAT(files.Read(aside(10)), testing::Optional(StartsWith("20250304 12:00:00.000 second\n")));
+    EXPECT_EQ(files.Read(log), "20250304 12:00:00.000 third\n");
+}
+
 struct Ear : Tracked {
     void Hear(const std::string& what) { heard += what + ";"; }
     std::string heard;

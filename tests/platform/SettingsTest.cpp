@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/DeviceId.h"
 #include "platform/Preferences.h"
 #include "support/Folders.h"
 
@@ -66,6 +67,47 @@ TEST_F(StoredValues, PreferencesOutlastTheRun) {
     const Preferences preferences(files);
     EXPECT_EQ(preferences.GetInt("count"), 3);
     EXPECT_EQ(preferences.GetString("gone", "fallback"), "fallback");
+}
+
+TEST_F(StoredValues, TheDeviceIdOutlivesDamageToEitherOfItsCopies) {
+    const Path stored = folder.Path() / "preferences.json";
+    const auto recall = [&] {
+        Preferences preferences(files);
+        return std::pair(DeviceId::Recall(files, preferences), preferences.SetAside().has_value());
+    };
+    const std::string id = recall().first;
+    ASSERT_EQ(id.size(), 32u);
+
+    struct Damage {
+        const char* name;
+        std::function<void()> apply;
+        bool isUnreadable = false;
+    };
+    const Damage damages[] = {
+        {"preferences cut to a third",
+         [&] { files.Write(stored, files.Read(stored)->substr(0, files.Size(stored) / 3)); }, true},
+        {"an id of the wrong type", [&] { files.Write(stored, R"({"DeviceUniqueID":12345,"count":2})"); }},
+        {"preferences lost", [&] { files.Remove(stored); }},
+        {"the copy lost", [&] { files.Remove(folder.Path() / "device_id.txt"); }},
+        {"the copy cut", [&] { files.Write(folder.Path() / "device_id.txt", id.substr(0, 10)); }},
+    };
+    for (const auto& [name, apply, isUnreadable] : damages) {
+        SCOPED_TRACE(name);
+        const std::string before = *files.Read(stored);
+        apply();
+        EXPECT_EQ(recall(), std::pair(id, isUnreadable));
+        if (isUnreadable) {
+            EXPECT_EQ(files.Read(stored.string() + ".unreadable"), before.substr(0, before.size() / 3));
+        }
+        // Both copies are whole again, for the next damage.
+        EXPECT_EQ(Preferences(files).GetString("DeviceUniqueID"), id);
+        EXPECT_EQ(files.Read(folder.Path() / "device_id.txt"), id);
+    }
+
+    const test::TempFolder another;
+    Files elsewhere{{{}, another.Path(), another.Path()}};
+    Preferences preferences(elsewhere);
+    EXPECT_NE(DeviceId::Recall(elsewhere, preferences), id) << "Another installation is another device.";
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // From the launch to the lobby, and the ways in which that can go wrong.
 
+#include <gmock/gmock.h>
+
 #include "data/player/BOOSTER_IID.h"
 #include "data/time/TimeManager.h"
 #include "engine/Engine.h"
+#include "framework/log/Filelogger.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "platform/Launcher.h"
 #include "startup/login/LoginScene.h"
@@ -127,6 +130,24 @@ TEST_F(Login, A401RestartsTheGameAtOnce) {
     EXPECT_FALSE(Shows("ErrorPopup"));
     Drive("lobby");
     EXPECT_EQ(Network().Log("/auth/login").size(), 2u);
+}
+
+TEST_F(Login, ADamagedPreferencesFileCostsNeitherTheAccountNorItsProgress) {
+    Drive("play-through 3 \n quit");
+    const standin::Account played = Server().GetAccount();
+    const platform::Path preferences = dataFolder.Path() / "preferences.json";
+    std::filesystem::resize_file(preferences, std::filesystem::file_size(preferences) / 3);
+
+    Launch();
+    Drive("login \n await-lobby");
+    const std::string errors = *Service<platform::Files>().Read(Filelogger::PathForTempLogFile("error.txt"));
+    EXPECT_THAT(errors,
+                testing::HasSubstr("Unreadable preferences file is set aside : " + preferences.string()));
+    EXPECT_TRUE(std::filesystem::exists(preferences.string() + ".unreadable"));
+    EXPECT_EQ(DataManager::GetCAUID(), played.id);
+    EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), 4);
+    EXPECT_EQ(CountLogged("PlayPrologueEffect"), 0);
+    EXPECT_EQ(Server().GetAccount().id, played.id) << "No account was made in its place.";
 }
 
 }  // namespace

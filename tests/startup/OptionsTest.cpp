@@ -47,6 +47,21 @@ TEST_F(Options, SoundSettingsSurviveARestart) {
     EXPECT_EQ(MusicAndEffects(), std::pair(1.f, 0.f));
 }
 
+TEST_F(Options, TheSwitchesAndWhatIsHeardHoldThroughARestartWithinTheRun) {
+    Drive("tap Sounds \n expect Sounds/Off");
+    Drive("tap Connect \n tap TestLogin/Accept \n expect Start");
+    EXPECT_EQ(MusicAndEffects(), std::pair(1.f, 0.f));
+    Drive("login \n await-lobby");
+    EXPECT_FALSE(DataManager::LocalOption().Option_SFX) << "The login reply keeps it.";
+    EXPECT_EQ(MusicAndEffects(), std::pair(1.f, 0.f));
+    Drive("tap Options \n expect Sounds/Off \n tap Sounds \n expect Sounds/On");
+
+    // Whatever the mixer was left with, the title plays what the switches say.
+    AudioController::SetCategoryVolume("SFX", 0);
+    Drive("tap Disconnect \n expect Start");
+    EXPECT_EQ(MusicAndEffects(), std::pair(1.f, 1.f));
+}
+
 TEST_F(Options, ConnectingAndDisconnectingRestartIntoTheRightAccount) {
     const auto account = [] {
         return std::pair(DataManager::GetCAUID(), DataManager::MyInfo().current_game_level);

@@ -2,15 +2,11 @@
 
 #include "data/Lookup.h"
 #include "engine/Engine.h"
-#include "platform/Hash.h"
-#include "platform/Preferences.h"
+#include "platform/DeviceId.h"
 #include "platform/Settings.h"
 
 namespace solvanta::DefineValues {
 namespace {
-
-constexpr const char* DeviceIdKey = "DeviceUniqueID";
-constexpr size_t DeviceIdBytes = 16;
 
 struct RunValues {
     int version = 0;
@@ -37,15 +33,8 @@ int ParseVersion(std::string_view text) {
 
 const std::string& DeviceUniqueID() {
     std::string& id = RunState<RunValues>().deviceID;
-    if (!id.empty()) return id;
-
-    auto& preferences = Service<platform::Preferences>();
-    id = preferences.GetString(DeviceIdKey);
-    if (id.empty()) {
-        id = platform::RandomHex(DeviceIdBytes);
-        preferences.SetString(DeviceIdKey, id);
-        preferences.Save();  // The account hangs on this id, so it is on the disk before it is on the wire.
-    }
+    if (id.empty())
+        id = platform::DeviceId::Recall(Service<platform::Files>(), Service<platform::Preferences>());
     return id;
 }
 

@@ -16,7 +16,7 @@ int ParseVersion(std::string_view text);
 
 constexpr const char* DeviceType = "android";
 
-// A random id, made on the first run and kept with the installation.
+// A random id, made on the first run and kept with the installation, twice over.
 const std::string& DeviceUniqueID();
 
 float& CanvasScaleFactor();

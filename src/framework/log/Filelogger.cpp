@@ -2,7 +2,10 @@
 
 #include <fmt/chrono.h>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "data/Lookup.h"
 #include "engine/Engine.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
@@ -17,17 +20,34 @@ namespace {
 constexpr std::string_view LogFolder = "Log";
 constexpr std::string_view DebugLogSuffix = "_DebugLog.txt";
 constexpr size_t DebugLogsKept = 10;
+constexpr size_t AsideCopiesKept = 2;
 
 std::tm Calendar(platform::TimePoint time) {
     return fmt::gmtime(std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count());
 }
 
+// The numbers of the copies of that log that were moved aside, in any run, from the oldest.
+std::vector<int> AsideNumbers(const Path& path) {
+    const std::string prefix = path.filename().string() + ".max";
+    std::vector<int> numbers;
+    for (const Path& entry : Service<Files>().List(path.parent_path())) {
+        const std::string name = entry.filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const std::optional<int> number = ParseInt(std::string_view(name).substr(prefix.size()));
+        if (number && *number >= 0) numbers.push_back(*number);
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+// A log that keeps failing would otherwise fill the disk, one full file at a time.
 void MoveAside(const Path& path) {
     auto& files = Service<Files>();
-    for (int number = 0;; ++number) {
-        const Path aside = fmt::format("{}.max{}", path.string(), number);
-        if (!files.Exists(aside)) return files.Move(path, aside);
-    }
+    const auto asideName = [&](int number) { return Path(fmt::format("{}.max{}", path.string(), number)); };
+    std::vector<int> numbers = AsideNumbers(path);
+    numbers.push_back(numbers.empty() ? 0 : numbers.back() + 1);
+    files.Move(path, asideName(numbers.back()));
+    for (size_t i = 0; i + AsideCopiesKept < numbers.size(); ++i) files.Remove(asideName(numbers[i]));
 }
 
 void AppendEntry(const Path& path, std::string_view logmsg) {

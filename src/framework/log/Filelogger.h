@@ -12,7 +12,8 @@ namespace solvanta::TWGFramework::Filelogger {
 
 inline constexpr std::string_view LogFileName = "error.txt";
 
-// A log that has outgrown this is moved aside, to NAME.max0, NAME.max1 and so on.
+// A log that has outgrown this is moved aside, to NAME.max0, NAME.max1 and so on, numbered on from the
+// highest copy of any run. Only the newest two copies are kept.
 inline constexpr uintmax_t MaxFileSize = 20'480'000;
 
 // Each appends one entry, stamped with the local time.

@@ -155,13 +155,11 @@ void LoginScene::UpdateDownloadingText(float progress) {
 Routine LoginScene::CoWaitingForReadyForSound() {
     while (!DataManager::IsReady()) co_await NextFrame();
 
+    // Both ways, since a restart within the run finds the volumes that the switches left.
     const LocalGameOption& option = DataManager::LocalOption();
-    if (!option.Option_SFX) AudioController::SetCategoryVolume(AudioController::EffectCategory, 0);
-    if (option.Option_BGM) {
-        AudioController::PlayMusic(DefineValues::BGM_Title);
-    } else {
-        AudioController::SetCategoryVolume(AudioController::MusicCategory, 0);
-    }
+    AudioController::SetCategoryVolume(AudioController::EffectCategory, option.Option_SFX ? 1 : 0);
+    AudioController::SetCategoryVolume(AudioController::MusicCategory, option.Option_BGM ? 1 : 0);
+    if (option.Option_BGM) AudioController::PlayMusic(DefineValues::BGM_Title);
     ShowCAUID();
 }
 

@@ -1,0 +1,49 @@
+#include "platform/DeviceId.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/Hash.h"
+
+namespace solvanta::platform::DeviceId {
+namespace {
+
+constexpr const char* PreferenceKey = "DeviceUniqueID";
+constexpr const char* CopyFileName = "device_id.txt";
+constexpr size_t IdBytes = 16;
+
+// Every id this game has made has this form, so anything else is a damaged copy.
+bool IsWellFormed(std::string_view id) {
+    return id.size() == 2 * IdBytes && std::ranges::all_of(id, [](char digit) {
+               return std::isxdigit(static_cast<unsigned char>(digit));
+           });
+}
+
+}  // namespace
+
+std::string Recall(Files& files, Preferences& preferences) {
+    const Path copy = files.Persistent() / CopyFileName;
+    const std::string kept = files.Read(copy).value_or("");
+    const std::string stored = preferences.GetString(PreferenceKey);
+
+    // The copy that is never rewritten wins: it holds the id that the account was made with.
+    const std::string id = IsWellFormed(kept) ? kept : IsWellFormed(stored) ? stored : RandomHex(IdBytes);
+
+    // The account hangs on this id, so it is on the disk before it is on the wire.
+    if (kept != id) {
+        try {
+            files.Write(copy, id);
+        } catch (const FileError& error) {
+            fmt::print(stderr, "{}\n", error.what());
+        }
+    }
+    if (stored != id) {
+        preferences.SetString(PreferenceKey, id);
+        preferences.Save();
+    }
+    return id;
+}
+
+}  // namespace solvanta::platform::DeviceId

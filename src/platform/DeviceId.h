@@ -1,0 +1,17 @@
+// The device's unique id, which the server ties the player's account to. It is made at the first start and
+// kept twice: under a key of the preferences, which are rewritten at every change, and in a file of its own
+// that is written once and then only read. Either copy restores the other, so a damaged or lost preferences
+// file leaves the device its account.
+#pragma once
+
+#include <string>
+
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+
+namespace solvanta::platform::DeviceId {
+
+// The id, with both copies of it on the disk as far as the disk allows. A new one only when neither holds it.
+std::string Recall(Files& files, Preferences& preferences);
+
+}  // namespace solvanta::platform::DeviceId
