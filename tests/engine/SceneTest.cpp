@@ -124,7 +124,7 @@ TEST_F(SceneTree, HooksRunInOrderAndStartOnlyOnce) {
     EXPECT_EQ(TakeTrace(), "a.quit b.quit");
 }
 
-TEST_F(SceneTree, WhatAFrameMakesTakesPartInEveryPhysicsStepFromTheNextOn) {
+TEST_F(SceneTree, ANewComponentTakesPartInEveryPhysicsStepAfterItWasMade) {
     using enum CounterMaker::From;
     constexpr int Frames = 12;
     constexpr std::array Names{"between frames", "in a frame hook", "in a routine", "after a physics step"};
