@@ -56,11 +56,12 @@ void Engine::Frame(double seconds) {
     ReadInput();
     PollServices();
     Scenes::ContinueLoading();
-    StepPhysics(seconds);
+    // Starts come first, so that what was made since the last frame takes part in all of its physics steps.
     world.RunStarts();
+    StepPhysics(seconds);
     world.RunHook(World::Hook::Update);
     routines.Wake(Routine::Wait::Time);
-    RunState<TweenPlayer>().Tick(seconds);
+    RunState<TweenPlayer>().Tick();
     world.RunHook(World::Hook::Animate);
     world.RunHook(World::Hook::LateUpdate);
     Draw();
@@ -120,11 +121,14 @@ void Engine::Draw() {
 }
 
 void Engine::StepPhysics(double seconds) {
+    World& world = RunState<World>();
     physicsBacklog += seconds;
     while (physicsBacklog + RoundingSlack >= Time::PhysicsStepSeconds) {
         physicsBacklog -= Time::PhysicsStepSeconds;
-        RunState<World>().RunHook(World::Hook::PhysicsUpdate);
+        world.RunHook(World::Hook::PhysicsUpdate);
         RunState<Scheduler>().Wake(Routine::Wait::PhysicsStep);
+        // What a step made takes part in the next one, and in this frame's hooks.
+        world.RunStarts();
     }
 }
 

@@ -24,7 +24,7 @@ public:
     static Engine& Current();
     platform::Services& Services() { return services; }
 
-    // Input, completions, physics steps, starts, frame hooks, routines, tweens and timers, animators, late
+    // Input, completions, starts, physics steps, frame hooks, routines, tweens and timers, animators, late
     // hooks, drawing, end-of-frame waits, destruction.
     void Frame(double seconds);
 

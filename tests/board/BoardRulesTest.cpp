@@ -146,6 +146,89 @@ TEST_F(BoardRules, ABoosterThatFindsItsCellTakenWaitsAgain) {
     EXPECT_EQ(FindOfType<FxOneTryBooster>()->Self().position, ItemQueuePosition());
 }
 
+// Counts, for each of its cells, the physics steps from the first in which the cell holds a falling block to
+// the one in which that block has landed.
+class LandingWatch : public Component {
+public:
+    explicit LandingWatch(std::vector<Coordi> cells) : cells(std::move(cells)), watched(this->cells.size()) {}
+
+    // The steps that each landing took, once all have landed.
+    std::optional<std::vector<int>> Landings() const {
+        std::vector<int> steps;
+        for (const Watched& cell : watched) {
+            if (!cell.landedIn) return {};
+            steps.push_back(*cell.landedIn);
+        }
+        return steps;
+    }
+
+    Routine Watch() {
+        while (true) {
+            co_await PhysicsStep();
+            ++steps;
+            for (size_t index = 0; index < cells.size(); ++index) Look(cells[index], watched[index]);
+        }
+    }
+
+private:
+    struct Watched {
+        std::optional<int> fallingSince, landedIn;
+    };
+
+    void Look(Coordi cell, Watched& seen) const {
+        const Ref<BlockBase> block = Board().GetBlock(cell);
+        const bool falling = block && block->IsFalling();
+        if (falling && !seen.fallingSince) seen.fallingSince = steps;
+        if (seen.fallingSince && !falling && !seen.landedIn) seen.landedIn = steps - *seen.fallingSince + 1;
+    }
+
+    std::vector<Coordi> cells;
+    std::vector<Watched> watched;
+    int steps = 0;
+};
+
+class Falls : public BoardTest, public testing::WithParamInterface<int> {
+protected:
+    Falls() { framesPerSecond = GetParam(); }
+};
+
+TEST_P(Falls, ANewBlockTakesEveryPhysicsStepFromTheFirst) {
+    // Nine rows, so that a refill falls from row 11 to the top row, where three tiles are empty.
+    const std::string board =
+        "_ _ _ R R / G B G B G / B G B G B / G B G B G / B G B G B / G B G B G / B G B G B / G B G B G / "
+        "B G B G B";
+    const std::vector<Coordi> topLeft{{0, 8}, {1, 8}, {2, 8}};
+    const struct {
+        const char* name;
+        std::string rows;
+        std::optional<Coordi> tap;
+        std::vector<Coordi> cells;
+        int rowsAbove;  // Where blocks are placed, one a frame, when nothing is tapped.
+        int landsInStep;
+    } cases[]{
+        {"refilled during play", board, Coordi{3, 8}, {{3, 8}, {4, 8}}, 0, 18},
+        {"moved a row during play", "Y B / G G", Coordi{0, 0}, {{0, 0}, {1, 0}}, 0, 11},
+        {"placed a row above between frames", board, {}, topLeft, 1, 11},
+        {"placed at row 11 between frames", board, {}, topLeft, 3, 18},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Load(test.rows);
+        const Ref<LandingWatch> watch = Object::Create("watch")->Add<LandingWatch>(test.cells);
+        watch->StartRoutine(watch->Watch());
+        if (test.tap) Tap(*test.tap);
+        for (const Coordi cell : test.tap ? std::vector<Coordi>() : test.cells) {
+            const Vec2 start = CellPosition(cell + Coordi{0, test.rowsAbove});
+            Board().SetNewBlock(cell, Board().SpawnIncomingBlock(Board().GetMapCode("b1"), start));
+            Driver().Step();
+        }
+        Driver().WaitUntil([&] { return watch->Landings().has_value(); }, "the landings");
+        EXPECT_EQ(watch->Landings(), std::vector<int>(test.cells.size(), test.landsInStep));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, Falls, testing::Values(20, 60, 144));
+
 // The long form of this is `solvanta-levels play --random`.
 class RandomTaps : public BoardTest, public testing::WithParamInterface<int> {
 protected:

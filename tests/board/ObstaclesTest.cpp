@@ -230,6 +230,25 @@ TEST_F(Obstacles, AToasterHoldsTapsAndRefusesHitsWhileItWorks) {
     EXPECT_EQ(CountPlayed(SoundCommon::INGAME_OBSTACLE_TOAST), 1);
 }
 
+TEST_F(Obstacles, AToastLowersTheShownGoalWhenItLandsAndNoEarlier) {
+    constexpr double Toasting = 0.81;
+    constexpr double Flight = 0.7;
+    constexpr double Frame = 1.0 / 60;
+    constexpr int Patience = 300;
+    Load("ot R R", "goals: ot 5");
+    Tap({1, 0});
+    std::optional<double> popped;
+    for (int frame = 0; frame < Patience && ShownGoal(0) == "5"; ++frame) {
+        if (!popped && CountPlayed(SoundCommon::INGAME_OBSTACLE_TOAST) > 0) popped = Time::Now();
+        Driver().Step();
+    }
+    ASSERT_TRUE(popped);
+    EXPECT_EQ(ShownGoal(0), "4");
+    // Each of the two waits ends in the first frame after it is due.
+    EXPECT_GE(Time::Now() - *popped, Toasting + Flight - 1e-6);
+    EXPECT_LE(Time::Now() - *popped, Toasting + Flight + 2 * Frame);
+}
+
 TEST_F(Obstacles, BringDownPiecesAreCollectedOnTheLowestTile) {
     const struct {
         const char* rows;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/BareEngine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Spawner.h"
@@ -40,6 +42,54 @@ SOLVANTA_COMPONENT(HookProbe);
 
 using SceneTree = BareEngine;
 
+// Counts the physics steps that it takes part in.
+class StepCounter : public Component {
+public:
+    int taken = 0;
+
+private:
+    void PhysicsUpdate() override { ++taken; }
+};
+
+// Counts every physics step, and makes a counter of its own at every chance it is given: in its frame hook,
+// in a routine once a frame, or in a routine after every physics step.
+class CounterMaker : public Component {
+public:
+    enum class From { Outside, FrameHook, Routine, PhysicsStep };
+
+    struct Made {
+        Ref<StepCounter> counter;
+        int stepsBefore;
+    };
+
+    From from = From::Outside;
+    bool making = true;
+    int steps = 0;
+    std::vector<Made> made;
+
+    void Make() { made.push_back({Object::Create("made", Self())->Add<StepCounter>(), steps}); }
+
+    Routine CountSteps() {
+        while (true) {
+            co_await PhysicsStep();
+            ++steps;
+            if (making && from == From::PhysicsStep) Make();
+        }
+    }
+
+    Routine MakeEachFrame() {
+        while (true) {
+            co_await NextFrame();
+            if (making && from == From::Routine) Make();
+        }
+    }
+
+private:
+    void Update() override {
+        if (making && from == From::FrameHook) Make();
+    }
+};
+
 TEST_F(SceneTree, HandlesEmptyAtTheFramesEndAndNeverComeBack) {
     const Ref<Object> parent = Object::Create("parent");
     const Ref<HookProbe> probe = Object::Create("child", parent)->Add<HookProbe>();
@@ -72,6 +122,36 @@ TEST_F(SceneTree, HooksRunInOrderAndStartOnlyOnce) {
     engine->Quit();
     engine->Quit();
     EXPECT_EQ(TakeTrace(), "a.quit b.quit");
+}
+
+TEST_F(SceneTree, ANewComponentTakesPartInEveryPhysicsStepAfterItWasMade) {
+    using enum CounterMaker::From;
+    constexpr int Frames = 12;
+    constexpr std::array Names{"between frames", "in a frame hook", "in a routine", "after a physics step"};
+    for (const double rate : {20, 60, 144}) {
+        for (const CounterMaker::From from : {Outside, FrameHook, Routine, PhysicsStep}) {
+            SCOPED_TRACE(
+                fmt::format("made {} at {} frames a second", Names.at(static_cast<int>(from)), rate));
+            const Ref<CounterMaker> maker = Object::Create("maker")->Add<CounterMaker>();
+            maker->from = from;
+            maker->StartRoutine(maker->CountSteps());
+            maker->StartRoutine(maker->MakeEachFrame());
+            for (int frame = 0; frame < Frames; ++frame) {
+                if (from == Outside) maker->Make();
+                engine->Frame(1 / rate);
+            }
+            maker->making = false;
+            Wait(0.1, rate);
+
+            // The steps that each counter missed.
+            std::vector<int> missed;
+            for (const auto& [counter, stepsBefore] : maker->made)
+                missed.push_back(maker->steps - stepsBefore - counter->taken);
+            EXPECT_THAT(missed, testing::Each(0));
+            EXPECT_FALSE(missed.empty());
+            maker->Self().Destroy();
+        }
+    }
 }
 
 TEST_F(SceneTree, ALoadDestroysTheOldSceneFirstAndSparesKeptRoots) {

@@ -1,8 +1,51 @@
+#include <fmt/format.h>
+
+#include <optional>
+
 #include "engine/BareEngine.h"
 #include "engine/anim/ParticleSystem.h"
 
 namespace solvanta::test {
 namespace {
+
+// Starts a 0.7 s move and a 0.5 s one-shot timer during a frame, and writes down how long each took.
+class Starter : public Component {
+public:
+    enum class From { Routine, FrameHook, Callback };
+
+    static constexpr float Flight = 0.7f;
+    static constexpr float Delay = 0.5f;
+
+    std::optional<double> flew, waited;
+
+    void StartFrom(From from) {
+        switch (from) {
+            case From::Routine: StartRoutine(StartNextFrame()); break;
+            case From::FrameHook: armed = true; break;
+            case From::Callback: tween::After(0, {this, &Starter::Launch}); break;
+        }
+    }
+
+private:
+    Routine StartNextFrame() {
+        co_await NextFrame();
+        Launch();
+    }
+
+    void Update() override {
+        if (std::exchange(armed, false)) Launch();
+    }
+
+    void Launch() {
+        const double startedAt = Time::Now();
+        tween::MoveX(Self(), 100, Flight).OnComplete({this, [this, startedAt] {
+                                                          flew = Time::Now() - startedAt;
+                                                      }});
+        tween::After(Delay, {this, [this, startedAt] { waited = Time::Now() - startedAt; }});
+    }
+
+    bool armed = false;
+};
 
 class Tweens : public BareEngine {
 protected:
@@ -25,6 +68,29 @@ TEST_F(Tweens, TheLaterWinsAndCompletionsRunInStartOrder) {
     Wait(0.1);
     EXPECT_EQ(TakeTrace(), "a b c");
     EXPECT_EQ(object->position.x, 20);
+}
+
+TEST_F(Tweens, ThoseStartedDuringAFrameLastTheirWholeTimeAtAnyFrameRate) {
+    using enum Starter::From;
+    constexpr double Rounding = 1e-5;
+    constexpr std::array Names{"a routine", "a frame hook", "a callback"};
+    for (const double rate : {20, 60, 144}) {
+        for (const Starter::From from : {Routine, FrameHook, Callback}) {
+            SCOPED_TRACE(
+                fmt::format("started from {} at {} frames a second", Names.at(static_cast<int>(from)), rate));
+            const Ref<Starter> starter = Object::Create("starter")->Add<Starter>();
+            starter->StartFrom(from);
+            Wait(1, rate);
+            const std::pair<std::optional<double>, float> timings[]{{starter->flew, Starter::Flight},
+                                                                    {starter->waited, Starter::Delay}};
+            for (const auto& [took, length] : timings) {
+                ASSERT_TRUE(took);
+                EXPECT_GE(*took, length - Rounding);
+                EXPECT_LE(*took, length + 1 / rate + Rounding);
+            }
+            starter->Self().Destroy();
+        }
+    }
 }
 
 TEST_F(Tweens, KilledOrOrphanedTheyEndSilently) {

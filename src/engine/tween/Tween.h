@@ -1,5 +1,6 @@
 // Changes over time, and timers. A tween starts on the next tick, reads its start value then, and ends
 // silently when it is killed or its target is destroyed. It goes on while its target is merely inactive.
+// Its clock runs from the moment it is made, so it lasts its whole time at any frame rate.
 //
 //     tween::Move(Self(), {0, 0}, 0.6f).SetEase(Ease::OutExpo).OnComplete({this, &Popup::Arrived});
 //     tween::Sequence(this).Append(tween::Scale(icon, 1.2f, 0.1f)).Append(tween::Scale(icon, 1, 0.2f));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
+
 namespace solvanta {
 namespace {
 
@@ -71,7 +73,6 @@ void TweenState::ShowSilently(double time) {
 }
 
 void TweenState::Rewind() {
-    elapsed = 0;
     round = 0;
     started = ended = false;
     for (const Part& part : parts) part.tween->Rewind();
@@ -87,14 +88,17 @@ Tween TweenPlayer::Start(Handle target, double seconds, std::function<TweenState
 }
 
 void TweenPlayer::Add(const std::shared_ptr<TweenState>& tween) {
+    // A tween made during a frame is not owed the part of the frame that went before it.
+    tween->madeAt = Time::Now();
     if (!std::exchange(tween->listed, true)) playing.push_back(tween);
 }
 
-void TweenPlayer::Tick(double seconds) {
+void TweenPlayer::Tick() {
+    const double now = Time::Now();
     // Tweens that the callbacks start wait for the next tick.
     for (size_t index = 0, count = playing.size(); index < count; ++index) {
         TweenState& tween = *playing[index];
-        if (!tween.nested) Guarded([&] { tween.Seek(tween.elapsed += seconds); });
+        if (!tween.nested) Guarded([&] { tween.Seek(now - tween.madeAt); });
     }
     std::erase_if(playing, [](const auto& tween) {
         tween->listed = !tween->nested && tween->IsActive();

@@ -32,7 +32,7 @@ struct TweenState {
 
     Signal<> onStart, onUpdate, onRound, onComplete;
 
-    double elapsed = 0;
+    double madeAt = 0;  // Game time at which the tween was made or restarted; its clock runs from there.
     int round = 0;
     bool started = false;
     bool ended = false;
@@ -56,7 +56,7 @@ class TweenPlayer {
 public:
     Tween Start(Handle target, double seconds, std::function<TweenState::Apply()> begin = {});
     void Add(const std::shared_ptr<TweenState>& tween);
-    void Tick(double seconds);
+    void Tick();
     std::vector<Tween> Of(Handle target) const;
 
 private:
