@@ -117,7 +117,7 @@ Services Application::MakeServices() {
     services.Add<Videos, ModuleVideos>(options.headless ? ModuleVideos::Work::InPoll
                                                         : ModuleVideos::Work::InBackground);
     services.Add<Fonts>(MakeFonts());
-    services.Add<Audio>(options.headless ? std::make_shared<Audio>() : OpenAudio());
+    services.Add<Audio>(options.headless ? std::make_shared<Audio>() : OpenAudio(*clock));
     services.Add<Http>(MakeHttp());
     services.Add<Launcher>(options.headless ? std::make_shared<RecordingLauncher>() : MakeLauncher());
     services.Add<AppLayer>();
