@@ -6,7 +6,6 @@ namespace solvanta::platform {
 
 ReopeningAudio::ReopeningAudio(const Clock& clock, Opener open)
     : clock(clock), open(std::move(open)), device(this->open()) {
-    reopens = device != nullptr;
     if (!device) device = std::make_shared<Audio>();
 }
 
@@ -54,13 +53,13 @@ void ReopeningAudio::SetPaused(bool pause) {
 
 void ReopeningAudio::Poll() {
     device->Poll();
-    if (!reopens) return;
     // A lost device is let go at once: it may keep its sounds playing forever, which nobody would hear.
     if (device->IsLost()) {
         device = std::make_shared<Audio>();
         lastTry = clock.UtcNow();
         return;
     }
+    // Only a device that went away is asked for again.
     if (!lastTry) return;
     const TimePoint now = clock.UtcNow();
     // A clock set back must not put off the next try for as long.

@@ -52,8 +52,7 @@ private:
     const Clock& clock;
     Opener open;
     std::shared_ptr<Audio> device;
-    bool reopens = false;
-    std::optional<TimePoint> lastTry;
+    std::optional<TimePoint> lastTry;  // Set while the device is away.
 
     // What the game still expects to hear: a piece of music that loops, effects that loop.
     std::optional<Music> music;
