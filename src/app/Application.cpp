@@ -36,6 +36,20 @@ constexpr TimePoint VirtualStart =
     std::chrono::sys_days(std::chrono::year(2025) / 3 / 4) + std::chrono::hours(12);
 constexpr uint64_t VirtualSeed = 1;
 
+// The installation names the game's desktop entry and icon so, and puts the icon beside the game's data.
+constexpr char DesktopEntry[] = "solvanta";
+constexpr char InstalledIconFolder[] = "icons/hicolor/256x256/apps";
+
+// An installation outside the desktop's own folders has an icon that only its file's address finds.
+DesktopIdentity DesktopIdentityOf(const Files& files) {
+    const Path icon = std::filesystem::absolute(files.Shipped().parent_path() / InstalledIconFolder /
+                                                (std::string(DesktopEntry) + ".png"));
+    if (!files.Exists(icon)) return {DesktopEntry, DesktopEntry};
+    std::string address = "file://";
+    for (const Path& part : icon.relative_path()) address += "/" + EscapeUrl(part.string());
+    return {address, DesktopEntry};
+}
+
 // Better now than at the first save, when there is progress to lose.
 void CheckWritable(Files& files) {
     for (const Path& folder : {files.Persistent(), files.Temporary()}) {
@@ -117,14 +131,14 @@ Services Application::MakeServices() {
     services.Add<Videos, ModuleVideos>(options.headless ? ModuleVideos::Work::InPoll
                                                         : ModuleVideos::Work::InBackground);
     services.Add<Fonts>(MakeFonts());
-    services.Add<Audio>(options.headless ? std::make_shared<Audio>() : OpenAudio());
+    services.Add<Audio>(options.headless ? std::make_shared<Audio>() : OpenAudio(*clock));
     services.Add<Http>(MakeHttp());
     services.Add<Launcher>(options.headless ? std::make_shared<RecordingLauncher>() : MakeLauncher());
     services.Add<AppLayer>();
     standin::AddStandInSdks(services);
     services.Add<Mail>(MakeMail());
-    services.Add<Notifications, DBusNotifications>(*clock,
-                                                   options.headless ? "" : DBusNotifications::SessionBus());
+    services.Add<Notifications, DBusNotifications>(
+        *clock, options.headless ? "" : DBusNotifications::SessionBus(), DesktopIdentityOf(*files));
 
     if (options.adjustServices) options.adjustServices(services);
     return services;

@@ -32,6 +32,9 @@ public:
     virtual void StopSoundtrack() {}
 
     virtual void SetPaused(bool /*paused*/) {}
+
+    // The device went away, as when its sound server stops; it plays nothing from then on.
+    virtual bool IsLost() const { return false; }
 };
 
 }  // namespace solvanta::platform

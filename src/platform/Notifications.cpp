@@ -15,11 +15,18 @@ void Notifications::CancelAll() {
 void Notifications::Poll() {
     const TimePoint now = clock.UtcNow();
     const auto isDue = [now](const Notification& notification) { return notification.due <= now; };
+    // Many fall due together only after the machine slept or its clock jumped; a pile of stale
+    // reminders says nothing that the newest of them does not.
+    const Notification* newest = nullptr;
+    const NotificationChannel* itsChannel = nullptr;
     for (const Notification& notification : scheduled) {
-        if (!isDue(notification)) continue;
         const auto channel = channels.find(notification.channel);
-        if (channel != channels.end()) Show(notification, channel->second);
+        if (!isDue(notification) || channel == channels.end()) continue;
+        if (newest && notification.due < newest->due) continue;
+        newest = &notification;
+        itsChannel = &channel->second;
     }
+    if (newest) Show(*newest, *itsChannel);
     std::erase_if(scheduled, isDue);
 }
 

@@ -39,6 +39,7 @@ public:
     void CancelAll();
     const std::vector<Notification>& Scheduled() const { return scheduled; }
 
+    // Shows the one due last of those that are due; the others are dropped.
     void Poll() override;
 
 private:

@@ -15,6 +15,7 @@ using namespace std::chrono_literals;
 
 constexpr char Channel[] = "1003";
 constexpr char Product[] = "Lorimesh:Solvanta Life";
+const DesktopIdentity Identity{"file:///opt/game/share/icons/game%20icon.png", "game"};
 
 // See notification_service.py.
 class NotificationService {
@@ -61,11 +62,17 @@ Notification Reminder(std::string text, TimePoint due, std::string channel = Cha
     return {.title = Product, .text = std::move(text), .due = due, .channel = std::move(channel)};
 }
 
+// What the service hears of a reminder: always with the game's icon and desktop entry.
+std::string Shown(std::string_view text, int id) {
+    return fmt::format(R"(["Notify", "{0}", "{1}", "{2}", "{0}", "{3}", {4}])", Product, Identity.icon,
+                       Identity.entry, text, id);
+}
+
 TEST(DesktopNotifications, ShowWhenDueAndGoWhenThePlayerIsBack) {
     NotificationService service;
     ASSERT_TRUE(service.address.starts_with("unix:"));
     ManualClock clock(TimePoint{} + 1000h);
-    DBusNotifications desktop(clock, service.address);
+    DBusNotifications desktop(clock, service.address, Identity);
     desktop.RegisterChannel({Channel, Product, "SolvantaLife push notification"});
     desktop.Schedule(Reminder("A life is back", clock.UtcNow() + 600s));
     desktop.Schedule(Reminder("On no channel", clock.UtcNow() + 600s, "1001"));
@@ -73,8 +80,7 @@ TEST(DesktopNotifications, ShowWhenDueAndGoWhenThePlayerIsBack) {
 
     EXPECT_EQ(service.NextCall(desktop, 300ms), "") << "Not yet due.";
     clock.Advance(601);
-    EXPECT_EQ(service.NextCall(desktop),
-              R"(["Notify", "Lorimesh:Solvanta Life", "Lorimesh:Solvanta Life", "A life is back", 1])");
+    EXPECT_EQ(service.NextCall(desktop), Shown("A life is back", 1));
     EXPECT_EQ(desktop.Scheduled().size(), 1u);
 
     // Even one that the service has not yet named by the time the player returns.
@@ -83,18 +89,35 @@ TEST(DesktopNotifications, ShowWhenDueAndGoWhenThePlayerIsBack) {
     desktop.Schedule(Reminder("A life is back", clock.UtcNow()));
     desktop.Poll();
     desktop.CancelAll();
-    EXPECT_EQ(service.NextCall(desktop),
-              R"(["Notify", "Lorimesh:Solvanta Life", "Lorimesh:Solvanta Life", "A life is back", 2])");
+    EXPECT_EQ(service.NextCall(desktop), Shown("A life is back", 2));
     EXPECT_EQ(service.NextCall(desktop), R"(["CloseNotification", 2])");
 
     clock.Advance(24 * 3600);
     EXPECT_EQ(service.NextCall(desktop, 300ms), "");
 }
 
+// Back from a week's sleep, the player sees the week's reminder, not a pile of every day's.
+TEST(DesktopNotifications, OnlyTheNewestOfThoseDueTogetherShows) {
+    NotificationService service;
+    ManualClock clock(TimePoint{} + 1000h);
+    DBusNotifications desktop(clock, service.address, Identity);
+    desktop.RegisterChannel({Channel, Product, ""});
+    desktop.Schedule(Reminder("A life is back", clock.UtcNow() + 600s));
+    for (int day = 7; day >= 1; --day) {
+        desktop.Schedule(Reminder(fmt::format("Day {}", day), clock.UtcNow() + day * 24h));
+    }
+    desktop.Schedule(Reminder("On no channel", clock.UtcNow() + 8 * 24h - 1s, "1001"));
+
+    clock.Advance(8 * 24 * 3600);
+    EXPECT_EQ(service.NextCall(desktop), Shown("Day 7", 1));
+    EXPECT_EQ(service.NextCall(desktop, 300ms), "");
+    EXPECT_TRUE(desktop.Scheduled().empty());
+}
+
 TEST(DesktopNotifications, WithoutAServiceTheyAreDroppedWhenDue) {
     for (const char* address : {"", "unix:path=/nonexistent/bus"}) {
         ManualClock clock(TimePoint{} + 1000h);
-        DBusNotifications desktop(clock, address);
+        DBusNotifications desktop(clock, address, Identity);
         desktop.RegisterChannel({Channel, Product, ""});
         desktop.Schedule(Reminder("A life is back", clock.UtcNow()));
         desktop.Poll();

@@ -1,7 +1,8 @@
 """A desktop notification service on a message bus of its own, which nothing else can reach.
 
 Usage: notification_service.py. It prints the bus's address, and then a line of JSON for each call it hears:
-["Notify", app name, summary, body, id] or ["CloseNotification", id]. It ends when nobody reads it any more.
+["Notify", app name, icon, desktop entry, summary, body, id] or ["CloseNotification", id]. The desktop
+entry is the hint of that name, null without one. It ends when nobody reads it any more.
 """
 
 import json
@@ -36,7 +37,9 @@ class Service(dbus.service.Object):
     @dbus.service.method(NAME, in_signature="susssasa{sv}i", out_signature="u")
     def Notify(self, app, replaces, icon, summary, body, actions, hints, lifetime):
         self.last_id += 1
-        tell(["Notify", str(app), str(summary), str(body), self.last_id])
+        entry = hints.get("desktop-entry")
+        tell(["Notify", str(app), str(icon), None if entry is None else str(entry), str(summary), str(body),
+              self.last_id])
         return self.last_id
 
     @dbus.service.method(NAME, in_signature="u")

@@ -10,7 +10,7 @@ namespace {
 
 constexpr char ServiceName[] = "org.freedesktop.Notifications";
 constexpr char ServicePath[] = "/org/freedesktop/Notifications";
-constexpr char Icon[] = "applications-games";  // From the desktop's own theme.
+constexpr char DesktopEntryHint[] = "desktop-entry";
 constexpr dbus_int32_t DefaultLifetime = -1;
 
 using Message = std::unique_ptr<DBusMessage, decltype(&dbus_message_unref)>;
@@ -29,6 +29,18 @@ void AppendEmptyList(DBusMessageIter& arguments, const char* elementType) {
     DBusMessageIter list;
     dbus_message_iter_open_container(&arguments, DBUS_TYPE_ARRAY, elementType, &list);
     dbus_message_iter_close_container(&arguments, &list);
+}
+
+void AppendTextHint(DBusMessageIter& arguments, const char* name, const std::string& text) {
+    DBusMessageIter hints, hint, value;
+    dbus_message_iter_open_container(&arguments, DBUS_TYPE_ARRAY, "{sv}", &hints);
+    dbus_message_iter_open_container(&hints, DBUS_TYPE_DICT_ENTRY, nullptr, &hint);
+    dbus_message_iter_append_basic(&hint, DBUS_TYPE_STRING, &name);
+    dbus_message_iter_open_container(&hint, DBUS_TYPE_VARIANT, DBUS_TYPE_STRING_AS_STRING, &value);
+    AppendText(value, text);
+    dbus_message_iter_close_container(&hint, &value);
+    dbus_message_iter_close_container(&hints, &hint);
+    dbus_message_iter_close_container(&arguments, &hints);
 }
 
 // 0 when the service refused.
@@ -74,11 +86,11 @@ void DBusNotifications::Show(const Notification& notification, const Notificatio
     dbus_message_iter_init_append(call.get(), &arguments);
     AppendText(arguments, channel.name);
     dbus_message_iter_append_basic(&arguments, DBUS_TYPE_UINT32, &replacesNone);
-    AppendText(arguments, Icon);
+    AppendText(arguments, identity.icon);
     AppendText(arguments, notification.title);
     AppendText(arguments, notification.text);
-    AppendEmptyList(arguments, "s");     // Actions.
-    AppendEmptyList(arguments, "{sv}");  // Hints.
+    AppendEmptyList(arguments, "s");  // Actions.
+    AppendTextHint(arguments, DesktopEntryHint, identity.entry);
     dbus_message_iter_append_basic(&arguments, DBUS_TYPE_INT32, &DefaultLifetime);
 
     DBusPendingCall* answer = nullptr;

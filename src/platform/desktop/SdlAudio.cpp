@@ -1,9 +1,11 @@
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 
+#include "platform/ReopeningAudio.h"
 #include "platform/desktop/Sdl.h"
 #include "platform/desktop/SdlServices.h"
 
@@ -46,9 +48,11 @@ public:
     SdlAudio() {
         Mix_AllocateChannels(Channels);
         Mix_ReserveChannels(SoundtrackChannel + 1);
+        SDL_AddEventWatch(WatchForLoss, this);
     }
 
     ~SdlAudio() override {
+        SDL_DelEventWatch(WatchForLoss, this);
         music.reset();
         soundtrack.reset();
         effects.clear();
@@ -122,7 +126,16 @@ public:
         paused ? Mix_PauseMusic() : Mix_ResumeMusic();
     }
 
+    bool IsLost() const override { return lost; }
+
 private:
+    // Called on the thread that lost the device, which is only ever our one output.
+    static int WatchForLoss(void* audio, SDL_Event* event) {
+        if (event->type == SDL_AUDIODEVICEREMOVED && !event->adevice.iscapture)
+            static_cast<SdlAudio*>(audio)->lost = true;
+        return 0;
+    }
+
     struct Effect {
         SdlPointer<Mix_Chunk, Mix_FreeChunk> samples;
         uint64_t startedAt = 0;
@@ -148,20 +161,25 @@ private:
     std::vector<Uint8> soundtrackBytes;
     SdlPointer<Mix_Chunk, Mix_FreeChunk> soundtrack;
     bool paused = false;
+    std::atomic<bool> lost = false;
 };
+
+std::shared_ptr<Audio> OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0)
+        return std::make_shared<SdlAudio>();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+}
 
 }  // namespace
 
-std::shared_ptr<Audio> OpenAudio() {
+std::shared_ptr<Audio> OpenAudio(const Clock& clock) {
     // Without sound cards ALSA has nothing to offer but complaints on the terminal; a sound server may
     // still play.
     if (!std::getenv("SDL_AUDIODRIVER") && !std::filesystem::exists("/dev/snd"))
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_shared<Audio>();
-    if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0)
-        return std::make_shared<SdlAudio>();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return std::make_shared<Audio>();
+    return std::make_shared<ReopeningAudio>(clock, OpenDevice);
 }
 
 }  // namespace solvanta::platform

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Audio.h"
+#include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
@@ -18,8 +19,9 @@ std::shared_ptr<Display> OpenWindow(const std::string& title, int width, int hei
 // A display that nobody sees. It draws only for Capture, with the same code as the window.
 std::shared_ptr<Display> OpenOffscreenDisplay(int width, int height);
 
-// The sound device, or the silent one when the machine has none.
-std::shared_ptr<Audio> OpenAudio();
+// The sound device, or the silent one when the machine has none. One that goes away is opened again
+// when it comes back.
+std::shared_ptr<Audio> OpenAudio(const Clock& clock);
 
 // A desktop has no share sheet, so a shared picture opens in the picture viewer.
 std::shared_ptr<Launcher> MakeLauncher();
