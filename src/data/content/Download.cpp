@@ -4,8 +4,9 @@
 
 namespace solvanta {
 
-Download::Download(std::string url, double timeoutSeconds)
-    : Download(platform::HttpRequest{.url = std::move(url), .timeoutSeconds = timeoutSeconds}) {}
+Download::Download(std::string url, size_t maxBytes, double timeoutSeconds)
+    : Download(platform::HttpRequest{
+          .url = std::move(url), .timeoutSeconds = timeoutSeconds, .maxReplyBytes = maxBytes}) {}
 
 Download::Download(platform::HttpRequest toSend) : http(Service<platform::Http>()) {
     request = http.Send(std::move(toSend), [this](const platform::HttpResponse& reply) {
