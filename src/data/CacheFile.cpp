@@ -31,7 +31,7 @@ bool FitsLimit(const Path& path, uintmax_t maxBytes) {
 }
 
 std::optional<std::string> ReadLimitedFile(const Path& path, uintmax_t maxBytes) {
-    return FitsLimit(path, maxBytes) ? Service<platform::Files>().Read(path) : std::nullopt;
+    return FitsLimit(path, maxBytes) ? Service<platform::Files>().Read(path, maxBytes) : std::nullopt;
 }
 
 void ReadCacheFile(bool isCompressed, const char* fileName,
