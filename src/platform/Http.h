@@ -24,7 +24,7 @@ struct HttpRequest {
     size_t maxReplyBytes = DefaultMaxReplyBytes;
 };
 
-// Refused covers a reply that is too long, whose error text says so.
+// Refused also covers a reply that is too long, whose error text says so.
 enum class HttpFailure { None, Unreachable, TimedOut, Refused };
 
 struct HttpResponse {

@@ -141,9 +141,7 @@ Json Json::Object(std::initializer_list<Member> members) {
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
     if (text.size() > MaxTextBytes) {
-        if (error)
-            *error =
-                fmt::format("{} bytes are more than the {} that a text may have", text.size(), MaxTextBytes);
+        if (error) *error = fmt::format("a text of {} bytes is longer than {}", text.size(), MaxTextBytes);
         return std::nullopt;
     }
     Builder builder(text.size());

@@ -46,7 +46,8 @@ AssetBundlePtr OpenFile(const std::string& name, const Path& path) {
     if (!FitsLimit(path, ContentLimits::MaxBundleBytes)) return nullptr;
     std::string error;
     AssetBundlePtr bundle = AssetBundle::Open(name, Files().Read(path).value_or(""), &error);
-    if (!bundle) Log::Error(fmt::format("The file {} is no bundle: {}", path.string(), error));
+    if (!bundle && Files().Exists(path))
+        Log::Error(fmt::format("The file {} is no bundle: {}", path.string(), error));
     return bundle;
 }
 
