@@ -6,8 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <random>
 #include <thread>
 
 #include "bench/Benchmark.h"
@@ -134,6 +136,15 @@ void MeasureHostileInput(drive::Driver& driver) {
     Report("hostile.zip_bomb_packed_kb", static_cast<double>(bomb.size()) / 1024, "KB");
     Measure("zip_bomb", [&] {
         if (AssetBundle::Open("bomb", bomb)) throw std::runtime_error("accepted");
+    });
+
+    // The most that a bundle within the limits may cost: one of incompressible bytes, which the real ones are
+    // close to.
+    std::string noise(ContentLimits::MaxUnpackedBundleBytes - 1024, 0);
+    std::generate(noise.begin(), noise.end(), std::mt19937());
+    const std::string largest = platform::WriteZip({{"noise", noise}});
+    Measure("largest_bundle_read", [&] {
+        if (!AssetBundle::Open("largest", largest)) throw std::runtime_error("refused");
     });
 
     // The most that a text within the limits may cost: the densest one still read.
