@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "crosspromo/CrossPromotionForTressmoorLife.h"
+#include "data/CacheFile.h"
+#include "data/content/ContentLimits.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/core/SceneInstance.h"
@@ -101,7 +103,7 @@ void TW_CrossPromotionBase::DownloadImage(const std::string& url, const std::str
         if (response.Succeeded() && SaveAsPng(response.body, fileName))
             conditionManager.SetConditionValue(flag);
     };
-    Fetch({.url = url}, {this, onAnswer});
+    Fetch({.url = url, .maxReplyBytes = ContentLimits::MaxPictureBytes}, {this, onAnswer});
 }
 
 Sprite TW_CrossPromotionBase::GetCrossPromotionImage(const std::string& fileName,
@@ -119,7 +121,8 @@ Sprite TW_CrossPromotionBase::GetCrossPromotionImage(const std::string& fileName
 }
 
 Sprite TW_CrossPromotionBase::LoadTexture(const std::string& fileName) {
-    const std::optional<std::string> bytes = Service<Files>().Read(Service<Files>().Persistent() / fileName);
+    const std::optional<std::string> bytes =
+        ReadLimitedFile(Service<Files>().Persistent() / fileName, ContentLimits::MaxPictureBytes);
     return bytes ? Sprite::Decode(*bytes) : Sprite();
 }
 

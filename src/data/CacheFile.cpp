@@ -1,5 +1,7 @@
 #include "data/CacheFile.h"
 
+#include <fmt/format.h>
+
 #include "data/Lookup.h"
 #include "data/ZipUtil.h"
 #include "data/state/DefineValues.h"
@@ -20,10 +22,23 @@ bool TryFileChange(const std::function<void()>& change) {
     }
 }
 
+bool FitsLimit(const Path& path, uintmax_t maxBytes) {
+    const uintmax_t size = Service<platform::Files>().Size(path);
+    if (size <= maxBytes) return true;
+    Log::Error(
+        fmt::format("The file {} is refused: it has {} bytes, more than {}", path.string(), size, maxBytes));
+    return false;
+}
+
+std::optional<std::string> ReadLimitedFile(const Path& path, uintmax_t maxBytes) {
+    return FitsLimit(path, maxBytes) ? Service<platform::Files>().Read(path, maxBytes) : std::nullopt;
+}
+
 void ReadCacheFile(bool isCompressed, const char* fileName,
                    const std::function<bool(std::string_view)>& read) {
     auto& files = Service<platform::Files>();
     const auto offer = [&](const Path& path) {
+        if (!FitsLimit(path, MaxCacheFileBytes)) return false;
         return read(isCompressed ? ZipUtil::DecompressBytesFromFile(path).value_or("")
                                  : ZipUtil::ReadText(path));
     };

@@ -11,6 +11,17 @@ namespace solvanta {
 // Logs a FileError and gives false, where play can go on without the change.
 bool TryFileChange(const std::function<void()>& change);
 
+// False, with the refusal logged, for a file longer than maxBytes; checked before reading a file that came
+// from outside, so that a huge one costs nothing.
+bool FitsLimit(const platform::Path& path, uintmax_t maxBytes);
+
+// Nothing for a missing or unreadable file, and for one that does not fit the limit.
+std::optional<std::string> ReadLimitedFile(const platform::Path& path, uintmax_t maxBytes);
+
+// The largest cache file, the window of 300 levels, takes about 240 KB. A longer one is set aside unread,
+// like a damaged one.
+constexpr uintmax_t MaxCacheFileBytes = 2 << 20;
+
 // Offers read the saved file's text, and if there is none or read refuses it, that of the shipped default
 // copy. A refused file is set aside under another name.
 void ReadCacheFile(bool isCompressed, const char* fileName,

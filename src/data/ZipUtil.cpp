@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/CacheFile.h"
 #include "data/content/Download.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -22,13 +23,15 @@ void WriteFile(const platform::Path& path, size_t length, const std::string& str
     Service<platform::Files>().Write(path, bytes + stream);
 }
 
-// Unpacks in pieces, so that a false length cannot claim more memory than the stream fills.
+// Unpacks in pieces, so that a false length cannot claim more memory than the stream fills. A stream that
+// claims more than any cache file may hold is refused before it is unpacked, since a few kilobytes of bzip2
+// can fill gigabytes.
 class Unpacker {
 public:
     explicit Unpacker(std::string_view data) : reader(data.substr(std::min(LengthBytes, data.size()))) {
         if (data.size() < LengthBytes) return;
         for (size_t i = 0; i < LengthBytes; ++i) length |= size_t{static_cast<uint8_t>(data[i])} << (8 * i);
-        result.emplace();
+        if (length <= MaxCacheFileBytes) result.emplace();
     }
 
     // True while there may be more.
@@ -102,7 +105,7 @@ Routine ZipUtil::LoadStreamingAsset(std::string filePath, TextCallback callback)
         callback(ReadText(filePath));
         co_return;
     }
-    Download download(filePath);
+    Download download(filePath, MaxCacheFileBytes);
     while (!download.IsDone()) co_await NextFrame();
     if (!download.Succeeded()) Log::Error(download.Error());
     callback(download.Bytes());

@@ -11,8 +11,9 @@ namespace solvanta::platform {
 // Entry name to content.
 using Archive = std::map<std::string, std::string, std::less<>>;
 
-// Nothing for a damaged archive, or one that unpacks to an unreasonable size.
-std::optional<Archive> ReadZip(std::string_view bytes);
+// Nothing for a damaged archive, or one whose entries would unpack to more than the given size or are too
+// many, with the reason in error. Sizes are checked before anything is unpacked.
+std::optional<Archive> ReadZip(std::string_view bytes, size_t maxUnpackedBytes, std::string* error = nullptr);
 
 // The same entries always give the same bytes.
 std::string WriteZip(const Archive& entries);

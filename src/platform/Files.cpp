@@ -76,10 +76,10 @@ Folders Folders::Locate(const std::optional<Path>& dataDir) {
     return {shipped, XdgFolder("XDG_DATA_HOME", ".local/share"), XdgFolder("XDG_CACHE_HOME", ".cache")};
 }
 
-std::optional<std::string> Files::Read(const Path& path) const {
+std::optional<std::string> Files::Read(const Path& path, uintmax_t maxBytes) const {
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
-    if (error) return std::nullopt;
+    if (error || size > maxBytes) return std::nullopt;
     std::string bytes(size, '\0');
     std::ifstream file(path, std::ios::binary);
     if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;

@@ -1,6 +1,7 @@
 // The game's folders and whole-file access to them. Every write that the game makes goes through here.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -36,8 +37,8 @@ public:
     const Path& Persistent() const { return folders.persistent; }
     const Path& Temporary() const { return folders.temporary; }
 
-    // Nothing when the file is missing or cannot be read.
-    std::optional<std::string> Read(const Path& path) const;
+    // Nothing when the file is missing, cannot be read, or is longer than maxBytes.
+    std::optional<std::string> Read(const Path& path, uintmax_t maxBytes = UINTMAX_MAX) const;
     bool Exists(const Path& path) const;
     uintmax_t Size(const Path& path) const;
 

@@ -10,13 +10,21 @@
 namespace solvanta::platform {
 
 struct HttpRequest {
+    // Fits a message of a few kilobytes with room to spare. A download of a file sets its own limit.
+    static constexpr size_t DefaultMaxReplyBytes = 1 << 20;
+
     std::string method = "GET";
     std::string url;
     std::map<std::string, std::string> headers;
     std::string body;
     double timeoutSeconds = 30;
+
+    // A longer reply is refused as soon as it is known to be longer, so that it costs neither the time to
+    // receive it nor the memory to hold it.
+    size_t maxReplyBytes = DefaultMaxReplyBytes;
 };
 
+// Refused also covers a reply that is too long, whose error text says so.
 enum class HttpFailure { None, Unreachable, TimedOut, Refused };
 
 struct HttpResponse {
@@ -28,6 +36,11 @@ struct HttpResponse {
 
     bool Succeeded() const { return failure == HttpFailure::None && status >= 200 && status < 300; }
 };
+
+// The error text of a reply that was refused for its length.
+inline std::string TooLongReplyError(const HttpRequest& request) {
+    return "The reply is longer than " + std::to_string(request.maxReplyBytes) + " bytes";
+}
 
 class Http : public Service {
 public:

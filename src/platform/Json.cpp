@@ -15,6 +15,12 @@ using Library = nlohmann::ordered_json;
 // Copying, writing and destroying a value recurse, so its depth must be bounded.
 constexpr size_t MaxDepth = 64;
 
+// Each value costs about a hundred bytes however few characters it takes, so the count of values is bounded
+// by the length of the text. The densest real text beyond a few kilobytes, the login reply, holds 79 values
+// a kilobyte; short texts may hold the free values at any density.
+constexpr size_t MaxValuesPerKilobyte = 200;
+constexpr size_t FreeValues = 4096;
+
 Library ToLibrary(const Json& json) {
     switch (json.GetType()) {
         case Json::Type::Null: break;
@@ -41,20 +47,22 @@ Library ToLibrary(const Json& json) {
 // Receives the parser's events, whose names the library fixes.
 class Json::Builder {
 public:
+    explicit Builder(size_t textBytes) : valuesLeft(FreeValues + textBytes / 1024 * MaxValuesPerKilobyte) {}
+
     Json root;
     std::string error;
 
-    bool null() { return Add({}); }
-    bool boolean(bool value) { return Add(value); }
-    bool number_integer(int64_t value) { return Add(value); }
+    bool null() { return Count() && Add({}); }
+    bool boolean(bool value) { return Count() && Add(value); }
+    bool number_integer(int64_t value) { return Count() && Add(value); }
     bool number_unsigned(uint64_t value) {
-        return std::in_range<int64_t>(value) ? Add(value) : Add(static_cast<double>(value));
+        return Count() && (std::in_range<int64_t>(value) ? Add(value) : Add(static_cast<double>(value)));
     }
-    bool number_float(double value, const std::string&) { return Add(value); }
-    bool string(std::string& value) { return Add(std::move(value)); }
+    bool number_float(double value, const std::string&) { return Count() && Add(value); }
+    bool string(std::string& value) { return Count() && Add(std::move(value)); }
     bool binary(Library::binary_t&) { return false; }
-    bool start_object(size_t) { return Open(Json::Object()); }
-    bool start_array(size_t) { return Open(Json::Array()); }
+    bool start_object(size_t) { return Count() && Open(Json::Object()); }
+    bool start_array(size_t) { return Count() && Open(Json::Array()); }
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
     bool key(std::string& name) {
@@ -68,6 +76,11 @@ public:
     }
 
 private:
+    bool Count() {
+        if (valuesLeft == 0) error = "too many values for the length of the text";
+        return valuesLeft-- > 0;
+    }
+
     bool Add(Json value) {
         if (open.empty()) {
             root = std::move(value);
@@ -92,6 +105,7 @@ private:
     }
 
     std::vector<Json> open;
+    size_t valuesLeft;
 };
 
 Json::Json(float value) : type(Type::Real) {
@@ -126,7 +140,11 @@ Json Json::Object(std::initializer_list<Member> members) {
 }
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
-    Builder builder;
+    if (text.size() > MaxTextBytes) {
+        if (error) *error = fmt::format("a text of {} bytes is longer than {}", text.size(), MaxTextBytes);
+        return std::nullopt;
+    }
+    Builder builder(text.size());
     if (Library::sax_parse(text, &builder)) return std::move(builder.root);
     if (error) *error = builder.error;
     return std::nullopt;

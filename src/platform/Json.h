@@ -37,7 +37,11 @@ public:
     static Json Array(std::initializer_list<Json> items = {});
     static Json Object(std::initializer_list<Member> members = {});
 
-    // Nothing for malformed or absurdly nested text, with the reason in error. Never throws.
+    // The longest text that Parse reads. The largest real one, the table of 300 levels, is about 240 KB.
+    static constexpr size_t MaxTextBytes = 4 << 20;
+
+    // Nothing for malformed, absurdly nested or overlong text, or for text packed so densely with values
+    // that they would take far more memory than the text itself, with the reason in error. Never throws.
     static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
 
     // Without whitespace, unless an indent is given.

@@ -5,9 +5,9 @@
 namespace solvanta::platform {
 
 Preferences::Preferences(Files& files) : files(files), path(files.Persistent() / "preferences.json") {
-    const std::optional<std::string> text = files.Read(path);
-    if (!text) return;
-    if (std::optional<Json> stored = Json::Parse(*text); stored && stored->IsObject()) {
+    const std::optional<std::string> text = files.Read(path, Json::MaxTextBytes);
+    if (!text && !files.Exists(path)) return;
+    if (std::optional<Json> stored = Json::Parse(text.value_or("")); stored && stored->IsObject()) {
         values = std::move(*stored);
         return;
     }

@@ -1,5 +1,6 @@
 #include "data/DataFixture.h"
 #include "data/content/AssetBundleDataManager.h"
+#include "data/content/ContentLimits.h"
 #include "data/content/DownloadLanguageText.h"
 #include "data/content/DownloadTexture.h"
 #include "data/content/EpisodeAssetManager.h"
@@ -105,6 +106,27 @@ TEST_F(Content, ANewHashRefreshesABundleButOnlyWithAWholeDownload) {
     Serve(Kitchen, platform::WriteZip({{"news", "fresh"}}));
     EXPECT_TRUE(Episode(2)->Find("news"));
     EXPECT_EQ(platform::Files({}).List(dataFolder.Path() / "cache/AssetBundles/legacy" / Kitchen).size(), 1u);
+}
+
+// A bundle that would unpack to more than any real one is refused before anything is unpacked, and a story
+// text longer than any real one before it arrives; what is stored stays as it was.
+TEST_F(Content, DownloadsBeyondTheLimitsOfTheirKindAreRefusedUnread) {
+    Start();
+    LoadManifests();
+    Serve(Kitchen,
+          platform::WriteZip({{"zeros", std::string(ContentLimits::MaxUnpackedBundleBytes + 1, 0)}}));
+    EXPECT_FALSE(Episode(2));
+    EXPECT_EQ(CountLogged("The download is no bundle : episodedata002-1 (it would unpack to more than"), 1);
+    EXPECT_FALSE(EpisodeAssetManager::IsDownloadedEpisode(2, 1, 10021, false));
+
+    Serve("10012.csv", "Key,English\n" + std::string(ContentLimits::MaxStoryTextBytes, 'x'));
+    bool answer = true;
+    DownloadLanguageText::Instance()->CheckAndUpdateEpisodeText(10012,
+                                                                Always([&](bool done) { answer = done; }));
+    Wait(0.2);
+    EXPECT_FALSE(answer);
+    EXPECT_FALSE(HasSaved("Language/1/10012.csv"));
+    EXPECT_EQ(CountLogged("10012.csv is refused: The reply is longer than 524288 bytes"), 1);
 }
 
 TEST_F(Content, AStalledDownloadIsGivenUpLongBeforeASlowOne) {

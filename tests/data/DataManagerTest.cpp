@@ -1,3 +1,4 @@
+#include "data/CacheFile.h"
 #include "data/DataFixture.h"
 #include "data/ZipUtil.h"
 #include "platform/RecordJson.h"
@@ -76,6 +77,24 @@ TEST_F(DataHub, AnUnreadableFileIsSetAsideForTheDefaultCopy) {
     EXPECT_EQ(Saved("cacheUserInfo.dat.unreadable"), R"({"myInfo":{"coin":12)");
     EXPECT_FALSE(DataManager::LevelData().levelDataList.empty());
     EXPECT_TRUE(DataManager::GameInfo().optionList.empty()) << "an empty object is readable";
+}
+
+// A file of numbers far longer than any real one is not even read: it would freeze the start for seconds.
+TEST_F(DataHub, AnOverlongFileIsSetAsideUnreadAndCostsNoOtherRecord) {
+    StartOnline();
+    DataManager::MyInfo().coin = 4321;
+    DataManager::SaveAllDataToFile();
+    App().Quit();
+    std::string numbers = "[";
+    while (numbers.size() <= MaxCacheFileBytes) numbers += "1,";
+    PutSaved("cacheLevelData.dat", numbers + "1]");
+
+    Start();
+    EXPECT_EQ(CountLogged(fmt::format("cacheLevelData.dat is refused: it has {} bytes", numbers.size() + 2)),
+              1);
+    EXPECT_TRUE(HasSaved("cacheLevelData.dat.unreadable"));
+    EXPECT_EQ(DataManager::LevelData().GetNowLevelData()->gid, 1) << "from the shipped copy";
+    EXPECT_EQ(DataManager::MyInfo().coin, 4321);
 }
 
 TEST_F(DataHub, ALoginBringsTheGoodsAndKeepsWhatIsLocal) {
@@ -197,6 +216,11 @@ TEST_F(DataHub, CompressedFilesCarryTheirLengthAndRefuseDamage) {
          {packed.substr(0, 2), packed.substr(0, 20), "\xff\xff\xff\xff" + packed.substr(4)}) {
         EXPECT_FALSE(ZipUtil::DecompressBytes(damaged));
     }
+
+    // A few kilobytes of stream can fill gigabytes, so one longer than a cache file may be is not unpacked.
+    ZipUtil::CompressBytesToFile(std::string(MaxCacheFileBytes + 1, '0'), file, 1);
+    EXPECT_LT(Saved("packed").size(), 100u);
+    EXPECT_FALSE(ZipUtil::DecompressBytesFromFile(file));
 }
 
 }  // namespace

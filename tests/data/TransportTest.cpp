@@ -14,6 +14,7 @@ namespace {
 using platform::Json;
 using testing::ElementsAre;
 using TWGFramework::Network::MustSendQueueData;
+using TWGFramework::Network::NetworkDefines::NET_MAX_REPLY_BYTES;
 
 constexpr char NoRequests[] = R"({"eventList":[]})";
 
@@ -28,6 +29,13 @@ std::vector<int> SentIndices(const standin::MemoryHttp& network) {
         indices.push_back((*Json::Parse(exchange.request.body))["messageIdx"].AsInt());
     }
     return indices;
+}
+
+// A JSON array of ones that takes that many bytes.
+std::string Numbers(size_t bytes) {
+    std::string text = "[";
+    while (text.size() + 2 < bytes) text += "1,";
+    return text.append(bytes - text.size() - 1, '1') + "]";
 }
 
 using Transport = DataTest;
@@ -63,9 +71,11 @@ TEST_F(Transport, AReplyOfNoUseIsAnOrdinaryFailure) {
         {.status = 503, .body = R"({"result":true,"error":1})"},
         {.status = 500},
         {.loss = Loss::Request},
+        {.status = 200, .body = Numbers(NET_MAX_REPLY_BYTES + 1)},  // Refused unread.
+        {.status = 200, .body = Numbers(NET_MAX_REPLY_BYTES / 2)},  // Too dense to build.
     };
     for (Fault fault : faults) {
-        SCOPED_TRACE(fault.body);
+        SCOPED_TRACE(fault.body.substr(0, 100));
         fault.match = "/episode/save";
         Network().Script(fault);
         Network().ClearLog();
@@ -81,6 +91,7 @@ TEST_F(Transport, AReplyOfNoUseIsAnOrdinaryFailure) {
         EXPECT_FALSE(UILoadingBlocker::Instance()->IsShown());
         EXPECT_FALSE(PopupManager::AreThereActivePopups());
     }
+    EXPECT_EQ(CountLogged("select_episode_slot : Error - The reply is longer than 2097152 bytes"), 1);
 }
 
 TEST_F(Transport, ALoginWithoutAPlayerKeepsTheCachedOne) {

@@ -37,16 +37,40 @@ TEST(Url, FormsSurviveTheirEncoding) {
     EXPECT_EQ(UrlFileName("https://host/a/b.png?next=/c#d"), "b.png");
 }
 
+constexpr size_t Roomy = 1 << 20;
+
 TEST(Zip, ReadsWhatItWroteAndRefusesDamage) {
     const Archive entries = {{"empty", ""}, {"art/noise", RandomHex(500)}};
     const std::string bytes = WriteZip(entries);
-    EXPECT_EQ(ReadZip(bytes), entries);
+    EXPECT_EQ(ReadZip(bytes, Roomy), entries);
 
     std::string flipped = bytes;
     flipped[200] ^= 1;
-    EXPECT_FALSE(ReadZip(flipped));
-    EXPECT_FALSE(ReadZip(bytes.substr(0, bytes.size() / 2)));
-    EXPECT_FALSE(ReadZip(""));
+    EXPECT_FALSE(ReadZip(flipped, Roomy));
+    EXPECT_FALSE(ReadZip(bytes.substr(0, bytes.size() / 2), Roomy));
+    EXPECT_FALSE(ReadZip("", Roomy));
+}
+
+// A few kilobytes of zip may unpack to gigabytes, so the sizes are weighed before any entry is unpacked: a
+// damaged entry is not even reached.
+TEST(Zip, RefusesAnArchiveTooLargeUnpackedBeforeUnpackingIt) {
+    const std::string bytes = WriteZip({{"a", std::string(600, 'a')}, {"b", std::string(600, 'b')}});
+    std::string damaged = bytes;
+    // The first entry's data follows its 30-byte header, its name and its extra field.
+    const auto header = [&](size_t offset) { return static_cast<uint8_t>(bytes[offset]); };
+    damaged[30 + header(26) + header(28) + 1] ^= 1;
+
+    std::string error;
+    EXPECT_EQ(ReadZip(bytes, 1200, &error)->size(), 2u) << error;
+    EXPECT_FALSE(ReadZip(damaged, 1200, &error));
+    EXPECT_EQ(error, "the entry a is damaged");
+    EXPECT_FALSE(ReadZip(damaged, 1199, &error));
+    EXPECT_EQ(error, "it would unpack to more than 1199 bytes");
+
+    Archive many;
+    for (int entry = 0; entry <= 4096; ++entry) many[std::to_string(entry)] = "";
+    EXPECT_FALSE(ReadZip(WriteZip(many), Roomy, &error));
+    EXPECT_EQ(error, "4097 entries, more than 4096");
 }
 
 }  // namespace

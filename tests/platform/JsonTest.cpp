@@ -38,6 +38,32 @@ TEST(Json, RefusesBadInputWithoutThrowing) {
     }
 }
 
+std::string ArrayOfOnes(size_t count, std::string_view separator) {
+    std::string text = "[1";
+    for (size_t i = 1; i < count; ++i) text.append(separator).append("1");
+    return text + "]";
+}
+
+// Each value takes far more memory than its two characters, so a text is refused for its length and for
+// the density of its values before they are all built; the densest real texts have some 80 a kilobyte.
+TEST(Json, RefusesTextThatWouldTakeFarMoreMemoryThanItsLength) {
+    struct Case {
+        std::string text;
+        bool isRead;
+    };
+    const Case cases[] = {
+        {ArrayOfOnes(4000, ","), true},                       // Short texts may be dense.
+        {ArrayOfOnes(400'000, ","), false},                   // 500 values a kilobyte.
+        {ArrayOfOnes(400'000, ",    "), true},                // 170.
+        {std::string(Json::MaxTextBytes, ' ') + "1", false},  // One value, but too long a text.
+    };
+    for (const Case& test : cases) {
+        std::string error;
+        EXPECT_EQ(Json::Parse(test.text, &error).has_value(), test.isRead) << test.text.size() << error;
+        EXPECT_EQ(error.empty(), test.isRead);
+    }
+}
+
 TEST(Record, WritesBaseFieldsFirstAndReadsThemBack) {
     Shape shape;
     shape.colour = Colour::Blue;

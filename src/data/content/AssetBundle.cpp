@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "data/content/ContentLimits.h"
 #include "engine/assets/Assets.h"
 
 namespace solvanta {
 
-AssetBundlePtr AssetBundle::Open(std::string name, std::string_view bytes) {
-    std::optional<platform::Archive> entries = platform::ReadZip(bytes);
+AssetBundlePtr AssetBundle::Open(std::string name, std::string_view bytes, std::string* error) {
+    std::optional<platform::Archive> entries =
+        platform::ReadZip(bytes, ContentLimits::MaxUnpackedBundleBytes, error);
     return entries ? std::make_shared<AssetBundle>(std::move(name), std::move(*entries)) : nullptr;
 }
 

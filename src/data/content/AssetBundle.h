@@ -17,8 +17,8 @@ using AssetBundlePtr = std::shared_ptr<AssetBundle>;
 
 class AssetBundle {
 public:
-    // Null unless the bytes are a sound zip file.
-    static AssetBundlePtr Open(std::string name, std::string_view bytes);
+    // Null unless the bytes are a sound zip file of a bundle's size, with the reason in error.
+    static AssetBundlePtr Open(std::string name, std::string_view bytes, std::string* error = nullptr);
 
     AssetBundle(std::string name, platform::Archive entries);
 

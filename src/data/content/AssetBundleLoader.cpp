@@ -6,6 +6,7 @@
 #include <array>
 
 #include "data/CacheFile.h"
+#include "data/content/ContentLimits.h"
 #include "data/content/Download.h"
 #include "data/state/DefineValues.h"
 #include "engine/Engine.h"
@@ -40,8 +41,14 @@ Path CacheFolder(const std::string& name, bool intergrated) {
     return Files().Temporary() / "AssetBundles" / (intergrated ? "intergrated" : "legacy") / name;
 }
 
+// Null, with the reason logged, for a file that is no bundle.
 AssetBundlePtr OpenFile(const std::string& name, const Path& path) {
-    return AssetBundle::Open(name, Files().Read(path).value_or(""));
+    if (!FitsLimit(path, ContentLimits::MaxBundleBytes)) return nullptr;
+    std::string error;
+    AssetBundlePtr bundle = AssetBundle::Open(name, Files().Read(path).value_or(""), &error);
+    if (!bundle && Files().Exists(path))
+        Log::Error(fmt::format("The file {} is no bundle: {}", path.string(), error));
+    return bundle;
 }
 
 // Null when that version is not cached. A damaged copy is dropped.
@@ -54,9 +61,11 @@ AssetBundlePtr LoadCached(const std::string& name, const Hash128& hash, bool int
 
 AssetBundlePtr TakeDownload(const Download& download, const std::string& name, const Hash128& hash,
                             bool intergrated) {
-    AssetBundlePtr bundle = AssetBundle::Open(name, download.Bytes());
+    std::string error;
+    AssetBundlePtr bundle = AssetBundle::Open(name, download.Bytes(), &error);
     if (!bundle) {
-        Log::Error(download.Succeeded() ? "The download is no bundle : " + name : download.Error());
+        Log::Error(download.Succeeded() ? fmt::format("The download is no bundle : {} ({})", name, error)
+                                        : download.Error());
         return AssetBundleLoader::LoadFileFromLocal(name);
     }
     AssetBundleLoader::ClearCachedVersions(name, intergrated);
@@ -92,7 +101,7 @@ Routine GetAssetBundle(std::string assetBundleName, Hash128 bundleHash, Action<f
         Log::Error(url);
         bundle = LoadCached(name, bundleHash, useIntergratedAssets);
         if (!bundle) {
-            Download download(url, DownloadSeconds);
+            Download download(url, ContentLimits::MaxBundleBytes, DownloadSeconds);
             float progress = 0;
             double movedAt = Time::Now();
             while (!download.IsDone() && Time::Now() - movedAt < StalledSeconds) {

@@ -1,14 +1,18 @@
 #include "data/content/Download.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 
 namespace solvanta {
 
-Download::Download(std::string url, double timeoutSeconds)
-    : Download(platform::HttpRequest{.url = std::move(url), .timeoutSeconds = timeoutSeconds}) {}
+Download::Download(std::string url, size_t maxBytes, double timeoutSeconds)
+    : Download(platform::HttpRequest{
+          .url = std::move(url), .timeoutSeconds = timeoutSeconds, .maxReplyBytes = maxBytes}) {}
 
 Download::Download(platform::HttpRequest toSend) : http(Service<platform::Http>()) {
-    request = http.Send(std::move(toSend), [this](const platform::HttpResponse& reply) {
+    std::string url = toSend.url;
+    request = http.Send(std::move(toSend), [this, url = std::move(url)](const platform::HttpResponse& reply) {
+        if (reply.failure == platform::HttpFailure::Refused) Log::Error(url + " is refused: " + reply.error);
         response = reply;
         if (!Succeeded()) response.body.clear();
         isDone = true;

@@ -13,7 +13,8 @@ namespace solvanta {
 
 class Download {
 public:
-    explicit Download(std::string url, double timeoutSeconds = 30);
+    // A reply longer than maxBytes fails.
+    Download(std::string url, size_t maxBytes, double timeoutSeconds = 30);
     explicit Download(platform::HttpRequest toSend);
     ~Download();
     Download(const Download&) = delete;

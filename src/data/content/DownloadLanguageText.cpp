@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/CacheFile.h"
+#include "data/content/ContentLimits.h"
 #include "data/content/Download.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -30,7 +31,8 @@ void DownloadLanguageText::CheckAndUpdateEpisodeText(int episodeCode, Action<boo
 }
 
 void DownloadLanguageText::LoadTextData(int episodeCode, Action<bool> callBack) {
-    const std::optional<std::string> cached = Service<platform::Files>().Read(TextFile(episodeCode));
+    const std::optional<std::string> cached =
+        ReadLimitedFile(TextFile(episodeCode), ContentLimits::MaxStoryTextBytes);
     if (cached && LoadAdditionalData(episodeCode, *cached)) return;
     StartRoutine(
         CoDownload(episodeCode, GlobalFunctions::GetEpisodeTextURI(episodeCode), true, std::move(callBack)));
@@ -50,7 +52,7 @@ bool DownloadLanguageText::LoadAdditionalData(int key, std::string data) {
 Routine DownloadLanguageText::CoDownload(int episodeCode, std::string sUrl, bool saveFileIfSuccess,
                                          Action<bool> onComplete) {
     const platform::Path file = TextFile(episodeCode);
-    Download download(sUrl);
+    Download download(sUrl, ContentLimits::MaxStoryTextBytes);
     while (!download.IsDone()) co_await NextFrame();
 
     const bool success = download.Succeeded() && LoadAdditionalData(episodeCode, download.Bytes());

@@ -1,6 +1,7 @@
 #include "data/content/DownloadTexture.h"
 
 #include "data/CacheFile.h"
+#include "data/content/ContentLimits.h"
 #include "data/content/Download.h"
 #include "engine/Engine.h"
 #include "engine/assets/Binder.h"
@@ -35,7 +36,8 @@ void DownloadTexture::SetImage(const std::string& uri) {
 }
 
 bool DownloadTexture::ShowLocalCopy(const std::string& fileName) {
-    const std::optional<std::string> bytes = Service<platform::Files>().Read(TextureLocalPath() / fileName);
+    const std::optional<std::string> bytes =
+        ReadLimitedFile(TextureLocalPath() / fileName, ContentLimits::MaxPictureBytes);
     return bytes && Show(*bytes);
 }
 
@@ -48,7 +50,7 @@ bool DownloadTexture::Show(std::string_view bytes) {
 Routine DownloadTexture::CoDownloadTexture(std::string sUrl, bool saveFileIfSuccess,
                                            Action<bool> onComplete) {
     const platform::Path file = TextureLocalPath() / platform::UrlFileName(sUrl);
-    Download picture(sUrl);
+    Download picture(sUrl, ContentLimits::MaxPictureBytes);
     while (!picture.IsDone()) co_await NextFrame();
 
     const bool success = picture.Succeeded() && Show(picture.Bytes());

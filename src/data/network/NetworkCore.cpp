@@ -76,7 +76,8 @@ void NetworkCore::SendMessageToServer(NetEvent ev) {
                                   .url = NET_SERVER_ADDR() + ev.uri,
                                   .headers = {{"Content-Type", "application/json"}},
                                   .body = ev.Body(),
-                                  .timeoutSeconds = NET_DEFAULT_TIMEOUT};
+                                  .timeoutSeconds = NET_DEFAULT_TIMEOUT,
+                                  .maxReplyBytes = NET_MAX_REPLY_BYTES};
     inFlight[++lastTicket] = std::move(ev);
     const Action<const HttpResponse&> onFinished{
         this, [this, ticket = lastTicket, startTime = Time::Now()](const HttpResponse& response) {

@@ -1,6 +1,7 @@
 // The fixed values of the game server's protocol.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace solvanta {
@@ -62,6 +63,10 @@ constexpr int NET_StartIndex = 15234;
 constexpr int NET_DefaultRetryCount = 0;
 constexpr int NET_CONTINUS_FAIL_COUNT_MAX = 3;
 constexpr int NET_DEFAULT_TIMEOUT = 5;  // Seconds, connecting included.
+
+// The largest reply, a window of 300 levels, is about 240 KB, and would be 330 KB were every level as long as
+// the longest. A longer one is refused before it is read, like any reply that cannot be read.
+constexpr size_t NET_MAX_REPLY_BYTES = 2 << 20;
 constexpr const char* NET_MUST_SEND_MESSAGES_FILE = "MustSendMessages.dat";
 constexpr const char* NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE = "MustSendMessagesType.dat";
 

@@ -7,7 +7,9 @@
 
 #include "data/Lookup.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "platform/Clock.h"
+#include "platform/Json.h"
 #include "platform/Preferences.h"
 
 namespace solvanta::TWGFramework::Filelogger {
@@ -89,7 +91,10 @@ void SaveFileToDocument(std::string_view txt, std::string_view fileName) {
 
 std::string LoadFileFromDocument(std::string_view fileName) {
     auto& files = Service<Files>();
-    return files.Read(files.Persistent() / fileName).value_or("");
+    const Path path = files.Persistent() / fileName;
+    std::optional<std::string> text = files.Read(path, platform::Json::MaxTextBytes);
+    if (!text && files.Exists(path)) Log::Error("The file is unreadable or too long : " + path.string());
+    return std::move(text).value_or("");
 }
 
 std::string InitFileLog() {

@@ -12,7 +12,6 @@
 namespace solvanta::platform {
 namespace {
 
-constexpr size_t MaxBodySize = 128 << 20;
 constexpr long MaxRedirects = 5;
 constexpr std::chrono::seconds LinkCheckInterval{1};
 
@@ -37,6 +36,7 @@ HttpFailure FailureOf(CURLcode code) {
         case CURLE_OPERATION_TIMEDOUT: return HttpFailure::TimedOut;
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_FILESIZE_EXCEEDED:
         case CURLE_WRITE_ERROR: return HttpFailure::Refused;
         default: return HttpFailure::Unreachable;
     }
@@ -69,13 +69,16 @@ public:
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
         SetMethod();
         SetHeaders();
         curl_multi_add_handle(multi = owner, easy);
     }
 
     void Finish(CURLcode code) {
+        if (code == CURLE_FILESIZE_EXCEEDED || tooLong)
+            return Fail(HttpFailure::Refused, TooLongReplyError(request));
         if (code != CURLE_OK) return Fail(FailureOf(code), curl_easy_strerror(code));
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
@@ -109,9 +112,14 @@ public:
     bool done = false;
 
 private:
+    // A reply without a length, or with a false one, is stopped once it passes the limit.
     static size_t Receive(char* bytes, size_t, size_t count, void* target) {
-        auto& body = *static_cast<std::string*>(target);
-        if (body.size() + count > MaxBodySize) return 0;
+        auto& transfer = *static_cast<Transfer*>(target);
+        std::string& body = transfer.response.body;
+        if (count > transfer.request.maxReplyBytes - body.size()) {
+            transfer.tooLong = true;
+            return 0;
+        }
         body.append(bytes, count);
         return count;
     }
@@ -143,6 +151,7 @@ private:
     }
 
     HttpRequest request;
+    bool tooLong = false;
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;

@@ -18,11 +18,14 @@ platform::Path RestoreFilePath() {
 }  // namespace
 
 Json HalvexAnalyticsLocalBackUp::LoadRestoreData() {
-    const std::string text = Service<Files>().Read(RestoreFilePath()).value_or("");
-    if (text.empty()) return {};
+    const std::optional<std::string> text = Service<Files>().Read(RestoreFilePath(), Json::MaxTextBytes);
+    if (!text && Service<Files>().Exists(RestoreFilePath())) {
+        Util::Log::Error("[HalvexAnalyticsLocalBackUp.LoadRestoreData] The file is unreadable or too long");
+    }
+    if (!text || text->empty()) return {};
 
     std::string error;
-    const std::optional<Json> data = Json::Parse(text, &error);
+    const std::optional<Json> data = Json::Parse(*text, &error);
     if (!data) Util::Log::Error("[HalvexAnalyticsLocalBackUp.LoadRestoreData] {}", error);
     return data.value_or(Json());
 }

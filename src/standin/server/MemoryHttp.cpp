@@ -104,6 +104,9 @@ void MemoryHttp::Deliver(Flight& flight) {
         flight.response = server->Handle(flight.request);
         if (fault.garble) flight.response->body.resize(flight.response->body.size() / 2);
     }
+    if (flight.response && flight.response->body.size() > flight.request.maxReplyBytes)
+        flight.response = {.failure = HttpFailure::Refused,
+                           .error = platform::TooLongReplyError(flight.request)};
 
     flight.duration = fault.delaySeconds;
     if (fault.loss != Loss::None || fault.delaySeconds >= flight.request.timeoutSeconds) {

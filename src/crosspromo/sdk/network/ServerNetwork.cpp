@@ -1,6 +1,7 @@
 #include "crosspromo/sdk/network/ServerNetwork.h"
 
 #include "crosspromo/sdk/utils/CrossPromotionLog.h"
+#include "data/content/ContentLimits.h"
 #include "engine/Engine.h"
 #include "services/core/WebRequestUtil.h"
 
@@ -24,13 +25,25 @@ std::string WithQuery(const std::string& url, const Json& parameters) {
     return parameters.Size() == 0 ? url : url + "?" + platform::EncodeForm(FieldsOf(parameters));
 }
 
+void Get(const std::string& url, const Json& parameters, int timeOut, size_t maxBytes, Success success,
+         Failure failure) {
+    DebugInfo("[HCrossPromotion.GetRequest] Get URl: {}", WithQuery(url, Masked(parameters)));
+    SendWebRequest({.url = WithQuery(url, parameters),
+                    .timeoutSeconds = static_cast<double>(timeOut),
+                    .maxReplyBytes = maxBytes},
+                   success, failure);
+}
+
 }  // namespace
 
 void GetRequest(const std::string& url, const Json& parameters, int timeOut, Success success,
                 Failure failure) {
-    DebugInfo("[HCrossPromotion.GetRequest] Get URl: {}", WithQuery(url, Masked(parameters)));
-    SendWebRequest({.url = WithQuery(url, parameters), .timeoutSeconds = static_cast<double>(timeOut)},
-                   success, failure);
+    Get(url, parameters, timeOut, platform::HttpRequest::DefaultMaxReplyBytes, success, failure);
+}
+
+void GetCreative(const std::string& url, const Json& parameters, int timeOut, Success success,
+                 Failure failure) {
+    Get(url, parameters, timeOut, ContentLimits::MaxVideoBytes, success, failure);
 }
 
 void PutRequest(const std::string& url, const Json& parameters, int timeOut, Success success,

@@ -18,6 +18,9 @@ using Failure = Action<const std::string& /*error*/, const std::string& /*body*/
 // The parameters are an object: of texts for a GET, of anything for a PUT.
 void GetRequest(const std::string& url, const platform::Json& parameters, int timeOut, Success success,
                 Failure failure);
+// A GET of a creative, which may be as long as a video.
+void GetCreative(const std::string& url, const platform::Json& parameters, int timeOut, Success success,
+                 Failure failure);
 void PutRequest(const std::string& url, const platform::Json& parameters, int timeOut, Success success,
                 Failure failure);
 void PostRequest(const std::string& url, const platform::Json& fields, int timeOut, Success success,

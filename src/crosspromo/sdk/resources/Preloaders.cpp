@@ -2,6 +2,8 @@
 
 #include "crosspromo/sdk/ui/CrossPromotionUI.h"
 #include "crosspromo/sdk/utils/CrossPromotionLog.h"
+#include "data/CacheFile.h"
+#include "data/content/ContentLimits.h"
 #include "engine/Engine.h"
 #include "platform/Files.h"
 
@@ -41,7 +43,7 @@ std::unique_ptr<ICrossPromotionPreloader> CrossPromotionPreloaderFactory::Create
 }
 
 Sprite CrossPromotionSprite::CreateSprite(const std::string& fileNameWithPath) {
-    const std::string bytes = Service<platform::Files>().Read(fileNameWithPath).value_or("");
+    const std::string bytes = ReadLimitedFile(fileNameWithPath, ContentLimits::MaxPictureBytes).value_or("");
     return bytes.empty() ? Sprite() : Sprite::Decode(bytes);
 }
 

@@ -1,0 +1,166 @@
+// What hostile input costs the player: the seconds and the memory above the game's own that each refusal
+// takes.
+
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "bench/Benchmark.h"
+#include "data/CacheFile.h"
+#include "data/content/AssetBundle.h"
+#include "data/content/ContentLimits.h"
+#include "data/levels/GameLevelDataContainer.h"
+#include "data/network/NetworkDefines.h"
+#include "data/state/DefineValues.h"
+#include "engine/Engine.h"
+#include "platform/Archive.h"
+#include "platform/Json.h"
+#include "platform/desktop/CurlHttp.h"
+
+namespace solvanta::bench {
+namespace {
+
+constexpr size_t HostileBytes = 100 << 20;
+
+// A JSON array of ones that takes that many bytes.
+std::string Numbers(size_t bytes) {
+    std::string text = "[";
+    text.reserve(bytes);
+    while (text.size() + 2 < bytes) text += "1,";
+    return text.append(bytes - text.size() - 1, '1') + "]";
+}
+
+// Peak memory is counted afresh from each mark.
+class MemoryMark {
+public:
+    MemoryMark() {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        start = Read("VmRSS:");
+    }
+
+    double PeakMegabytesAbove() const { return static_cast<double>(Read("VmHWM:") - start) / 1024; }
+
+private:
+    static long Read(std::string_view field) {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(field)) return std::stol(line.substr(field.size()));
+        }
+        return 0;
+    }
+
+    long start = 0;
+};
+
+void Measure(std::string_view name, const std::function<void()>& refusal) {
+    const MemoryMark memory;
+    const Stopwatch time;
+    refusal();
+    Report(fmt::format("hostile.{}_ms", name), time.Milliseconds(), "ms");
+    Report(fmt::format("hostile.{}_mb", name), memory.PeakMegabytesAbove(), "MB");
+}
+
+// Sends one reply on loopback, as fast as the client takes it.
+class ReplyServer {
+public:
+    explicit ReplyServer(std::string reply) : reply(std::move(reply)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        bind(listener, reinterpret_cast<sockaddr*>(&address), size);
+        listen(listener, 1);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/api/auth/login";
+        thread = std::thread([this] {
+            const int client = accept(listener, nullptr, nullptr);
+            char request[4096];
+            if (read(client, request, sizeof request) > 0)
+                send(client, this->reply.data(), this->reply.size(), MSG_NOSIGNAL);
+            close(client);
+        });
+    }
+
+    ~ReplyServer() {
+        shutdown(listener, SHUT_RDWR);
+        thread.join();
+        close(listener);
+    }
+
+    std::string url;
+
+private:
+    std::string reply;
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::thread thread;
+};
+
+// A reply of numbers through the real transport with the game server's limit, then the parse that would
+// follow.
+void ReplyOfNumbers(std::string_view name, std::string_view headers) {
+    const ReplyServer server("HTTP/1.1 200 OK\r\n" + std::string(headers) + "\r\n" + Numbers(HostileBytes));
+    Measure(name, [&] {
+        platform::CurlHttp http;
+        http.Send({.method = "POST",
+                   .url = server.url,
+                   .timeoutSeconds = TWGFramework::Network::NetworkDefines::NET_DEFAULT_TIMEOUT,
+                   .maxReplyBytes = TWGFramework::Network::NetworkDefines::NET_MAX_REPLY_BYTES},
+                  [](const platform::HttpResponse& response) {
+                      if (response.failure != platform::HttpFailure::Refused)
+                          throw std::runtime_error("accepted");
+                      std::ignore = platform::Json::Parse(response.body);
+                  });
+        http.WaitForReplies();
+        http.Poll();
+    });
+}
+
+void MeasureHostileInput(drive::Driver& driver) {
+    EnterFinishedRoom(driver);
+    ReplyOfNumbers("reply_with_length", fmt::format("Content-Length: {}\r\n", HostileBytes));
+    ReplyOfNumbers("reply_without_length", "");
+
+    auto& files = Service<platform::Files>();
+    files.Write(files.Persistent() / "cacheLevelData.dat", Numbers(HostileBytes));
+    Measure("cache_file", [] {
+        if (LoadDataFromCache<GameLevelDataContainer>(false, "cacheLevelData.dat")->levelDataList.empty())
+            throw std::runtime_error("no shipped copy");
+    });
+
+    const std::string bomb = platform::WriteZip({{"zeros", std::string(200 << 20, 0)}});
+    Report("hostile.zip_bomb_packed_kb", static_cast<double>(bomb.size()) / 1024, "KB");
+    Measure("zip_bomb", [&] {
+        if (AssetBundle::Open("bomb", bomb)) throw std::runtime_error("accepted");
+    });
+
+    // The most that a bundle within the limits may cost: one of incompressible bytes, which the real ones are
+    // close to.
+    std::string noise(ContentLimits::MaxUnpackedBundleBytes - 1024, 0);
+    std::generate(noise.begin(), noise.end(), std::mt19937());
+    const std::string largest = platform::WriteZip({{"noise", noise}});
+    Measure("largest_bundle_read", [&] {
+        if (!AssetBundle::Open("largest", largest)) throw std::runtime_error("refused");
+    });
+
+    // The most that a text within the limits may cost: the densest one still read.
+    const std::string dense = [] {
+        std::string text = "[1";
+        while (text.size() < TWGFramework::Network::NetworkDefines::NET_MAX_REPLY_BYTES - 8) text += ",    1";
+        return text + "]";
+    }();
+    Measure("densest_reply_read", [&] {
+        if (!platform::Json::Parse(dense)) throw std::runtime_error("refused");
+    });
+}
+
+const Benchmark figures[] = {
+    {"hostile-input", MeasureHostileInput},
+};
+
+}  // namespace
+}  // namespace solvanta::bench
