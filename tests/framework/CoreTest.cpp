@@ -11,6 +11,7 @@
 #include "framework/log/TLog.h"
 #include "framework/text/LocalizationText.h"
 #include "framework/ui/UIFSM.h"
+#include "platform/Json.h"
 #include "startup/options/GameOptionInfo.h"
 #include "support/GameTest.h"
 
@@ -95,6 +96,18 @@ TEST_F(Framework, WholeFilesLiveInThePersistentFolderAndDebugTextInTheErrorFile)
     EXPECT_EQ(text, "20250304 12:00:00.000 debug text\n");
     Drive("wait 0.1");
     EXPECT_FALSE(sending.IsRunning());
+}
+
+// What the file still owes the server must outlive the next save.
+TEST_F(Framework, AWholeFileTooLongToReadIsSetAsideAndNamed) {
+    auto& files = Service<platform::Files>();
+    const std::string overlong(platform::Json::MaxTextBytes + 1, ' ');
+    files.Write(files.Persistent() / "queue.dat", overlong);
+    EXPECT_EQ(Filelogger::LoadFileFromDocument("queue.dat"), "");
+    Filelogger::SaveFileToDocument("third", "queue.dat");
+    EXPECT_EQ(files.Read(files.Persistent() / "queue.dat.unreadable"), overlong);
+    EXPECT_EQ(Filelogger::LoadFileFromDocument("queue.dat"), "third");
+    EXPECT_THAT(*files.Read(Filelogger::PathForTempLogFile("error.txt")), testing::HasSubstr("queue.dat"));
 }
 
 TEST_F(Framework, OnlyErrorsReachTheErrorFile) {

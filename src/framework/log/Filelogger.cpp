@@ -93,7 +93,16 @@ std::string LoadFileFromDocument(std::string_view fileName) {
     auto& files = Service<Files>();
     const Path path = files.Persistent() / fileName;
     std::optional<std::string> text = files.Read(path, platform::Json::MaxTextBytes);
-    if (!text && files.Exists(path)) Log::Error("The file is unreadable or too long : " + path.string());
+    if (!text && files.Exists(path)) {
+        // Set aside rather than left to be overwritten by the next save, since it may hold what is still
+        // owed.
+        Log::Error("The file is unreadable or too long, and is set aside : " + path.string());
+        try {
+            files.Move(path, path.string() + ".unreadable");
+        } catch (const platform::FileError& error) {
+            Log::Error(error.what());
+        }
+    }
     return std::move(text).value_or("");
 }
 
