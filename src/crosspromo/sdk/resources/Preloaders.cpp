@@ -3,9 +3,17 @@
 #include "crosspromo/sdk/ui/CrossPromotionUI.h"
 #include "crosspromo/sdk/utils/CrossPromotionLog.h"
 #include "engine/Engine.h"
+#include "engine/render/PictureLimit.h"
 #include "platform/Files.h"
 
 namespace solvanta::Halvex::CrossPromotion::Core {
+namespace {
+
+// The ad server's creatives are at most 1456 pixels wide (the strips); twice that leaves room for sharper
+// art.
+constexpr PictureLimit CreativeLimit{.use = "promotion creative", .width = 2912, .height = 2912};
+
+}  // namespace
 
 void CrossPromotionImagePreloader::Preload(const AdInfo& ad, const Creative& loadedResource,
                                            PreparedCallback success, AdErrorCallback failed) const {
@@ -42,7 +50,7 @@ std::unique_ptr<ICrossPromotionPreloader> CrossPromotionPreloaderFactory::Create
 
 Sprite CrossPromotionSprite::CreateSprite(const std::string& fileNameWithPath) {
     const std::string bytes = Service<platform::Files>().Read(fileNameWithPath).value_or("");
-    return bytes.empty() ? Sprite() : Sprite::Decode(bytes);
+    return bytes.empty() ? Sprite() : Sprite::Decode(bytes, CreativeLimit);
 }
 
 }  // namespace solvanta::Halvex::CrossPromotion::Core
