@@ -7,6 +7,7 @@
 #include "data/content/ContentLimits.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/PictureLimit.h"
 #include "framework/core/SceneInstance.h"
 #include "framework/popup/DefaultPopup.h"
 #include "framework/popup/PopupManager.h"
@@ -23,6 +24,15 @@ using platform::HttpResponse;
 
 constexpr double TimeoutSeconds = 10;
 
+// The promoted game's banner is 1280 x 720 and its icon 256 x 256; twice the longer side leaves room for
+// sharper art.
+constexpr PictureLimit BannerLimit{.use = "promotion banner", .width = 2560, .height = 2560};
+constexpr PictureLimit IconLimit{.use = "promotion icon", .width = 512, .height = 512};
+
+const PictureLimit& LimitOf(std::string_view fileName) {
+    return fileName == TW_CrossPromotionBase::IconImageFileName ? IconLimit : BannerLimit;
+}
+
 struct CrosspromotionResponse {
     bool success = false;
     CrosspromotionData data;
@@ -37,6 +47,7 @@ void Fetch(platform::HttpRequest request, Action<const HttpResponse&> onAnswer) 
 // On failure the file of an earlier run stays as it is.
 bool SaveAsPng(std::string_view bytes, const std::string& fileName) {
     auto& images = Service<platform::Images>();
+    if (!LimitOf(fileName).Admits(bytes)) return false;
     const std::optional<platform::Bitmap> picture = images.Decode(bytes);
     if (!picture) return false;
     try {
@@ -123,7 +134,7 @@ Sprite TW_CrossPromotionBase::GetCrossPromotionImage(const std::string& fileName
 Sprite TW_CrossPromotionBase::LoadTexture(const std::string& fileName) {
     const std::optional<std::string> bytes =
         ReadLimitedFile(Service<Files>().Persistent() / fileName, ContentLimits::MaxPictureBytes);
-    return bytes ? Sprite::Decode(*bytes) : Sprite();
+    return bytes ? Sprite::Decode(*bytes, LimitOf(fileName)) : Sprite();
 }
 
 }  // namespace solvanta::TW_CrossPromotion

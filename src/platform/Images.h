@@ -29,6 +29,16 @@ struct Bitmap {
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PictureSize&) const = default;
+};
+
+// The size that a PNG or JPEG picture declares before its pixels, read without decoding any of them.
+// Nothing for other bytes, or when the header is cut off.
+std::optional<PictureSize> ReadPictureSize(std::string_view bytes);
+
 class Images : public Service {
 public:
     // Nothing unless the bytes are a PNG or JPEG picture.

@@ -7,6 +7,7 @@
 #include "platform/Launcher.h"
 #include "standin/server/MemoryHttp.h"
 #include "standin/server/Server.h"
+#include "support/Pictures.h"
 
 namespace solvanta::test {
 namespace {
@@ -257,6 +258,7 @@ TEST_F(PromotionSdk, ABadCreativeEndsInItsErrorAndTheNextLoadStartsAfresh) {
         {"{}", "NetworkError", {.status = 404, .body = "<html>"}},
         {"{}", "NoAdResource", {.status = 200, .body = "<html>"}},
         {"{}", "NoAdResource", {.garble = true}},
+        {"{}", "NoAdResource", {.status = 200, .body = PngHeaderOnly(30000, 30000)}},
         {R"({"placement_type": "Interstitial"})", "NoAdData"},
         {R"({"resource_url": "", "landing_destination": ""})", "NoAdData"},
         {R"({"resource_type": "poem"})", "NotSupportResource"},
@@ -281,6 +283,7 @@ TEST_F(PromotionSdk, ABadCreativeEndsInItsErrorAndTheNextLoadStartsAfresh) {
         EXPECT_EQ(TakeEvents(), Lines{"Interstitial " + each.error});
     }
     EXPECT_EQ(Network().Log("/loaded").size(), 0);
+    EXPECT_EQ(CountLogged("30000 x 30000 pixels for the promotion creative"), 1);
     Load(AdType::Interstitial);
     EXPECT_TRUE(Sdk::IsLoaded(AdType::Interstitial));
 }

@@ -1,3 +1,4 @@
+#include "crosspromo/TW_CrossPromotionBase.h"
 #include "data/DataFixture.h"
 #include "data/content/AssetBundleDataManager.h"
 #include "data/content/ContentLimits.h"
@@ -6,8 +7,13 @@
 #include "data/content/EpisodeAssetManager.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
+#include "framework/text/LocalizationText.h"
 #include "framework/util/GlobalFunctions.h"
 #include "platform/Images.h"
+#include "platform/RecordJson.h"
+#include "platform/Settings.h"
+#include "shop/sale/DownloadTexture_Sale.h"
+#include "support/Pictures.h"
 
 namespace solvanta::test {
 namespace {
@@ -45,12 +51,20 @@ protected:
         Serve("android/2020_1/Android", platform::WriteZip({{"assetbundlemanifest", lines}}));
     }
 
+    template <class Shower = DownloadTexture>
     Ref<Image> ShowThumbnail(const std::string& url) {
         const Ref<Object> card = Object::Create("Card");
         const Ref<Image> image = card->Add<Image>();
-        card->Add<DownloadTexture>()->SetImage(url);
+        card->Add<Shower>()->SetImage(url);
         Wait(0.2);
         return image;
+    }
+
+    // The player's own records, on the device and on the server.
+    std::string Records() {
+        using platform::ToJsonText;
+        return ToJsonText(DataManager::MyInfo()) + ToJsonText(DataManager::LevelData()) +
+               ToJsonText(DataManager::EpisodeProgress()) + ToJsonText(Server().GetAccount());
     }
 
     std::string Png(int width) { return Service<platform::Images>().EncodePng({width, 2}); }
@@ -215,6 +229,55 @@ TEST_F(Content, ASecondThumbnailStopsTheFirst) {
     image->Self().Get<DownloadTexture>()->SetImage("http://127.0.0.1:1/quick.png");
     Wait(2);
     EXPECT_EQ(image->sprite.Size().x, 5);
+}
+
+TEST_F(Content, HostilePicturesAndTextsAreRefusedUnreadAndNamed) {
+    const std::string huge = test::PngHeaderOnly(30000, 30000);
+    const std::string hugeFields =
+        "Key,English\nBoxMission_Info_Level,{0:500000000}\nEP10021_Title,{:.500000000}\n";
+    using Promotion = TW_CrossPromotionBase;
+    const struct {
+        const char* refused;
+        std::function<void()> serveAndCheck;
+    } cases[] = {
+        {"30000 x 30000 pixels for the episode thumbnail",
+         [&] {
+             Serve("10011.jpg", huge);
+             EXPECT_FALSE(ShowThumbnail(GlobalFunctions::GetEpisodeImageURI(10011))->sprite);
+             EXPECT_FALSE(HasSaved("EpisodeTexture/1/Img_episode_10011.jpg"));
+         }},
+        {"30000 x 30000 pixels for the sale art",
+         [&] {
+             Serve("hostile-sale.png", huge);
+             EXPECT_FALSE(
+                 ShowThumbnail<DownloadTexture_Sale>("http://127.0.0.1:1/web/hostile-sale.png")->sprite);
+         }},
+        {"30000 x 30000 pixels for the promotion banner",
+         [&] {
+             Serve("pufflewick-banner.png", huge);
+             Promotion::Instance()->RequestCrossPromotionInfo(
+                 Service<platform::Settings>().Get("common_api_url"), "zq", "get_xpm_info");
+             Wait(0.5);
+             EXPECT_FALSE(HasSaved(Promotion::BannerImageFileName));
+             EXPECT_TRUE(HasSaved(Promotion::IconImageFileName));
+         }},
+        {"The text \"{0:500000000}\" cannot be filled in",
+         [&] {
+             Serve("10021.csv", hugeFields);
+             DownloadLanguageText::Instance()->CheckAndUpdateEpisodeText(10021, nullptr);
+             Wait(0.2);
+             EXPECT_EQ(LocalizationText::Format("BoxMission_Info_Level", 3), "Levels to go: 3");
+             EXPECT_EQ(LocalizationText::Format("EP10021_Title", 3), "{:.500000000}");
+         }},
+    };
+    StartOnline();
+    for (const auto& [refused, serveAndCheck] : cases) {
+        SCOPED_TRACE(refused);
+        const auto before = Records();
+        serveAndCheck();
+        EXPECT_EQ(CountLogged(refused), 1);
+        EXPECT_EQ(Records(), before);
+    }
 }
 
 }  // namespace

@@ -224,5 +224,30 @@ TEST_F(Framework, StoryTextsAreKnownOnceMergedOrCachedForThisVersion) {
     EXPECT_FALSE(LocalizationText::IsCachedEpisodeScriptTextFile(19991));
 }
 
+TEST_F(Framework, ADownloadedTextFillsOnlyBoundedFieldsOfWhatIsPassedElseTheShippedText) {
+    const std::string shipped = "Levels to go: 3";
+    const struct {
+        const char* downloaded;
+        std::string filled;
+    } cases[] = {
+        {"Still {0} to go", "Still 3 to go"},
+        {"{{0}} {0:>4x}", "{0}    3"},
+        {"[{0:*^64}]", fmt::format("[{:*^64}]", 3)},
+        {"{0:500000000}", shipped},
+        {"{0:.500000000f}", shipped},
+        {"{0:{0}}", shipped},
+        {"{0:.{0}}", shipped},
+        {"{1}", shipped},
+        {"{0", shipped},
+    };
+    for (const auto& [downloaded, filled] : cases) {
+        Localization::Import(fmt::format("Key,English\nBoxMission_Info_Level,\"{}\"\nTest_Hostile,\"{}\"\n",
+                                         downloaded, downloaded));
+        EXPECT_EQ(LocalizationText::Format("BoxMission_Info_Level", 3), filled) << downloaded;
+        const bool bad = filled == shipped;
+        EXPECT_EQ(LocalizationText::Format("Test_Hostile", 3), bad ? downloaded : filled) << downloaded;
+    }
+}
+
 }  // namespace
 }  // namespace solvanta::test

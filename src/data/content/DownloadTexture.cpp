@@ -14,8 +14,19 @@ namespace solvanta {
 
 SOLVANTA_COMPONENT(DownloadTexture);
 
+namespace {
+
+// The content host's thumbnails are 768 x 432; twice the longer side leaves room for sharper art.
+constexpr PictureLimit ThumbnailLimit{.use = "episode thumbnail", .width = 1536, .height = 1536};
+
+}  // namespace
+
 int DownloadTexture::CacheVersion() const {
     return GameOptionInfo::Get().Episode_thumb_ver;
+}
+
+PictureLimit DownloadTexture::Limit() const {
+    return ThumbnailLimit;
 }
 
 platform::Path DownloadTexture::TextureLocalPath() const {
@@ -42,7 +53,7 @@ bool DownloadTexture::ShowLocalCopy(const std::string& fileName) {
 }
 
 bool DownloadTexture::Show(std::string_view bytes) {
-    const Sprite picture = Sprite::Decode(bytes);
+    const Sprite picture = Sprite::Decode(bytes, Limit());
     if (picture) Self().Get<Image>()->sprite = picture;
     return static_cast<bool>(picture);
 }

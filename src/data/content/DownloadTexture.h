@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/render/PictureLimit.h"
 #include "engine/scene/Component.h"
 #include "platform/Files.h"
 
@@ -17,6 +18,7 @@ protected:
     // Pictures are kept in a folder for each version, below this one of the persistent folder.
     virtual const char* CacheFolderName() const { return "EpisodeTexture"; }
     virtual int CacheVersion() const;
+    virtual PictureLimit Limit() const;
 
     // True when a copy on this machine could be shown.
     virtual bool ShowLocalCopy(const std::string& fileName);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/PictureLimit.h"
 #include "platform/Texture.h"
 
 namespace solvanta {
@@ -30,6 +31,10 @@ bool Sprite::Exists(std::string_view name) {
 Sprite Sprite::Decode(std::string_view bytes) {
     std::optional<platform::Bitmap> bitmap = Service<platform::Images>().Decode(bytes);
     return bitmap ? FromBitmap(std::move(*bitmap)) : Sprite();
+}
+
+Sprite Sprite::Decode(std::string_view bytes, const PictureLimit& limit) {
+    return limit.Admits(bytes) ? Decode(bytes) : Sprite();
 }
 
 Sprite Sprite::FromBitmap(platform::Bitmap bitmap) {

@@ -13,6 +13,8 @@ class Texture;
 struct Bitmap;
 }  // namespace platform
 
+struct PictureLimit;
+
 class Sprite {
 public:
     // The borders that keep their size when a nine-slice sprite is stretched.
@@ -35,8 +37,9 @@ public:
     static Sprite Named(std::string_view name);
     static bool Exists(std::string_view name);
 
-    // None unless the bytes are a PNG or JPEG picture.
+    // None unless the bytes are a PNG or JPEG picture. Bytes from outside the game go through a limit.
     static Sprite Decode(std::string_view bytes);
+    static Sprite Decode(std::string_view bytes, const PictureLimit& limit);
     static Sprite FromBitmap(platform::Bitmap bitmap);
     static Sprite FromTexture(std::shared_ptr<platform::Texture> texture);
 

@@ -27,8 +27,7 @@ Text& UILocalization::TargetText() {
 }
 
 void UILocalization::SetFilledText(fmt::format_args args) {
-    const std::string text = LocalizationText::GetText(key);
-    if (!text.empty()) Show(LocalizationText::Fill(text, args));
+    if (!LocalizationText::GetText(key).empty()) Show(LocalizationText::FillText(key, args));
 }
 
 void UILocalization::Show(std::string text) {

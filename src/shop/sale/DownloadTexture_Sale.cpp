@@ -5,6 +5,16 @@
 #include "platform/Files.h"
 
 namespace solvanta {
+namespace {
+
+// The largest sale picture, the title strip, is 800 pixels wide; twice that leaves room for sharper art.
+constexpr PictureLimit SaleArtLimit{.use = "sale art", .width = 1600, .height = 1600};
+
+}  // namespace
+
+PictureLimit DownloadTexture_Sale::Limit() const {
+    return SaleArtLimit;
+}
 
 bool DownloadTexture_Sale::SetStreamingFileTexture(const std::string& fileName) {
     auto& files = Service<platform::Files>();

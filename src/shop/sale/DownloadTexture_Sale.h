@@ -12,6 +12,7 @@ public:
 private:
     const char* CacheFolderName() const override { return "SaleTexture"; }
     int CacheVersion() const override { return 1; }
+    PictureLimit Limit() const override;
     bool ShowLocalCopy(const std::string& fileName) override;
 };
 

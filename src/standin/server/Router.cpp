@@ -27,6 +27,13 @@ Request Split(const platform::HttpRequest& http) {
     return {http, origin, path, std::string(url)};
 }
 
+// The Host header when there is one, else the URL's own; a bare path only comes from the tests, in memory.
+bool NamesThisMachine(const Request& request) {
+    const std::string host = request.Header("Host");
+    if (!host.empty()) return platform::IsLoopbackUrl("http://" + host);
+    return request.origin.empty() || platform::IsLoopbackUrl(request.origin);
+}
+
 }  // namespace
 
 std::string Request::Header(std::string_view name) const {
@@ -43,6 +50,7 @@ void Router::Add(std::string method, std::string path, Handler handler) {
 
 platform::HttpResponse Router::Dispatch(const platform::HttpRequest& http) const {
     const Request request = Split(http);
+    if (!NamesThisMachine(request)) return ErrorReply(Status::Forbidden, "ForeignHost");
     for (const Route& route : routes) {
         const bool fits =
             route.path.ends_with('/') ? request.path.starts_with(route.path) : request.path == route.path;

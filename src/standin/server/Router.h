@@ -19,6 +19,7 @@ struct Status {
     static constexpr int Forbidden = 403;
     static constexpr int NotFound = 404;
     static constexpr int TooLarge = 413;
+    static constexpr int UnsupportedType = 415;
     static constexpr int Hopeless = 444;  // The game's own: sending this again will never help.
     static constexpr int Unavailable = 503;
 };
@@ -45,6 +46,9 @@ public:
 
     // A path that ends in a slash takes everything below it.
     void Add(std::string method, std::string path, Handler handler);
+
+    // Only for a host of this machine: a page in the player's browser can reach the port too, and the name
+    // it reaches it by may be one that the page's own site has pointed here.
     platform::HttpResponse Dispatch(const platform::HttpRequest& request) const;
 
 private:

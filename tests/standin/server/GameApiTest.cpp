@@ -138,7 +138,10 @@ TEST_F(GameApi, MalformedRequestsAreHopelessAndChangeNothing) {
     }
     for (const std::string& body :
          {std::string(), std::string("[]"), std::string("{\"a\":"), std::string(50'000, '[')}) {
-        expectHopeless(server->Handle({.method = "POST", .url = "/api/game/end", .body = body}));
+        expectHopeless(server->Handle({.method = "POST",
+                                       .url = "/api/game/end",
+                                       .headers = {{"Content-Type", "application/json"}},
+                                       .body = body}));
     }
 }
 

@@ -29,6 +29,7 @@ Json ServerFixture::Request(const std::string& path, std::string_view fields) {
 platform::HttpResponse ServerFixture::Send(const Json& request) {
     return server->Handle({.method = "POST",
                            .url = fmt::format("{}/api{}", Origin, request["uri"].AsString()),
+                           .headers = {{"Content-Type", "application/json"}},
                            .body = request.Dump()});
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <thread>
 
 #include "platform/desktop/CurlHttp.h"
@@ -94,6 +96,9 @@ TEST_F(ServerTransport, TheSocketServesManyAtOnceAndFreesItsPort) {
     for (int i = 0; i < Count; ++i)
         http.Send(EarnCoin(front->Address()), [&](const HttpResponse&) { ++answered; });
     for (; answered < Count; nap()) http.Poll();
+    platform::HttpRequest rebound = EarnCoin(front->Address());
+    rebound.headers["Host"] = fmt::format("rebound.example:{}", port);
+    EXPECT_EQ(Await(http, rebound, nap).status, 403);
     EXPECT_EQ(Stored().coins, Count);
 
     front.reset();

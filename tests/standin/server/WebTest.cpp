@@ -110,5 +110,52 @@ TEST_F(ServerWeb, AnalyticsNeedTheKeyWhichOutlastsARestart) {
     EXPECT_EQ(events[1]["ev_name"].AsString(), "second");
 }
 
+TEST_F(ServerWeb, AnswersOnlyThisMachineAndTheGameApiOnlyJson) {
+    Preset(1, 0, 0);
+    const auto earn = [&](std::map<std::string, std::string> headers) {
+        platform::HttpRequest request{.method = "POST", .url = std::string(Origin) + "/api/game/end"};
+        request.headers = std::move(headers);
+        request.body = LevelEnd(99, true, 1).Dump();
+        return server->Handle(request).status;
+    };
+    const std::string json = "application/json";
+    for (const char* host : {"127.0.0.1:9", "localhost:9", "[::1]:9", "LocalHost"}) {
+        EXPECT_EQ(Get(std::string("http://") + host + "/web/style.css").status, 200) << host;
+        EXPECT_EQ(earn({{"Host", host}, {"Content-Type", json}}), 200) << host;
+    }
+    EXPECT_EQ(earn({{"Content-Type", "Application/JSON; charset=utf-8"}}), 200);
+    EXPECT_EQ(Stored().coins, 5);
+
+    // A page's own name pointed at this machine, and look-alikes of its names.
+    for (const char* host :
+         {"rebound.example:9", "127.0.0.1.rebound.example", "localhost.example", "evil@127.0.0.1"}) {
+        EXPECT_EQ(Get(std::string("http://") + host + "/web/style.css").status, 403) << host;
+        EXPECT_EQ(server->Handle({.url = "/web/style.css", .headers = {{"Host", host}}}).status, 403) << host;
+        EXPECT_EQ(earn({{"Host", host}, {"Content-Type", json}}), 403) << host;
+    }
+    // What a page may send without asking first.
+    for (const char* type : {"application/x-www-form-urlencoded", "text/plain", "multipart/form-data", ""}) {
+        EXPECT_EQ(earn({{"Content-Type", type}}), 415) << type;
+    }
+    EXPECT_EQ(Stored().coins, 5);
+}
+
+TEST_F(ServerWeb, KeepsItsFilesToTheirOwner) {
+    using std::filesystem::perms;
+    Preset(1, 0, 0);
+    const std::filesystem::path database = folder.Path() / "server.sqlite";
+    std::filesystem::permissions(
+        database, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+    Restart();
+    Preset(2, 0, 0);
+
+    const std::vector<platform::Path> files = platform::Files({}).ListFilesBelow(folder.Path());
+    EXPECT_GE(files.size(), 6u) << "the database, its journals and the keys";
+    for (const platform::Path& file : files) {
+        EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write)
+            << file;
+    }
+}
+
 }  // namespace
 }  // namespace solvanta::standin

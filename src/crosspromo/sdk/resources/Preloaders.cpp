@@ -5,9 +5,17 @@
 #include "data/CacheFile.h"
 #include "data/content/ContentLimits.h"
 #include "engine/Engine.h"
+#include "engine/render/PictureLimit.h"
 #include "platform/Files.h"
 
 namespace solvanta::Halvex::CrossPromotion::Core {
+namespace {
+
+// The ad server's creatives are at most 1456 pixels wide (the strips); twice that leaves room for sharper
+// art.
+constexpr PictureLimit CreativeLimit{.use = "promotion creative", .width = 2912, .height = 2912};
+
+}  // namespace
 
 void CrossPromotionImagePreloader::Preload(const AdInfo& ad, const Creative& loadedResource,
                                            PreparedCallback success, AdErrorCallback failed) const {
@@ -44,7 +52,7 @@ std::unique_ptr<ICrossPromotionPreloader> CrossPromotionPreloaderFactory::Create
 
 Sprite CrossPromotionSprite::CreateSprite(const std::string& fileNameWithPath) {
     const std::string bytes = ReadLimitedFile(fileNameWithPath, ContentLimits::MaxPictureBytes).value_or("");
-    return bytes.empty() ? Sprite() : Sprite::Decode(bytes);
+    return bytes.empty() ? Sprite() : Sprite::Decode(bytes, CreativeLimit);
 }
 
 }  // namespace solvanta::Halvex::CrossPromotion::Core

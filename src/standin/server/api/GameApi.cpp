@@ -1,4 +1,7 @@
 // What all messages of the game API share: the envelope, whose account it is, and applying each only once.
+#include <algorithm>
+#include <cctype>
+
 #include "standin/server/Router.h"
 #include "standin/server/api/Call.h"
 #include "standin/server/state/Journal.h"
@@ -10,6 +13,15 @@ using platform::Json;
 
 constexpr size_t MaxMessageBytes = 64 << 10;
 constexpr size_t MaxIdLength = 128;
+
+// A web page may post a form or plain text anywhere without asking first, but never JSON.
+bool IsJson(const Request& request) {
+    std::string type = request.Header("Content-Type");
+    type = type.substr(0, type.find(';'));
+    std::erase(type, ' ');
+    std::ranges::transform(type, type.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return type == "application/json";
+}
 
 Json ReadEnvelope(const std::string& text) {
     if (text.size() > MaxMessageBytes) throw Refusal(Status::TooLarge, "TooLarge");
@@ -46,6 +58,7 @@ Account Identify(Backend& backend, const Json& body) {
 }
 
 Json Serve(const Message& message, const Request& request, Backend& backend) {
+    if (!IsJson(request)) throw Refusal(Status::UnsupportedType, "UnsupportedType");
     const Json body = ReadEnvelope(request.http.body);
     const bool mustSend = message.delivery == Message::MustSend;
     Account account = Identify(backend, body);

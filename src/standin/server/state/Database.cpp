@@ -1,6 +1,8 @@
 #include "standin/server/state/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace solvanta::standin {
 namespace {
@@ -8,9 +10,25 @@ namespace {
 // A second copy of the game may be using the same file.
 constexpr int BusyWaitMilliseconds = 1000;
 
+constexpr mode_t OwnerOnly = 0600;
+
+// The accounts are guarded by nothing but their device ids, so no other user of the machine may read
+// them. SQLite gives its journal files the mode of the database file, so that file is made first; a file
+// of an older run is narrowed too.
+void KeepToOwner(const platform::Path& file) {
+    if (const int made = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OwnerOnly); made >= 0) close(made);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const platform::Path path = platform::Path(file) += suffix;
+        std::error_code absent;
+        std::filesystem::permissions(
+            path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, absent);
+    }
+}
+
 }  // namespace
 
 Database::Database(const platform::Path& file) : connection(nullptr, sqlite3_close) {
+    KeepToOwner(file);
     sqlite3* opened = nullptr;
     const int code = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);

@@ -1,0 +1,82 @@
+#include "platform/Images.h"
+
+namespace solvanta::platform {
+namespace {
+
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view PngHeaderChunk = "IHDR";
+constexpr size_t PngChunkTypeAt = PngSignature.size() + 4;
+constexpr size_t PngWidthAt = PngChunkTypeAt + PngHeaderChunk.size();
+
+constexpr unsigned char JpegMarker = 0xff;
+constexpr unsigned char JpegStartOfImage = 0xd8;
+constexpr unsigned char JpegStartOfScan = 0xda;
+
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+    uint32_t value = 0;
+    for (size_t index = 0; index < count; ++index)
+        value = value << 8 | static_cast<uint8_t>(bytes[at + index]);
+    return value;
+}
+
+std::optional<PictureSize> PngSize(std::string_view bytes) {
+    if (bytes.size() < PngWidthAt + 8 || bytes.substr(PngChunkTypeAt, 4) != PngHeaderChunk)
+        return std::nullopt;
+    const uint32_t width = BigEndian(bytes, PngWidthAt, 4);
+    const uint32_t height = BigEndian(bytes, PngWidthAt + 4, 4);
+    // The format caps both at 2^31 - 1, so they fit.
+    if (width > INT32_MAX || height > INT32_MAX) return std::nullopt;
+    return PictureSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// Frame headers, which carry the size, are C0 to CF but for the table markers C4, C8 and CC.
+bool IsFrameHeader(unsigned char marker) {
+    return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+}
+
+// Markers that stand alone, without a length: the restart markers and the temporary one.
+bool HasNoLength(unsigned char marker) {
+    return (marker >= 0xd0 && marker <= 0xd7) || marker == 0x01;
+}
+
+// Walks the segments up to the first frame header. Pixels come only after a start of scan, which
+// always follows the frame header, so nothing of them is read.
+std::optional<PictureSize> JpegSize(std::string_view bytes) {
+    size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) != JpegMarker) return std::nullopt;
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == JpegMarker) {
+            ++at;  // Fill before a marker.
+            continue;
+        }
+        if (HasNoLength(marker)) {
+            at += 2;
+            continue;
+        }
+        if (marker == JpegStartOfScan || marker == JpegStartOfImage) return std::nullopt;
+        const size_t length = BigEndian(bytes, at + 2, 2);
+        if (IsFrameHeader(marker)) {
+            // Length, precision, then height before width.
+            if (length < 7 || at + 9 > bytes.size()) return std::nullopt;
+            return PictureSize{static_cast<int>(BigEndian(bytes, at + 7, 2)),
+                               static_cast<int>(BigEndian(bytes, at + 5, 2))};
+        }
+        if (length < 2) return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PictureSize> ReadPictureSize(std::string_view bytes) {
+    if (bytes.starts_with(PngSignature)) return PngSize(bytes);
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == JpegMarker &&
+        static_cast<unsigned char>(bytes[1]) == JpegStartOfImage) {
+        return JpegSize(bytes);
+    }
+    return std::nullopt;
+}
+
+}  // namespace solvanta::platform

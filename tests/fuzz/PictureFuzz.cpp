@@ -1,0 +1,17 @@
+// The header of a downloaded picture, read before anything is decoded.
+
+#include "fuzz/Fuzz.h"
+#include "platform/Images.h"
+
+namespace solvanta::fuzz {
+
+void Fuzz(std::string_view input) {
+    const std::optional<platform::PictureSize> size = platform::ReadPictureSize(input);
+    if (!size) return;
+    Require(size->width >= 0 && size->height >= 0, "a size is never negative");
+    Require(input.starts_with("\x89PNG") || input.starts_with("\xff\xd8"), "only a PNG or a JPEG has a size");
+    Require(platform::ReadPictureSize(std::string(input) + "\xff\xc0\0\x11\x08\x7f\xff\x7f\xff") == size,
+            "what follows the header cannot change the size");
+}
+
+}  // namespace solvanta::fuzz
