@@ -20,6 +20,12 @@ bool TryFileChange(const std::function<void()>& change) {
     }
 }
 
+void SaveFileSoon(std::string_view fileName, std::string bytes) {
+    auto& files = Service<platform::Files>();
+    files.WriteSoon(files.Persistent() / fileName, std::move(bytes),
+                    [](const std::string& error) { Log::Error(error); });
+}
+
 void ReadCacheFile(bool isCompressed, const char* fileName,
                    const std::function<bool(std::string_view)>& read) {
     auto& files = Service<platform::Files>();

@@ -11,6 +11,9 @@ namespace solvanta {
 // Logs a FileError and gives false, where play can go on without the change.
 bool TryFileChange(const std::function<void()>& change);
 
+// Writes a file of the persistent folder in the background, and logs a refusal when it comes.
+void SaveFileSoon(std::string_view fileName, std::string bytes);
+
 // Offers read the saved file's text, and if there is none or read refuses it, that of the shipped default
 // copy. A refused file is set aside under another name.
 void ReadCacheFile(bool isCompressed, const char* fileName,

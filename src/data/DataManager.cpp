@@ -37,6 +37,9 @@ struct Cached {
     void Save() {
         if (isPresent) TryFileChange([this] { value.SaveDataToTextFile(); });
     }
+    void SaveSoon() const {
+        if (isPresent) value.SaveDataToTextFileSoon();
+    }
 };
 
 struct Hub {
@@ -56,6 +59,12 @@ struct Hub {
 
 Hub& Records() {
     return RunState<Hub>();
+}
+
+// Before the lobby the records are not yet the player's.
+bool HoldsPlayersRecords() {
+    const std::string& scene = Scenes::ActiveName();
+    return scene != ToString(EnumSceneNames::_0_Init) && scene != ToString(EnumSceneNames::_1_Login);
 }
 
 void UpdateLives() {
@@ -199,8 +208,7 @@ void DataManager::LoadSpecialEpisodeTextAssets(const SpecialEpisodeProgressConta
 }
 
 void DataManager::SaveAllDataToFile() {
-    const std::string& scene = Scenes::ActiveName();
-    if (scene == ToString(EnumSceneNames::_0_Init) || scene == ToString(EnumSceneNames::_1_Login)) return;
+    if (!HoldsPlayersRecords()) return;
 
     UpdateLives();
     Hub& hub = Records();
@@ -213,6 +221,14 @@ void DataManager::SaveAllDataToFile() {
 
     QuilloLifePushMessages::Instance()->InitLocalPushNotification();
     QuilloLifePushMessages::Instance()->SetAllNotifications();
+}
+
+void DataManager::SaveProgress() {
+    if (!HoldsPlayersRecords()) return;
+    Hub& hub = Records();
+    hub.userInfoContainer.SaveSoon();
+    hub.episodeProgress.SaveSoon();
+    hub.specialEpisodeProgress.SaveSoon();
 }
 
 void DataManager::AdoptNewAccount(const std::string& ca_uid) {
