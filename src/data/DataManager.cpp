@@ -223,12 +223,14 @@ void DataManager::SaveAllDataToFile() {
     QuilloLifePushMessages::Instance()->SetAllNotifications();
 }
 
+// Should the run end between two of the writes, a slot is built and its coins are still there; the server's
+// word puts that right at the next login.
 void DataManager::SaveProgress() {
     if (!HoldsPlayersRecords()) return;
     Hub& hub = Records();
-    hub.userInfoContainer.SaveSoon();
     hub.episodeProgress.SaveSoon();
     hub.specialEpisodeProgress.SaveSoon();
+    hub.userInfoContainer.SaveSoon();
 }
 
 void DataManager::AdoptNewAccount(const std::string& ca_uid) {
