@@ -32,6 +32,10 @@ struct AppOptions {
     // Opened in place of the login scene, with only the first scene's lasting objects set up.
     std::string scene;
 
+    // A headless frame ends once the files it has left to the background are written, so that whatever looks
+    // at the disk then finds them. A window never waits for them.
+    bool awaitWrites = true;
+
     // Prints the whole log to standard error.
     bool verbose = false;
 

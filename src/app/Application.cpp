@@ -167,6 +167,7 @@ void Application::Step(double seconds) {
     if (curlHttp) curlHttp->WaitForReplies();
     if (curlMail) curlMail->WaitForWorkers();
     engine->Frame(seconds);
+    if (options.awaitWrites) engine->Services().Get<Files>().Flush();
     if (engine->IsQuitRequested()) Quit();
 }
 

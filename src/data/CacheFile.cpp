@@ -34,6 +34,12 @@ std::optional<std::string> ReadLimitedFile(const Path& path, uintmax_t maxBytes)
     return FitsLimit(path, maxBytes) ? Service<platform::Files>().Read(path, maxBytes) : std::nullopt;
 }
 
+void SaveFileSoon(std::string_view fileName, std::string bytes) {
+    auto& files = Service<platform::Files>();
+    files.WriteSoon(files.Persistent() / fileName, std::move(bytes),
+                    [](const std::string& error) { Log::Error(error); });
+}
+
 void ReadCacheFile(bool isCompressed, const char* fileName,
                    const std::function<bool(std::string_view)>& read) {
     auto& files = Service<platform::Files>();

@@ -22,6 +22,9 @@ std::optional<std::string> ReadLimitedFile(const platform::Path& path, uintmax_t
 // like a damaged one.
 constexpr uintmax_t MaxCacheFileBytes = 2 << 20;
 
+// Writes a file of the persistent folder in the background, and logs a refusal when it comes.
+void SaveFileSoon(std::string_view fileName, std::string bytes);
+
 // Offers read the saved file's text, and if there is none or read refuses it, that of the shipped default
 // copy. A refused file is set aside under another name.
 void ReadCacheFile(bool isCompressed, const char* fileName,

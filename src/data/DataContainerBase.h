@@ -12,6 +12,9 @@ public:
     // Throws FileError, and leaves the old file, when the disk refuses.
     virtual void SaveDataToTextFile();
 
+    // The same, written in the background; a refusal is logged then.
+    void SaveDataToTextFileSoon() const;
+
     const char* FileName() const { return fileName; }
     bool IsCompressed() const { return compression; }
 
@@ -24,6 +27,8 @@ protected:
     virtual std::string ToJsonText() const = 0;
 
 private:
+    std::string TextToSave() const;
+
     bool compression;
     const char* fileName;
 };

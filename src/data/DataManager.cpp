@@ -39,6 +39,9 @@ struct Cached {
     void Save() {
         if (isPresent) TryFileChange([this] { value.SaveDataToTextFile(); });
     }
+    void SaveSoon() const {
+        if (isPresent) value.SaveDataToTextFileSoon();
+    }
 };
 
 struct Hub {
@@ -59,6 +62,12 @@ struct Hub {
 
 Hub& Records() {
     return RunState<Hub>();
+}
+
+// Before the lobby the records are not yet the player's.
+bool HoldsPlayersRecords() {
+    const std::string& scene = Scenes::ActiveName();
+    return scene != ToString(EnumSceneNames::_0_Init) && scene != ToString(EnumSceneNames::_1_Login);
 }
 
 void UpdateLives() {
@@ -209,8 +218,7 @@ void DataManager::LoadSpecialEpisodeTextAssets(const SpecialEpisodeProgressConta
 }
 
 void DataManager::SaveAllDataToFile() {
-    const std::string& scene = Scenes::ActiveName();
-    if (scene == ToString(EnumSceneNames::_0_Init) || scene == ToString(EnumSceneNames::_1_Login)) return;
+    if (!HoldsPlayersRecords()) return;
 
     UpdateLives();
     Hub& hub = Records();
@@ -223,6 +231,16 @@ void DataManager::SaveAllDataToFile() {
 
     QuilloLifePushMessages::Instance()->InitLocalPushNotification();
     QuilloLifePushMessages::Instance()->SetAllNotifications();
+}
+
+// Should the run end between two of the writes, a slot is built and its coins are still there; the server's
+// word puts that right at the next login.
+void DataManager::SaveProgress() {
+    if (!HoldsPlayersRecords()) return;
+    Hub& hub = Records();
+    hub.episodeProgress.SaveSoon();
+    hub.specialEpisodeProgress.SaveSoon();
+    hub.userInfoContainer.SaveSoon();
 }
 
 void DataManager::AdoptNewAccount(const std::string& ca_uid) {

@@ -71,6 +71,10 @@ public:
     // Writes nothing in the first two scenes, where the records are not yet the player's.
     static void SaveAllDataToFile();
 
+    // The same for the records that play changes, the player's and the episodes', but in the background.
+    // Called whenever they have changed for good, so that a crash costs nothing.
+    static void SaveProgress();
+
     // Gives the player the id of an account that was just made for this device. It is kept at once, since the
     // run may end before the player's record is next saved.
     static void AdoptNewAccount(const std::string& ca_uid);

@@ -17,10 +17,10 @@ constexpr size_t LengthBytes = 4;
 constexpr size_t CompressedEachFrame = 1024;
 constexpr size_t DecompressedEachFrame = 65536;
 
-void WriteFile(const platform::Path& path, size_t length, const std::string& stream) {
+std::string Framed(size_t length, const std::string& stream) {
     std::string bytes;
     for (size_t i = 0; i < LengthBytes; ++i) bytes += static_cast<char>(length >> (8 * i));
-    Service<platform::Files>().Write(path, bytes + stream);
+    return bytes + stream;
 }
 
 // Unpacks in pieces, so that a false length cannot claim more memory than the stream fills. A stream that
@@ -57,9 +57,13 @@ void ZipUtil::OnCreate() {
 }
 
 void ZipUtil::CompressBytesToFile(std::string_view data, const platform::Path& fileName, int blockSize) {
+    Service<platform::Files>().Write(fileName, CompressBytes(data, blockSize));
+}
+
+std::string ZipUtil::CompressBytes(std::string_view data, int blockSize) {
     platform::Bzip2Writer writer(blockSize);
     writer.Write(data);
-    WriteFile(fileName, data.size(), writer.Finish());
+    return Framed(data.size(), writer.Finish());
 }
 
 Routine ZipUtil::CoCompressFile(std::string data, platform::Path fileName) {
@@ -70,7 +74,7 @@ Routine ZipUtil::CoCompressFile(std::string data, platform::Path fileName) {
         co_await NextFrame();
     }
     writer.Write(rest);
-    WriteFile(fileName, data.size(), writer.Finish());
+    Service<platform::Files>().Write(fileName, Framed(data.size(), writer.Finish()));
 }
 
 std::optional<std::string> ZipUtil::DecompressBytesFromFile(const platform::Path& zipFileName) {

@@ -16,6 +16,7 @@ public:
     using TextCallback = Action<const std::string&>;
 
     static void CompressBytesToFile(std::string_view data, const platform::Path& fileName, int blockSize);
+    static std::string CompressBytes(std::string_view data, int blockSize);
 
     // Nothing for a missing file, a damaged stream or a length that it does not hold.
     static std::optional<std::string> DecompressBytesFromFile(const platform::Path& zipFileName);

@@ -6,9 +6,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace solvanta::platform {
 namespace {
@@ -55,6 +60,33 @@ private:
     int descriptor;
 };
 
+void CreateFolders(const Path& folder) {
+    std::error_code error;
+    if (!folder.empty()) fs::create_directories(folder, error);
+    if (error) Fail("create", folder, error.message());
+}
+
+void Rename(const Path& from, const Path& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) Fail("write", to, error.message());
+}
+
+// The new content goes to a file beside the old one, and takes its place only once it is on the disk.
+void WriteWhole(const Path& path, std::string_view bytes) {
+    CreateFolders(path.parent_path());
+    const Path partial = Path(path) += ".partial";
+    try {
+        OutputFile file(partial, O_TRUNC);
+        file.Write(bytes);
+        file.Sync();
+        Rename(partial, path);
+    } catch (const FileError&) {
+        unlink(partial.c_str());
+        throw;
+    }
+}
+
 template <class Iterator>
 std::vector<Path> SortedEntries(const Path& folder) {
     std::vector<Path> paths;
@@ -68,6 +100,73 @@ std::vector<Path> SortedEntries(const Path& folder) {
 
 }  // namespace
 
+class Files::Writer {
+public:
+    Writer() : thread([this](std::stop_token stop) { Run(stop); }) {}
+
+    void Add(const Path& path, std::string bytes, Failed failed) {
+        {
+            const std::scoped_lock lock(mutex);
+            jobs.push_back({path, std::move(bytes), std::move(failed)});
+        }
+        changed.notify_all();
+    }
+
+    // Returns once no write to the path, or to a file below it, waits or is being made.
+    void Await(const std::optional<Path>& path) {
+        const auto concerns = [&](const Path& file) {
+            return !path ||
+                   std::mismatch(path->begin(), path->end(), file.begin(), file.end()).first == path->end();
+        };
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] {
+            return (!current || !concerns(*current)) &&
+                   std::ranges::none_of(jobs, [&](const Job& job) { return concerns(job.path); });
+        });
+    }
+
+    // The callbacks of the writes that failed since the last call, with their errors.
+    std::vector<std::pair<Failed, std::string>> TakeFailures() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(failures, {});
+    }
+
+private:
+    struct Job {
+        Path path;
+        std::string bytes;
+        Failed failed;
+    };
+
+    // Once asked to stop, it still makes what it was given.
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        while (changed.wait(lock, stop, [this] { return !jobs.empty(); })) {
+            Job job = std::move(jobs.front());
+            jobs.pop_front();
+            current = job.path;
+            lock.unlock();
+            std::optional<std::string> error;
+            try {
+                WriteWhole(job.path, job.bytes);
+            } catch (const FileError& failure) {
+                error = failure.what();
+            }
+            lock.lock();
+            if (error && job.failed) failures.emplace_back(std::move(job.failed), std::move(*error));
+            current.reset();
+            changed.notify_all();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::deque<Job> jobs;
+    std::optional<Path> current;  // The file being written.
+    std::vector<std::pair<Failed, std::string>> failures;
+    std::jthread thread;  // Last, so that it starts after the rest and stops before it goes.
+};
+
 Folders Folders::Locate(const std::optional<Path>& dataDir) {
     std::error_code ignored;
     const Path program = fs::read_symlink("/proc/self/exe", ignored);
@@ -76,7 +175,30 @@ Folders Folders::Locate(const std::optional<Path>& dataDir) {
     return {shipped, XdgFolder("XDG_DATA_HOME", ".local/share"), XdgFolder("XDG_CACHE_HOME", ".cache")};
 }
 
+Files::Files(Folders folders) : folders(std::move(folders)) {}
+
+Files::~Files() = default;
+
+void Files::WriteSoon(const Path& path, std::string bytes, Failed failed) {
+    if (!writer) writer = std::make_unique<Writer>();
+    writer->Add(path, std::move(bytes), std::move(failed));
+}
+
+void Files::Flush() const {
+    if (writer) writer->Await(std::nullopt);
+}
+
+void Files::AwaitWritesTo(const Path& path) const {
+    if (writer) writer->Await(path);
+}
+
+void Files::Poll() {
+    if (!writer) return;
+    for (auto& [failed, error] : writer->TakeFailures()) failed(error);
+}
+
 std::optional<std::string> Files::Read(const Path& path, uintmax_t maxBytes) const {
+    AwaitWritesTo(path);
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
     if (error || size > maxBytes) return std::nullopt;
@@ -87,58 +209,53 @@ std::optional<std::string> Files::Read(const Path& path, uintmax_t maxBytes) con
 }
 
 bool Files::Exists(const Path& path) const {
+    AwaitWritesTo(path);
     std::error_code ignored;
     return fs::exists(path, ignored);
 }
 
 uintmax_t Files::Size(const Path& path) const {
+    AwaitWritesTo(path);
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
     return error ? 0 : size;
 }
 
 std::vector<Path> Files::List(const Path& folder) const {
+    AwaitWritesTo(folder);
     return SortedEntries<fs::directory_iterator>(folder);
 }
 
 std::vector<Path> Files::ListFilesBelow(const Path& folder) const {
+    AwaitWritesTo(folder);
     std::vector<Path> paths = SortedEntries<fs::recursive_directory_iterator>(folder);
     std::erase_if(paths, [](const Path& path) { return fs::is_directory(path); });
     return paths;
 }
 
 void Files::Write(const Path& path, std::string_view bytes) {
-    Files::CreateFolder(path.parent_path());
-    const Path partial = Path(path) += ".partial";
-    try {
-        OutputFile file(partial, O_TRUNC);
-        file.Write(bytes);
-        file.Sync();
-        Files::Move(partial, path);
-    } catch (const FileError&) {
-        unlink(partial.c_str());
-        throw;
-    }
+    AwaitWritesTo(path);
+    WriteWhole(path, bytes);
 }
 
 void Files::Append(const Path& path, std::string_view bytes) {
-    Files::CreateFolder(path.parent_path());
+    AwaitWritesTo(path);
+    CreateFolders(path.parent_path());
     OutputFile(path, O_APPEND).Write(bytes);
 }
 
 void Files::Move(const Path& from, const Path& to) {
-    std::error_code error;
-    fs::rename(from, to, error);
-    if (error) Fail("write", to, error.message());
+    AwaitWritesTo(from);
+    AwaitWritesTo(to);
+    Rename(from, to);
 }
 
 void Files::CreateFolder(const Path& folder) {
-    std::error_code error;
-    if (!folder.empty()) fs::create_directories(folder, error);
-    if (error) Fail("create", folder, error.message());
+    CreateFolders(folder);
 }
 
 void Files::Remove(const Path& path) {
+    AwaitWritesTo(path);
     std::error_code error;
     fs::remove_all(path, error);
     if (error) Fail("remove", path, error.message());

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,9 +31,16 @@ struct Folders {
 };
 
 // Operations that change something throw FileError. They are virtual so that tests can fail them.
+//
+// Writes may also be left to a thread of its own, so that play never waits for the disk. An operation on a
+// file first waits for the writes to it that were handed over before, so that they keep their order.
 class Files : public Service {
 public:
-    explicit Files(Folders folders) : folders(std::move(folders)) {}
+    using Failed = std::function<void(const std::string& error)>;
+
+    explicit Files(Folders folders);
+    // Makes the writes that still wait.
+    ~Files() override;
 
     const Path& Shipped() const { return folders.shipped; }
     const Path& Persistent() const { return folders.persistent; }
@@ -48,6 +57,13 @@ public:
 
     // Leaves either the old content or the new one, whatever happens. Creates missing folders.
     virtual void Write(const Path& path, std::string_view bytes);
+
+    // The same in the background. A failure is reported to `failed` at a later poll.
+    virtual void WriteSoon(const Path& path, std::string bytes, Failed failed);
+
+    // Returns once the writes handed over so far have been made.
+    void Flush() const;
+    void Poll() override;
     virtual void Append(const Path& path, std::string_view bytes);
     virtual void Move(const Path& from, const Path& to);
     virtual void CreateFolder(const Path& folder);
@@ -56,7 +72,12 @@ public:
     virtual void Remove(const Path& path);
 
 private:
+    class Writer;
+
+    void AwaitWritesTo(const Path& path) const;
+
     Folders folders;
+    std::unique_ptr<Writer> writer;  // Made with the first write that is left to it.
 };
 
 // Whether a name from outside can be joined to a folder without leading out of it.

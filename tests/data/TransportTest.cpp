@@ -303,6 +303,26 @@ TEST_F(MustSendFiles, HoldWaitingAndFlyingRequestsWithoutDisturbingThem) {
     EXPECT_EQ(Saved("MustSendMessagesType.dat"), NoRequests);
 }
 
+// The second waits behind the first, which may or may not have reached the server.
+TEST_F(MustSendFiles, RequestsOnTheirWayAtACrashArriveOnceAfterIt) {
+    for (const Loss loss : {Loss::Request, Loss::Reply}) {
+        SCOPED_TRACE(static_cast<int>(loss));
+        StartOnline();
+        const standin::Account before = Server().GetAccount();
+        Network().Script({.match = "/game/end", .loss = loss});
+        Send::Net_LevelEnd({.gid = before.level, .gameResult = true});
+        Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 50, nullptr);
+        Wait(1);
+        App().Kill();
+
+        Start();
+        Settle();
+        EXPECT_EQ(Server().GetAccount().level, before.level + 1);
+        EXPECT_EQ(Server().GetAccount().jewels, before.jewels - 50);
+        App().Kill();
+    }
+}
+
 TEST_F(MustSendFiles, NumberingGoesOnAndTheReplayGivesUpOnADeadServer) {
     StartOnline();
     Send::Net_IngameItemUse(2);

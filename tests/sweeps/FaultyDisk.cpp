@@ -20,6 +20,14 @@ void FaultyDisk::Write(const Path& path, std::string_view bytes) {
     holdsPayment |= isTheStores;
 }
 
+void FaultyDisk::WriteSoon(const Path& path, std::string bytes, Failed failed) {
+    try {
+        Write(path, bytes);
+    } catch (const platform::FileError& error) {
+        failed(error.what());
+    }
+}
+
 void FaultyDisk::Append(const Path& path, std::string_view bytes) {
     if (Admit(logs.insert(path).second && Count("append to", path), true, false)) Files::Append(path, bytes);
 }

@@ -34,6 +34,8 @@ public:
     std::function<void()> onKill;
 
     void Write(const platform::Path& path, std::string_view bytes) override;
+    // At once, so that a mishap strikes in the frame that made the change.
+    void WriteSoon(const platform::Path& path, std::string bytes, Failed failed) override;
     void Append(const platform::Path& path, std::string_view bytes) override;
     void Move(const platform::Path& from, const platform::Path& to) override;
     void Remove(const platform::Path& path) override;

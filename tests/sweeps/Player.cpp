@@ -105,7 +105,7 @@ void Player::Start() {
     driver.Launch();
     drive::LogIn(driver);
     AwaitLobby();
-    if (history.empty()) history.push_back(Holdings::InGame());
+    if (history.empty()) Note();
 }
 
 void Player::BuildSlot() {
@@ -170,7 +170,12 @@ void Player::AwaitLobby() {
 
 void Player::EndDeed() {
     AwaitLobby();
+    Note();
+}
+
+void Player::Note() {
     history.push_back(Holdings::InGame());
+    if (onDeed) onDeed(history.back());
 }
 
 void Player::Save(const std::string& lines) {

@@ -44,6 +44,8 @@ public:
     void Quit();
 
     std::function<void()> beforeQuit;
+    // Called with what the game shows at the first start and after each deed.
+    std::function<void(const Holdings&)> onDeed;
 
     // Waits until the server has had everything.
     void AwaitDelivery();
@@ -59,6 +61,7 @@ private:
     void Do(const std::string& lines);
     void AwaitLobby();
     void EndDeed();
+    void Note();
     void Save(const std::string& lines);
 
     std::shared_ptr<FaultyDisk> disk;

@@ -23,7 +23,7 @@ std::vector<const Benchmark*>& Benchmark::Registry() {
 
 void Benchmark::Run() const {
     const drive::ScratchFolder folder;
-    drive::Driver driver({.dataDir = folder.Path()});
+    drive::Driver driver({.dataDir = folder.Path(), .awaitWrites = false});
     body(driver);
 }
 

@@ -13,7 +13,8 @@ namespace solvanta::bench {
 
 class Benchmark {
 public:
-    // The body gets a new player's game at 60 frames a second, which launches with its first use.
+    // The body gets a new player's game at 60 frames a second, which launches with its first use. As in a
+    // window, its frames do not wait for the disk.
     using Body = void (*)(drive::Driver&);
 
     Benchmark(std::string_view name, Body body);

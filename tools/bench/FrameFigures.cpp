@@ -1,6 +1,10 @@
 // What the busiest frames cost: the update and the draw list, without the graphics card's share.
 
+#include <algorithm>
+
 #include "bench/Benchmark.h"
+#include "data/DataManager.h"
+#include "drive/Screen.h"
 #include "drive/level/Bot.h"
 #include "drive/level/Levels.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +25,15 @@ constexpr char TwoUFOs[] = R"(
     ? ? ? ? ?   ?   ? ? ?
     ? ? ? ? ?   ?   ? ? ?
     ? ? ? ? ?   ?   ? ? ?
+)";
+
+// Won by its one move.
+constexpr char OneMove[] = R"(
+    moves: 1
+    goals: R 2
+    refill: V
+    B B
+    R R
 )";
 
 struct Frames {
@@ -66,10 +79,38 @@ Frames RecordUFOxUFO(drive::Driver& driver) {
     return frames;
 }
 
+// Offline, where the game credits a win at once, from the winning tap until the clear popup is up. The first
+// win also loads what the others find ready, so it is not counted.
+Frames RecordLevelEnds(drive::Driver& driver) {
+    constexpr int Rounds = 5;
+    constexpr int MostFramesToThePopup = 1000;
+    Frames frames;
+    driver.App().SetNetwork(false);
+    for (int round = 0; round <= Rounds; ++round) {
+        if (round == 1) frames = {};
+        const int number = DataManager::MyInfo().GetCurrentGameLevel();
+        drive::EnterLevel(driver, drive::LevelFromSource(OneMove, number), round);
+        drive::AwaitPlay(driver);
+        driver.WaitUntil(drive::IsBoardReady, "the board");
+        Renderer::BuildDrawList();
+        drive::TapCell(driver, {0, 0});
+        for (int frame = 0; !drive::Shows("PopUpLevelSuccess/Continue"); ++frame) {
+            if (frame == MostFramesToThePopup) throw drive::DriveError("the level was not won");
+            frames.Record(driver);
+        }
+    }
+    driver.App().SetNetwork(true);
+    return frames;
+}
+
 void MeasureFrames(drive::Driver& driver) {
     const Frames lobby = RecordLobby(driver);
-    const Frames level = RecordUFOxUFO(driver);
+    Frames level = RecordUFOxUFO(driver);
+    const Frames ends = RecordLevelEnds(driver);
+    level.milliseconds.insert(level.milliseconds.end(), ends.milliseconds.begin(), ends.milliseconds.end());
+    level.drawCalls = std::max(level.drawCalls, ends.drawCalls);
     Report("level_frame_p99_ms", Percentile(level.milliseconds, 0.99), "ms");
+    Report("level_end_frame_ms", *std::ranges::max_element(ends.milliseconds), "ms");
     Report("lobby_frame_p99_ms", Percentile(lobby.milliseconds, 0.99), "ms");
     Report("draw_calls_max", std::max(lobby.drawCalls, level.drawCalls), "calls");
 }

@@ -88,6 +88,12 @@ MustSendQueueData MustSendQueueData::Load() {
             Filelogger::LoadFileFromDocument(NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE)};
 }
 
+// The names go first, as they do in Save.
+void MustSendQueueData::SaveSoon() const {
+    SaveFileSoon(NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE, typeList);
+    SaveFileSoon(NET_MUST_SEND_MESSAGES_FILE, data);
+}
+
 bool MustSendQueueData::Save() const {
     const bool areTypesSaved = TryFileChange(
         [this] { Filelogger::SaveFileToDocument(typeList, NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE); });

@@ -25,6 +25,8 @@ struct MustSendQueueData {
 
     // A failure is logged, and gives false.
     bool Save() const;
+    // The same in the background: the failure is logged later.
+    void SaveSoon() const;
 };
 
 }  // namespace solvanta::TWGFramework::Network

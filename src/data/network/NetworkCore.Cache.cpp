@@ -24,7 +24,7 @@ void NetworkCore::RemoveFromTheMustSendMsgQ(int idx) {
 
 // Keeps a crash from replaying a request that is done with.
 void NetworkCore::ForgetSaved(int idx) {
-    if (savedIndices.contains(idx)) SaveUnsentMessagesToFile();
+    if (savedIndices.contains(idx)) SaveUnsentMessagesSoon();
 }
 
 bool NetworkCore::FirstCachedLacksAccount() const {
@@ -96,10 +96,18 @@ MustSendQueue NetworkCore::GetUnsentQueueData() const {
 }
 
 bool NetworkCore::SaveUnsentMessagesToFile() {
+    return TakeUnsentForSaving().Save();
+}
+
+void NetworkCore::SaveUnsentMessagesSoon() {
+    TakeUnsentForSaving().SaveSoon();
+}
+
+MustSendQueueData NetworkCore::TakeUnsentForSaving() {
     const MustSendQueue unsent = GetUnsentQueueData();
     savedIndices.clear();
     for (const auto& [index, request] : unsent) savedIndices.insert(index);
-    return MustSendQueueData::GetJSonString(unsent).Save();
+    return MustSendQueueData::GetJSonString(unsent);
 }
 
 }  // namespace solvanta::TWGFramework::Network

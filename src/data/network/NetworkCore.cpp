@@ -1,5 +1,6 @@
 #include "data/network/NetworkCore.h"
 
+#include "data/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "framework/popup/ErrorPopup.h"
@@ -50,7 +51,11 @@ std::optional<NetErrorMessage> ReadError(const HttpResponse& response) {
 
 void NetworkCore::EnqueueNetworkMessage(NetEvent ev) {
     ev.messageIdx = ev.isMustSend ? MustSendMessageIdx() : MessageIndex();
+    const bool isMustSend = ev.isMustSend;
     sendMsgQ.push_back(std::move(ev));
+
+    // Should the run end before the reply, the next one sends it again, and the server knows a repeat.
+    if (isMustSend) SaveUnsentMessagesSoon();
 }
 
 void NetworkCore::UpdateNetwork() {
@@ -116,12 +121,15 @@ RequestState NetworkCore::LogFailure(const NetEvent& ev, const HttpResponse& res
 
 void NetworkCore::OnSuccessSendMessage(const NetEvent& ev) {
     continuousSendFailCount = 0;
-    if (ev.isFromFailedCache) {
-        RemoveFromTheMustSendMsgQ(ev.messageIdx);
-    } else if (ev.isMustSend) {
+    if (ev.isFromFailedCache) RemoveFromTheMustSendMsgQ(ev.messageIdx);
+    if (ev.onSuccess) ev.onSuccess();
+
+    // The records take in the reply before the files forget the request. A crash in between only sends it
+    // again, as a repeat.
+    if (ev.isMustSend && !ev.isFromFailedCache) {
+        DataManager::SaveProgress();
         ForgetSaved(ev.messageIdx);
     }
-    if (ev.onSuccess) ev.onSuccess();
 }
 
 void NetworkCore::OnFailedSendMessage(RequestState state, NetEvent ev) {
@@ -140,11 +148,17 @@ void NetworkCore::OnFailedSendMessage(RequestState state, NetEvent ev) {
         return SendToServer(std::move(ev));
     }
 
-    // Cached before the fallback runs, so that whatever that does, the request is not lost.
+    // Cached, and saved, before the fallback runs and its effect is saved, so that whatever that does and
+    // whenever the run ends, the request is not lost.
     const std::function<void()> fallback = ev.onFailed;
     const int index = ev.messageIdx;
-    if (ev.IfNeedSetAsMustSend()) EnqueueFailedMessage(std::move(ev));
+    const bool isCached = ev.IfNeedSetAsMustSend();
+    if (isCached) {
+        EnqueueFailedMessage(std::move(ev));
+        if (!savedIndices.contains(index)) SaveUnsentMessagesSoon();
+    }
     if (fallback) Guarded(fallback);
+    if (isCached) DataManager::SaveProgress();
     if (!isOffline) myLog.LogError("send message failed idx : {}", index);
 }
 

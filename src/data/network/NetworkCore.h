@@ -67,6 +67,8 @@ public:
     // Writes the cache, and copies of the must-send requests that still wait or are on their way. Those go on
     // undisturbed.
     bool SaveUnsentMessagesToFile();
+    // The same in the background.
+    void SaveUnsentMessagesSoon();
 
 private:
     int MustSendMessageIdx() { return ++indexer; }
@@ -85,6 +87,7 @@ private:
     bool SendPing();
 
     MustSendQueue GetUnsentQueueData() const;
+    MustSendQueueData TakeUnsentForSaving();
     void EnqueueFailedMessage(NetEvent ev);
     void RemoveFromTheMustSendMsgQ(int idx);
     void ForgetSaved(int idx);
