@@ -12,6 +12,7 @@
 #include "framework/scene/SceneController.h"
 #include "platform/AppInfo.h"
 #include "platform/AppLayer.h"
+#include "platform/FolderLock.h"
 #include "platform/Preferences.h"
 #include "platform/Url.h"
 #include "platform/desktop/CurlHttp.h"
@@ -85,6 +86,8 @@ Application::Application(AppOptions chosen)
     : options(std::move(chosen)), folders(Folders::Locate(options.dataDir)) {
     if (options.shareFolder) folders.shipped = *options.shareFolder;
     files = std::make_shared<Files>(folders);
+    // Before anything is written, so that a copy that is turned away touches no file.
+    lock = std::make_unique<FolderLock>(*files);
     if (!options.headless) CheckShipped(*files);
     LoadSettings();
     CheckWritable(*files);
