@@ -115,8 +115,7 @@ Services Application::MakeServices() {
     const std::shared_ptr<Images> images = MakeImages();
     services.Add<Images>(images);
     services.Add<Display>(options.headless ? OpenOffscreenDisplay(options.width, options.height)
-                                           : OpenWindow(ProductName, options.width, options.height,
-                                                        WindowIcon(*files, *images)));
+                                           : OpenWindow(ProductName, *files, WindowIcon(*files, *images)));
     services.Add<Videos, ModuleVideos>(options.headless ? ModuleVideos::Work::InPoll
                                                         : ModuleVideos::Work::InBackground);
     services.Add<Fonts>(MakeFonts());
