@@ -23,6 +23,7 @@ struct AppOptions {
 
     // No window and no sound; time moves only with Step, and the stand-in server is reached in memory.
     bool headless = false;
+    // The screen of a headless run. A window fits itself to the screen.
     int width = 1280;
     int height = 720;
 

@@ -12,6 +12,7 @@
 #include "framework/scene/SceneController.h"
 #include "platform/AppInfo.h"
 #include "platform/AppLayer.h"
+#include "platform/FolderLock.h"
 #include "platform/Preferences.h"
 #include "platform/Url.h"
 #include "platform/desktop/CurlHttp.h"
@@ -99,6 +100,8 @@ Application::Application(AppOptions chosen)
     : options(std::move(chosen)), folders(Folders::Locate(options.dataDir)) {
     if (options.shareFolder) folders.shipped = *options.shareFolder;
     files = std::make_shared<Files>(folders);
+    // Before anything is written, so that a copy that is turned away touches no file.
+    lock = std::make_unique<FolderLock>(*files);
     if (!options.headless) CheckShipped(*files);
     LoadSettings();
     CheckWritable(*files);
@@ -126,8 +129,7 @@ Services Application::MakeServices() {
     const std::shared_ptr<Images> images = MakeImages();
     services.Add<Images>(images);
     services.Add<Display>(options.headless ? OpenOffscreenDisplay(options.width, options.height)
-                                           : OpenWindow(ProductName, options.width, options.height,
-                                                        WindowIcon(*files, *images)));
+                                           : OpenWindow(ProductName, *files, WindowIcon(*files, *images)));
     services.Add<Videos, ModuleVideos>(options.headless ? ModuleVideos::Work::InPoll
                                                         : ModuleVideos::Work::InBackground);
     services.Add<Fonts>(MakeFonts());

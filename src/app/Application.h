@@ -15,6 +15,7 @@ namespace solvanta {
 namespace platform {
 class CurlHttp;
 class CurlMail;
+class FolderLock;
 class Http;
 class Mail;
 }  // namespace platform
@@ -28,7 +29,8 @@ class SocketFront;
 // Whatever keeps the game from starting is thrown, with a message fit for the player.
 class Application {
 public:
-    // Prepares what outlasts a run. The game itself starts with Launch.
+    // Prepares what outlasts a run. The game itself starts with Launch. Throws AlreadyRunning while another
+    // process uses the same save folder.
     explicit Application(AppOptions options);
     ~Application();
 
@@ -73,6 +75,8 @@ private:
     AppOptions options;
     platform::Folders folders;
     std::shared_ptr<platform::Files> files;
+    // One copy of the game a save folder, for as long as this lasts, over every run.
+    std::unique_ptr<platform::FolderLock> lock;
     std::shared_ptr<platform::Settings> settings;
     std::shared_ptr<platform::Clock> clock;
     std::unique_ptr<standin::Server> server;

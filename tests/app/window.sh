@@ -10,6 +10,17 @@ trap 'kill $pid 2>/dev/null || true; rm -rf "$data"' EXIT
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Solvanta Life' | head -1)
 
+# Opened the first time, the window fills the screen but for a margin, in the picture's proportions.
+expect_size() {
+    local size
+    size=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
+    if [[ $size != "$1" ]]; then
+        echo "The window opened at $size, not $1" >&2
+        exit 1
+    fi
+}
+expect_size 1152x648
+
 # At 960x720 the picture is half size between two bars, so the Quit button (-190, -320) is here.
 # The window may not have drawn yet, so keep clicking for a while.
 for _ in $(seq 100); do
@@ -24,10 +35,12 @@ fi
 wait $pid
 
 # SIGTERM ends a run as closing the window does: the game saves what it has still to send, and exits cleanly.
-rm -rf "${data:?}"/*
+# The new player's window opens at the size that the last one was left at.
+find "${data:?}" -mindepth 1 -maxdepth 1 ! -name window.json -exec rm -rf {} +
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" &
 pid=$!
-timeout 60 xdotool search --sync --onlyvisible --name 'Solvanta Life' >/dev/null
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Solvanta Life' | head -1)
+expect_size 960x720
 sleep 2
 kill -TERM $pid
 wait $pid

@@ -60,7 +60,8 @@ SdlCanvas::Video::Video(Kind kind) {
 
 SdlCanvas::SdlCanvas(Kind kind, const std::string& title, int width, int height) : video(kind) {
     const bool shown = kind == Kind::Window;
-    const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    // Hidden until its owner has sized it for the screen, which SDL can only measure once it has started.
+    const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN : 0;
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                   height, flags));
     if (!window) Fail(SDL_GetError());
@@ -84,6 +85,18 @@ DisplayInfo SdlCanvas::Info() const {
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), &info.dpi, nullptr, nullptr);
     info.fullScreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
     return info;
+}
+
+bool SdlCanvas::PresentWaits() const {
+    SDL_RendererInfo device{};
+    SDL_GetRendererInfo(renderer.get(), &device);
+    return (device.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+int SdlCanvas::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 glm::vec2 SdlCanvas::ToLogical(int x, int y) const {

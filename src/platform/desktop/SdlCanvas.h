@@ -19,6 +19,11 @@ public:
     DisplayInfo Info() const;
     float PixelScale() const { return static_cast<float>(Viewport().w) / LogicalWidth; }
 
+    // Whether presenting a frame waits for the display to show it.
+    bool PresentWaits() const;
+    // Frames a second of the screen that the window is on; 0 when unknown.
+    int RefreshRate() const;
+
     // From the window's own coordinates, which are not pixels on a dense screen.
     glm::vec2 ToLogical(int x, int y) const;
 

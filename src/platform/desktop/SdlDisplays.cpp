@@ -1,4 +1,9 @@
 #include <algorithm>
+#include <thread>
+
+#include "platform/FolderLock.h"
+#include "platform/FramePacer.h"
+#include "platform/WindowSize.h"
 
 #include "platform/desktop/SdlCanvas.h"
 #include "platform/desktop/SdlServices.h"
@@ -9,22 +14,34 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr int SmallestWindowShare = 4;
+constexpr WindowSize SmallestWindow{LogicalWidth / SmallestWindowShare, LogicalHeight / SmallestWindowShare};
 
 class Window final : public Display {
 public:
-    Window(const std::string& title, int width, int height, const Bitmap& icon)
-        : canvas(SdlCanvas::Kind::Window, title, width, height) {
-        SDL_SetWindowMinimumSize(canvas.Window(), LogicalWidth / SmallestWindowShare,
-                                 LogicalHeight / SmallestWindowShare);
+    Window(const std::string& title, const Bitmap& icon, Files& files)
+        : canvas(SdlCanvas::Kind::Window, title, SmallestWindow.width, SmallestWindow.height),
+          sizeFile(files),
+          pacer(canvas.PresentWaits()) {
+        SDL_SetWindowMinimumSize(canvas.Window(), SmallestWindow.width, SmallestWindow.height);
         if (!icon.pixels.empty()) SDL_SetWindowIcon(canvas.Window(), ViewOf(icon).get());
+        Show();
     }
+
+    ~Window() override {
+        if (chosen) sizeFile.Save(*chosen);
+    }
+
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     std::vector<InputEvent> TakeEvents() override {
         std::vector<InputEvent> events;
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_RENDER_DEVICE_RESET) canvas.ForgetTextures();
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESIZED) NoteSize();
             if (std::optional<InputEvent> known = Translate(event)) events.push_back(std::move(*known));
         }
+        if (FolderLock::TakeCallToFront()) ComeForward();
         return events;
     }
 
@@ -35,13 +52,47 @@ public:
         return (SDL_GetWindowFlags(canvas.Window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
     }
 
-    void Present(const DrawList& list) override { canvas.Present(list); }
+    void Present(const DrawList& list) override {
+        canvas.Present(list);
+        std::this_thread::sleep_until(pacer.Presented(FramePacer::Clock::now(), canvas.RefreshRate()));
+    }
+
     Bitmap Capture(const DrawList& list) override { return canvas.Capture(list); }
     void WaitForEvents(double seconds) override {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
     }
 
 private:
+    // Centred in the part of the screen that panels leave free.
+    void Show() {
+        SDL_Window* window = canvas.Window();
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0)
+            SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &usable);
+        opened = OpeningSize(sizeFile.Load(), {usable.w, usable.h}, SmallestWindow);
+        SDL_SetWindowSize(window, opened.width, opened.height);
+        SDL_SetWindowPosition(window, usable.x + std::max(0, (usable.w - opened.width) / 2),
+                              usable.y + std::max(0, (usable.h - opened.height) / 2));
+        SDL_ShowWindow(window);
+    }
+
+    // A maximised or full-screen window keeps the size that it had before for the next start.
+    void NoteSize() {
+        if ((SDL_GetWindowFlags(canvas.Window()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0)
+            return;
+        WindowSize size;
+        SDL_GetWindowSize(canvas.Window(), &size.width, &size.height);
+        if (chosen || size != opened) chosen = size;
+    }
+
+    // Asked by a copy of the game that was started again, which the player may have done because this
+    // one was hidden.
+    void ComeForward() {
+        if ((SDL_GetWindowFlags(canvas.Window()) & SDL_WINDOW_MINIMIZED) != 0)
+            SDL_RestoreWindow(canvas.Window());
+        SDL_RaiseWindow(canvas.Window());
+    }
+
     std::optional<InputEvent> Translate(const SDL_Event& event) const {
         switch (event.type) {
             case SDL_QUIT: return InputEvent{Kind::Quit};
@@ -71,6 +122,10 @@ private:
     }
 
     SdlCanvas canvas;
+    WindowSizeFile sizeFile;
+    WindowSize opened;
+    std::optional<WindowSize> chosen;
+    FramePacer pacer;
 };
 
 class OffscreenDisplay final : public Display {
@@ -101,8 +156,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Display> OpenWindow(const std::string& title, int width, int height, const Bitmap& icon) {
-    return std::make_shared<Window>(title, width, height, icon);
+std::shared_ptr<Display> OpenWindow(const std::string& title, Files& files, const Bitmap& icon) {
+    return std::make_shared<Window>(title, icon, files);
 }
 
 std::shared_ptr<Display> OpenOffscreenDisplay(int width, int height) {

@@ -7,14 +7,16 @@
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
+#include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/Images.h"
 #include "platform/Launcher.h"
 
 namespace solvanta::platform {
 
-// A resizable window. Closing it, SIGINT and SIGTERM arrive as Quit. Throws DisplayError without a screen.
-std::shared_ptr<Display> OpenWindow(const std::string& title, int width, int height, const Bitmap& icon = {});
+// A resizable window, at the size the player last left it, or fitted to the screen. Closing it, SIGINT and
+// SIGTERM arrive as Quit. Throws DisplayError without a screen.
+std::shared_ptr<Display> OpenWindow(const std::string& title, Files& files, const Bitmap& icon = {});
 
 // A display that nobody sees. It draws only for Capture, with the same code as the window.
 std::shared_ptr<Display> OpenOffscreenDisplay(int width, int height);

@@ -1,0 +1,54 @@
+#include "platform/WindowSize.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/Display.h"
+#include "platform/Json.h"
+
+namespace solvanta::platform {
+namespace {
+
+// Steps of one sixteenth and one ninth keep the proportions exact.
+constexpr int WidthStep = 16;
+constexpr int HeightStep = 9;
+static_assert(LogicalWidth * HeightStep == LogicalHeight * WidthStep);
+
+// Of the usable area in each direction, so that the title bar and the desktop's edges stay in view.
+constexpr double ComfortableShare = 0.9;
+
+}  // namespace
+
+WindowSize FitToScreen(WindowSize usable, WindowSize smallest) {
+    const int steps = static_cast<int>(
+        std::min(usable.width * ComfortableShare / WidthStep, usable.height * ComfortableShare / HeightStep));
+    return {std::max(steps * WidthStep, smallest.width), std::max(steps * HeightStep, smallest.height)};
+}
+
+WindowSize OpeningSize(const std::optional<WindowSize>& remembered, WindowSize usable, WindowSize smallest) {
+    if (!remembered) return FitToScreen(usable, smallest);
+    const auto fit = [](int wanted, int room, int least) { return std::max(std::min(wanted, room), least); };
+    return {fit(remembered->width, usable.width, smallest.width),
+            fit(remembered->height, usable.height, smallest.height)};
+}
+
+WindowSizeFile::WindowSizeFile(Files& files) : files(files), path(files.Persistent() / "window.json") {}
+
+std::optional<WindowSize> WindowSizeFile::Load() const {
+    const std::optional<Json> stored = Json::Parse(files.Read(path).value_or(""));
+    if (!stored || !stored->IsObject()) return std::nullopt;
+    const WindowSize size{(*stored)["width"].AsInt(0), (*stored)["height"].AsInt(0)};
+    if (size.width <= 0 || size.height <= 0) return std::nullopt;
+    return size;
+}
+
+void WindowSizeFile::Save(WindowSize size) {
+    try {
+        files.Write(path, Json::Object({{"width", size.width}, {"height", size.height}}).Dump(1));
+    } catch (const FileError& error) {
+        fmt::print(stderr, "{}\n", error.what());
+    }
+}
+
+}  // namespace solvanta::platform

@@ -1,0 +1,58 @@
+#include "platform/WindowSize.h"
+
+#include <gtest/gtest.h>
+
+#include "support/Folders.h"
+
+namespace solvanta::platform {
+namespace {
+
+constexpr WindowSize Smallest{480, 270};
+
+TEST(WindowSize, AFirstWindowFillsMostOfTheUsableAreaInTheRightProportions) {
+    const std::pair<WindowSize, WindowSize> cases[] = {
+        {{1280, 720}, {1152, 648}},  {{3840, 2160}, {3456, 1944}},
+        {{1920, 1040}, {1664, 936}},  // A panel along one edge.
+        {{1080, 1920}, {960, 540}},   // A screen turned upright.
+        {{400, 300}, Smallest},
+    };
+    for (const auto& [usable, expected] : cases) {
+        EXPECT_EQ(FitToScreen(usable, Smallest), expected) << usable.width << "x" << usable.height;
+    }
+}
+
+TEST(WindowSize, TheRememberedSizeWinsWhileItFitsTheScreen) {
+    const WindowSize usable{1920, 1080};
+    const std::pair<std::optional<WindowSize>, WindowSize> cases[] = {
+        {std::nullopt, {1728, 972}},
+        {WindowSize{1000, 900}, {1000, 900}},
+        {WindowSize{3456, 1944}, usable},  // Chosen on a larger screen.
+        {WindowSize{100, 100}, Smallest},
+    };
+    for (const auto& [remembered, expected] : cases) {
+        EXPECT_EQ(OpeningSize(remembered, usable, Smallest), expected);
+    }
+}
+
+struct SizeFile : testing::Test {
+    test::TempFolder folder;
+    Files files{{{}, folder.Path(), folder.Path() / "cache"}};
+    WindowSizeFile sizes{files};
+};
+
+TEST_F(SizeFile, KeepsTheSizeForTheNextStart) {
+    EXPECT_EQ(sizes.Load(), std::nullopt);
+    sizes.Save({1600, 900});
+    EXPECT_EQ(WindowSizeFile(files).Load(), (WindowSize{1600, 900}));
+}
+
+TEST_F(SizeFile, ADamagedFileIsForgotten) {
+    for (const char* text :
+         {"{\"width\": 1600", "[1600, 900]", R"({"width": 1600})", R"({"width": -5, "height": 900})"}) {
+        files.Write(folder.Path() / "window.json", text);
+        EXPECT_EQ(sizes.Load(), std::nullopt) << text;
+    }
+}
+
+}  // namespace
+}  // namespace solvanta::platform
