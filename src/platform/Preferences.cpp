@@ -60,6 +60,13 @@ bool Preferences::Save() {
     }
 }
 
+void Preferences::SaveSoon() {
+    if (!changed) return;
+    changed = false;
+    files.WriteSoon(path, values.Dump(1),
+                    [](const std::string& error) { fmt::print(stderr, "{}\n", error); });
+}
+
 void Preferences::Poll() {
     if (changed) Save();
 }

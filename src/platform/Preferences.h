@@ -30,6 +30,8 @@ public:
 
     // False when the file cannot be written; the values then go out with the next change.
     bool Save();
+    // The same in the background, and only when something changed. A failure is logged later.
+    void SaveSoon();
     void Poll() override;
 
     // The file, when it could not be read at construction and was moved to its name plus ".unreadable". The

@@ -337,6 +337,28 @@ TEST_F(MustSendFiles, NumberingGoesOnAndTheReplayGivesUpOnADeadServer) {
     EXPECT_EQ(SentIndices(Network()).back(), 15236);
 }
 
+// The server takes a cached request with the number and body of one that it has had for a repeat. A run that
+// found nothing left to send must therefore not number as the first run did.
+TEST_F(MustSendFiles, NumberingGoesOnAfterARunThatDeliveredEverything) {
+    StartOnline();
+    const int jewels = Server().GetAccount().jewels;
+    Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 50, nullptr);
+    Settle();
+    App().Quit();
+
+    StartOffline();
+    Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 50, nullptr);
+    Wait(1);
+    App().Quit();
+
+    App().SetNetwork(true);
+    Start();
+    Settle();
+    EXPECT_EQ(Server().GetAccount().jewels, jewels - 100);
+    EXPECT_EQ(DataManager::MyInfo().cash, Server().GetAccount().jewels);
+    EXPECT_THAT(SentIndices(Network()), ElementsAre(15236));
+}
+
 TEST_F(MustSendFiles, AKnownDeviceDiscardsPlayFromBeforeItHadAnAccount) {
     StartOffline();
     Send::Net_IngameItemUse(2);
