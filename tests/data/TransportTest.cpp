@@ -362,6 +362,7 @@ TEST_F(MustSendFiles, NumberingGoesOnAfterARunThatDeliveredEverything) {
 TEST_F(MustSendFiles, AKnownDeviceDiscardsPlayFromBeforeItHadAnAccount) {
     StartOffline();
     Send::Net_IngameItemUse(2);
+    Send::Net_IngameItemUse(3);
     App().Quit();
     Server().EditAccount([](standin::Account& account) { account.inUse = true; });
 
@@ -370,6 +371,14 @@ TEST_F(MustSendFiles, AKnownDeviceDiscardsPlayFromBeforeItHadAnAccount) {
     EXPECT_THAT(SentIndices(Network()), ElementsAre(0));
     EXPECT_EQ(CachedCount(), 0);
     EXPECT_EQ(Saved("MustSendMessages.dat"), NoRequests);
+
+    // The numbering starts over with the play that was thrown away, in later runs too.
+    App().Quit();
+    StartOffline();
+    Send::Net_IngameItemUse(2);
+    Driver().Step();
+    const Json cached = *Json::Parse(Saved("MustSendMessages.dat"));
+    EXPECT_EQ((*Json::Parse(cached["eventList"].At(0).AsString()))["messageIdx"].AsInt(), 15235);
 }
 
 TEST_F(MustSendFiles, WhenOnlyThePumpGetsToAskAKnownDeviceRestartsTheGame) {

@@ -82,9 +82,8 @@ void NetworkCore::UpdateCA_UIDForUnsentMessages(const std::string& cauid) {
     SaveUnsentMessagesToFile();
 }
 
-// This follows a device authorisation asked for requests made without an account, and the account that the
-// game goes on with is new to it. The stored number starts over with the counter, so that the first request
-// made without an account again asks for one.
+// What is thrown away here is play from before the game had an account id. The stored number starts over with
+// the counter, so that the first request made again without an id still asks for one.
 void NetworkCore::ClearUnsentMessages() {
     mustSendMsgQ.clear();
     indexer = NET_StartIndex;
