@@ -60,8 +60,16 @@ bool Preferences::Save() {
     }
 }
 
+void Preferences::SaveSoon() {
+    if (!changed) return;
+    changed = false;
+    files.WriteSoon(path, values.Dump(1),
+                    [](const std::string& error) { fmt::print(stderr, "{}\n", error); });
+}
+
+// In the background, so that a frame never waits for the disk; nor for a write of the file still under way.
 void Preferences::Poll() {
-    if (changed) Save();
+    SaveSoon();
 }
 
 }  // namespace solvanta::platform

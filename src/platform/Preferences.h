@@ -11,7 +11,7 @@
 
 namespace solvanta::platform {
 
-// Changes reach the disk at the next poll, on Save and on destruction.
+// Changes go to the disk in the background from the next poll, and at once on Save and on destruction.
 class Preferences final : public Service {
 public:
     explicit Preferences(Files& files);
@@ -30,6 +30,8 @@ public:
 
     // False when the file cannot be written; the values then go out with the next change.
     bool Save();
+    // The same in the background, and only when something changed. A failure is logged later.
+    void SaveSoon();
     void Poll() override;
 
     // The file, when it could not be read at construction and was moved to its name plus ".unreadable". The

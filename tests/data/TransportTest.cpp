@@ -337,9 +337,32 @@ TEST_F(MustSendFiles, NumberingGoesOnAndTheReplayGivesUpOnADeadServer) {
     EXPECT_EQ(SentIndices(Network()).back(), 15236);
 }
 
+// The server takes a cached request with the number and body of one that it has had for a repeat. A run that
+// found nothing left to send must therefore not number as the first run did.
+TEST_F(MustSendFiles, NumberingGoesOnAfterARunThatDeliveredEverything) {
+    StartOnline();
+    const int jewels = Server().GetAccount().jewels;
+    Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 50, nullptr);
+    Settle();
+    App().Quit();
+
+    StartOffline();
+    Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 50, nullptr);
+    Wait(1);
+    App().Quit();
+
+    App().SetNetwork(true);
+    Start();
+    Settle();
+    EXPECT_EQ(Server().GetAccount().jewels, jewels - 100);
+    EXPECT_EQ(DataManager::MyInfo().cash, Server().GetAccount().jewels);
+    EXPECT_THAT(SentIndices(Network()), ElementsAre(15236));
+}
+
 TEST_F(MustSendFiles, AKnownDeviceDiscardsPlayFromBeforeItHadAnAccount) {
     StartOffline();
     Send::Net_IngameItemUse(2);
+    Send::Net_IngameItemUse(3);
     App().Quit();
     Server().EditAccount([](standin::Account& account) { account.inUse = true; });
 
@@ -348,6 +371,14 @@ TEST_F(MustSendFiles, AKnownDeviceDiscardsPlayFromBeforeItHadAnAccount) {
     EXPECT_THAT(SentIndices(Network()), ElementsAre(0));
     EXPECT_EQ(CachedCount(), 0);
     EXPECT_EQ(Saved("MustSendMessages.dat"), NoRequests);
+
+    // The numbering starts over with the play that was thrown away, in later runs too.
+    App().Quit();
+    StartOffline();
+    Send::Net_IngameItemUse(2);
+    Driver().Step();
+    const Json cached = *Json::Parse(Saved("MustSendMessages.dat"));
+    EXPECT_EQ((*Json::Parse(cached["eventList"].At(0).AsString()))["messageIdx"].AsInt(), 15235);
 }
 
 TEST_F(MustSendFiles, WhenOnlyThePumpGetsToAskAKnownDeviceRestartsTheGame) {

@@ -56,7 +56,8 @@ void PlaySlowly(Player& player) {
     player.BuildSlot();
 }
 
-// Online until all is delivered and the game is closed, then offline in a run whose numbering starts afresh.
+// Online until all is delivered and the game is closed, then offline in a run that finds nothing left to
+// send.
 void ReturnOffline(Player& player) {
     player.Start();
     player.WinLevel();

@@ -5,11 +5,23 @@
 #include "engine/core/Log.h"
 #include "framework/scene/SceneController.h"
 #include "framework/util/GlobalFunctions.h"
+#include "platform/Preferences.h"
 #include "services/analytics/HalvexAnalyticsManagerWrapper.h"
 
 namespace solvanta::TWGFramework::Network {
+namespace {
 
 using NetworkDefines::NET_StartIndex;
+
+// The server takes a cached request with the number and body of one that it has had for a repeat, so a run
+// that finds no request left must not number from the start again.
+constexpr const char* LastMustSendIndexKey = "LastMustSendIndex";
+
+platform::Preferences& Preferences() {
+    return Service<platform::Preferences>();
+}
+
+}  // namespace
 
 void NetworkCore::EnqueueFailedMessage(NetEvent ev) {
     ev.errorMessage.reset();
@@ -70,6 +82,8 @@ void NetworkCore::UpdateCA_UIDForUnsentMessages(const std::string& cauid) {
     SaveUnsentMessagesToFile();
 }
 
+// What is thrown away here is play from before the game had an account id. The stored number starts over with
+// the counter, so that the first request made again without an id still asks for one.
 void NetworkCore::ClearUnsentMessages() {
     mustSendMsgQ.clear();
     indexer = NET_StartIndex;
@@ -78,11 +92,25 @@ void NetworkCore::ClearUnsentMessages() {
 
 int NetworkCore::InitMustSendQueueData(const MustSendQueueData& files) {
     mustSendMsgQ = files.ToDic();
+    indexerWritten = Preferences().GetInt(LastMustSendIndexKey, NET_StartIndex);
+    indexer = std::max(NET_StartIndex, indexerWritten);
     for (const auto& [index, request] : mustSendMsgQ) {
         savedIndices.insert(index);
-        indexer = index;
+        indexer = std::max(indexer, index);
     }
     return GetFailedMsgQSize();
+}
+
+void NetworkCore::StoreIndexerSoon() {
+    Preferences().SetInt(LastMustSendIndexKey, indexer);
+    Preferences().SaveSoon();
+}
+
+// A write left to the background may not have been made yet, and the files written now would overtake it.
+void NetworkCore::StoreIndexerNow() {
+    if (indexer == indexerWritten) return;
+    Preferences().SetInt(LastMustSendIndexKey, indexer);
+    if (Preferences().Save()) indexerWritten = indexer;
 }
 
 MustSendQueue NetworkCore::GetUnsentQueueData() const {
@@ -96,10 +124,12 @@ MustSendQueue NetworkCore::GetUnsentQueueData() const {
 }
 
 bool NetworkCore::SaveUnsentMessagesToFile() {
+    StoreIndexerNow();
     return TakeUnsentForSaving().Save();
 }
 
 void NetworkCore::SaveUnsentMessagesSoon() {
+    StoreIndexerSoon();
     TakeUnsentForSaving().SaveSoon();
 }
 

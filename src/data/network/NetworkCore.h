@@ -86,6 +86,11 @@ private:
     bool IsNeedToRetry(RequestState state, NetEvent& ev) const;
     bool SendPing();
 
+    // The last number given is kept from one run to the next, and reaches the disk before any file that may
+    // hold its request. A crash can then give a number again only to a request that was lost with it.
+    void StoreIndexerSoon();
+    void StoreIndexerNow();
+
     MustSendQueue GetUnsentQueueData() const;
     MustSendQueueData TakeUnsentForSaving();
     void EnqueueFailedMessage(NetEvent ev);
@@ -95,6 +100,7 @@ private:
 
     TLog myLog{"NetCore", true};
     int indexer = NetworkDefines::NET_StartIndex;
+    int indexerWritten = NetworkDefines::NET_StartIndex;  // What the last store at once has put on the disk.
     int messageIndex = 0;
     std::deque<NetEvent> sendMsgQ;
     std::map<int, NetEvent> inFlight;  // By ticket, as indices may repeat.
