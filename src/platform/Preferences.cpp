@@ -67,9 +67,8 @@ void Preferences::SaveSoon() {
                     [](const std::string& error) { fmt::print(stderr, "{}\n", error); });
 }
 
-// In the background, so that a frame never waits for the disk; nor for a write of the file still under way.
 void Preferences::Poll() {
-    SaveSoon();
+    if (changed) Save();
 }
 
 }  // namespace solvanta::platform
