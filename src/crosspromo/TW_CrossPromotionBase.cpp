@@ -132,9 +132,7 @@ Sprite TW_CrossPromotionBase::GetCrossPromotionImage(const std::string& fileName
 }
 
 Sprite TW_CrossPromotionBase::LoadTexture(const std::string& fileName) {
-    const std::optional<std::string> bytes =
-        ReadLimitedFile(Service<Files>().Persistent() / fileName, ContentLimits::MaxPictureBytes);
-    return bytes ? Sprite::Decode(*bytes, LimitOf(fileName)) : Sprite();
+    return ReadPictureFile(Service<Files>().Persistent() / fileName, LimitOf(fileName));
 }
 
 }  // namespace solvanta::TW_CrossPromotion

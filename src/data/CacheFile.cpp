@@ -4,9 +4,11 @@
 
 #include "data/Lookup.h"
 #include "data/ZipUtil.h"
+#include "data/content/ContentLimits.h"
 #include "data/state/DefineValues.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 
 namespace solvanta {
 
@@ -34,6 +36,11 @@ std::optional<std::string> ReadLimitedFile(const Path& path, uintmax_t maxBytes)
     return FitsLimit(path, maxBytes) ? Service<platform::Files>().Read(path, maxBytes) : std::nullopt;
 }
 
+Sprite ReadPictureFile(const Path& path, const PictureLimit& limit) {
+    const std::optional<std::string> bytes = ReadLimitedFile(path, ContentLimits::MaxPictureBytes);
+    return bytes ? Sprite::Decode(*bytes, limit) : Sprite();
+}
+
 void SaveFileSoon(std::string_view fileName, std::string bytes) {
     auto& files = Service<platform::Files>();
     files.WriteSoon(files.Persistent() / fileName, std::move(bytes),
@@ -52,7 +59,7 @@ void ReadCacheFile(bool isCompressed, const char* fileName,
     if (const Path saved = files.Persistent() / fileName; files.Exists(saved)) {
         if (offer(saved)) return;
         Log::Error("Unreadable cache file is set aside : " + saved.string());
-        TryFileChange([&] { files.Move(saved, saved.string() + ".unreadable"); });
+        TryFileChange([&] { files.SetAside(saved); });
     }
     offer(files.Shipped() / DefineValues::DEF_CacheFolder / fileName);
 }

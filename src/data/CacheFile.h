@@ -8,6 +8,9 @@
 
 namespace solvanta {
 
+class Sprite;
+struct PictureLimit;
+
 // Logs a FileError and gives false, where play can go on without the change.
 bool TryFileChange(const std::function<void()>& change);
 
@@ -17,6 +20,10 @@ bool FitsLimit(const platform::Path& path, uintmax_t maxBytes);
 
 // Nothing for a missing or unreadable file, and for one that does not fit the limit.
 std::optional<std::string> ReadLimitedFile(const platform::Path& path, uintmax_t maxBytes);
+
+// A downloaded picture kept on the disk; nothing when its file is longer than any picture may be, or its
+// declared size does not fit the limit of its use.
+Sprite ReadPictureFile(const platform::Path& path, const PictureLimit& limit);
 
 // The largest cache file, the window of 300 levels, takes about 240 KB. A longer one is set aside unread,
 // like a damaged one.

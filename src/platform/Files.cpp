@@ -250,6 +250,10 @@ void Files::Move(const Path& from, const Path& to) {
     Rename(from, to);
 }
 
+void Files::SetAside(const Path& path) {
+    Move(path, path.string() + ".unreadable");
+}
+
 void Files::CreateFolder(const Path& folder) {
     CreateFolders(folder);
 }

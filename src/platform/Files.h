@@ -66,6 +66,9 @@ public:
     void Poll() override;
     virtual void Append(const Path& path, std::string_view bytes);
     virtual void Move(const Path& from, const Path& to);
+    // Moves a file that cannot be read to its name plus ".unreadable": kept for a look at what went wrong,
+    // and out of the way of the next save.
+    void SetAside(const Path& path);
     virtual void CreateFolder(const Path& folder);
 
     // Removes a file or a folder with its content; a missing one is no error.

@@ -11,9 +11,8 @@ Preferences::Preferences(Files& files) : files(files), path(files.Persistent() /
         values = std::move(*stored);
         return;
     }
-    // Kept for a look at what went wrong, and out of the way of the next save.
     try {
-        files.Move(path, path.string() + ".unreadable");
+        files.SetAside(path);
         setAside = path;
     } catch (const FileError& error) {
         fmt::print(stderr, "{} is unreadable and starts afresh: {}\n", path.string(), error.what());

@@ -47,13 +47,14 @@ void DownloadTexture::SetImage(const std::string& uri) {
 }
 
 bool DownloadTexture::ShowLocalCopy(const std::string& fileName) {
-    const std::optional<std::string> bytes =
-        ReadLimitedFile(TextureLocalPath() / fileName, ContentLimits::MaxPictureBytes);
-    return bytes && Show(*bytes);
+    return Show(ReadPictureFile(TextureLocalPath() / fileName, Limit()));
 }
 
 bool DownloadTexture::Show(std::string_view bytes) {
-    const Sprite picture = Sprite::Decode(bytes, Limit());
+    return Show(Sprite::Decode(bytes, Limit()));
+}
+
+bool DownloadTexture::Show(const Sprite& picture) {
     if (picture) Self().Get<Image>()->sprite = picture;
     return static_cast<bool>(picture);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/PictureLimit.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "platform/Files.h"
 
@@ -25,6 +26,7 @@ protected:
 
     // False, and nothing changes, unless the bytes are a picture.
     bool Show(std::string_view bytes);
+    bool Show(const Sprite& picture);
 
     void OnCreate() override;
 

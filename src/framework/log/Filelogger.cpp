@@ -98,7 +98,7 @@ std::string LoadFileFromDocument(std::string_view fileName) {
         // owed.
         Log::Error("The file is unreadable or too long, and is set aside : " + path.string());
         try {
-            files.Move(path, path.string() + ".unreadable");
+            files.SetAside(path);
         } catch (const platform::FileError& error) {
             Log::Error(error.what());
         }

@@ -3,7 +3,6 @@
 #include "crosspromo/sdk/ui/CrossPromotionUI.h"
 #include "crosspromo/sdk/utils/CrossPromotionLog.h"
 #include "data/CacheFile.h"
-#include "data/content/ContentLimits.h"
 #include "engine/Engine.h"
 #include "engine/render/PictureLimit.h"
 #include "platform/Files.h"
@@ -51,8 +50,7 @@ std::unique_ptr<ICrossPromotionPreloader> CrossPromotionPreloaderFactory::Create
 }
 
 Sprite CrossPromotionSprite::CreateSprite(const std::string& fileNameWithPath) {
-    const std::string bytes = ReadLimitedFile(fileNameWithPath, ContentLimits::MaxPictureBytes).value_or("");
-    return bytes.empty() ? Sprite() : Sprite::Decode(bytes, CreativeLimit);
+    return ReadPictureFile(fileNameWithPath, CreativeLimit);
 }
 
 }  // namespace solvanta::Halvex::CrossPromotion::Core
