@@ -1,3 +1,5 @@
+#include <random>
+
 #include "crosspromo/SdkFixture.h"
 #include "crosspromo/sdk/debug/DebugToolView.h"
 #include "crosspromo/sdk/resources/CrossPromotionResources.h"
@@ -286,6 +288,38 @@ TEST_F(PromotionSdk, ABadCreativeEndsInItsErrorAndTheNextLoadStartsAfresh) {
     EXPECT_EQ(CountLogged("30000 x 30000 pixels for the promotion creative"), 1);
     Load(AdType::Interstitial);
     EXPECT_TRUE(Sdk::IsLoaded(AdType::Interstitial));
+}
+
+TEST_F(PromotionSdk, CreativesLongerThanAPlainReplyAreLoaded) {
+    constexpr int Side = 800;  // Noise at this size takes over 2 MB as a PNG, within the creative's pixels.
+    std::mt19937 random(7);
+    platform::Bitmap noise(Side, Side);
+    for (platform::Pixel& pixel : noise.pixels) {
+        const auto bits = static_cast<uint32_t>(random());
+        pixel = {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
+                 static_cast<uint8_t>(bits >> 16), 0xff};
+    }
+    const std::string picture = Service<platform::Images>().EncodePng(noise);
+
+    // A box of the type "free" is padding that the video's readers pass over.
+    constexpr uint32_t PaddingBytes = 3 << 19;
+    std::string video =
+        Server()
+            .Handle({.url = std::string(standin::MemoryHttp::Address) + "/web/pufflewick-trailer.mp4"})
+            .body;
+    for (int shift = 24; shift >= 0; shift -= 8) video += static_cast<char>(PaddingBytes >> shift & 0xff);
+    video.append("free").resize(video.size() + PaddingBytes - 8, '\0');
+    ASSERT_GT(picture.size(), platform::HttpRequest::DefaultMaxReplyBytes);
+    ASSERT_GT(video.size(), platform::HttpRequest::DefaultMaxReplyBytes);
+
+    StartSdk();
+    Network().Script({.match = "/web/large.png", .status = 200, .body = picture});
+    ServeAd(R"({"resource_url": "/web/large.png"})");
+    Load(AdType::Interstitial);
+    Network().Script({.match = "/web/pufflewick-trailer.mp4", .status = 200, .body = video});
+    Load(AdType::Reward);
+    EXPECT_EQ(TakeEvents(), (Lines{"Interstitial loaded", "Reward loaded"}));
+    EXPECT_EQ(CachedFiles(), 2);
 }
 
 TEST_F(PromotionSdk, AVideoBannerFallsBackAfterItsImpression) {

@@ -7,6 +7,7 @@
 namespace solvanta::Halvex::CrossPromotion::Network::Protocols {
 
 using platform::Json;
+using ServerNetwork::GetCreative;
 using ServerNetwork::GetRequest;
 using ServerNetwork::PutRequest;
 
@@ -77,7 +78,7 @@ void RequestProtocol::OnSuccess(const std::string& body) {
 
 DownloadProtocol::DownloadProtocol(const std::string& url, std::string fileNameWithPath, int timeOut,
                                    Action<> succeeded, ErrorCallback failed)
-    : INetworkProtocol("DownloadProtocol", GetRequest, url, {}, timeOut, failed),
+    : INetworkProtocol("DownloadProtocol", GetCreative, url, {}, timeOut, failed),
       path(std::move(fileNameWithPath)),
       succeeded(std::move(succeeded)) {}
 
