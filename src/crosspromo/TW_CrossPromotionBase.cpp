@@ -7,7 +7,6 @@
 #include "data/content/ContentLimits.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/PictureLimit.h"
 #include "framework/core/SceneInstance.h"
 #include "framework/popup/DefaultPopup.h"
 #include "framework/popup/PopupManager.h"
@@ -24,13 +23,9 @@ using platform::HttpResponse;
 
 constexpr double TimeoutSeconds = 10;
 
-// The promoted game's banner is 1280 x 720 and its icon 256 x 256; twice the longer side leaves room for
-// sharper art.
-constexpr PictureLimit BannerLimit{.use = "promotion banner", .width = 2560, .height = 2560};
-constexpr PictureLimit IconLimit{.use = "promotion icon", .width = 512, .height = 512};
-
 const PictureLimit& LimitOf(std::string_view fileName) {
-    return fileName == TW_CrossPromotionBase::IconImageFileName ? IconLimit : BannerLimit;
+    return fileName == TW_CrossPromotionBase::IconImageFileName ? ContentLimits::PromotionIconPicture
+                                                                : ContentLimits::PromotionBannerPicture;
 }
 
 struct CrosspromotionResponse {

@@ -1,8 +1,11 @@
-// How large the files that the game downloads may be. Each limit leaves several times the room that the
-// largest real file of its kind takes; a larger one is refused before it is read or unpacked.
+// How large the files that the game downloads may be, and the pictures in them. Each limit leaves several
+// times the room that the largest real file of its kind takes; a larger one is refused before it is read or
+// unpacked.
 #pragma once
 
 #include <cstddef>
+
+#include "engine/render/PictureLimit.h"
 
 namespace solvanta::ContentLimits {
 
@@ -19,5 +22,18 @@ constexpr size_t MaxPictureBytes = 4 << 20;
 
 // The promotion trailer takes 600 KB; a video ad of half a minute takes a few megabytes.
 constexpr size_t MaxVideoBytes = 16 << 20;
+
+// The sizes that pictures from outside may declare, at twice the longer side of the largest real one of
+// each use, which leaves room for sharper art.
+
+// The content host's thumbnails are 768 x 432.
+constexpr PictureLimit ThumbnailPicture{.use = "episode thumbnail", .width = 1536, .height = 1536};
+// The largest sale picture, the title strip, is 800 pixels wide.
+constexpr PictureLimit SaleArtPicture{.use = "sale art", .width = 1600, .height = 1600};
+// The promoted game's banner is 1280 x 720 and its icon 256 x 256.
+constexpr PictureLimit PromotionBannerPicture{.use = "promotion banner", .width = 2560, .height = 2560};
+constexpr PictureLimit PromotionIconPicture{.use = "promotion icon", .width = 512, .height = 512};
+// The ad server's creatives are at most 1456 pixels wide (the strips).
+constexpr PictureLimit CreativePicture{.use = "promotion creative", .width = 2912, .height = 2912};
 
 }  // namespace solvanta::ContentLimits

@@ -14,19 +14,12 @@ namespace solvanta {
 
 SOLVANTA_COMPONENT(DownloadTexture);
 
-namespace {
-
-// The content host's thumbnails are 768 x 432; twice the longer side leaves room for sharper art.
-constexpr PictureLimit ThumbnailLimit{.use = "episode thumbnail", .width = 1536, .height = 1536};
-
-}  // namespace
-
 int DownloadTexture::CacheVersion() const {
     return GameOptionInfo::Get().Episode_thumb_ver;
 }
 
 PictureLimit DownloadTexture::Limit() const {
-    return ThumbnailLimit;
+    return ContentLimits::ThumbnailPicture;
 }
 
 platform::Path DownloadTexture::TextureLocalPath() const {

@@ -1,19 +1,13 @@
 #include "shop/sale/DownloadTexture_Sale.h"
 
+#include "data/content/ContentLimits.h"
 #include "engine/Engine.h"
 #include "engine/assets/Binder.h"
 #include "platform/Files.h"
 
 namespace solvanta {
-namespace {
-
-// The largest sale picture, the title strip, is 800 pixels wide; twice that leaves room for sharper art.
-constexpr PictureLimit SaleArtLimit{.use = "sale art", .width = 1600, .height = 1600};
-
-}  // namespace
-
 PictureLimit DownloadTexture_Sale::Limit() const {
-    return SaleArtLimit;
+    return ContentLimits::SaleArtPicture;
 }
 
 bool DownloadTexture_Sale::SetStreamingFileTexture(const std::string& fileName) {

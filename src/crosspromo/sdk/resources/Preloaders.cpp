@@ -3,19 +3,11 @@
 #include "crosspromo/sdk/ui/CrossPromotionUI.h"
 #include "crosspromo/sdk/utils/CrossPromotionLog.h"
 #include "data/CacheFile.h"
+#include "data/content/ContentLimits.h"
 #include "engine/Engine.h"
-#include "engine/render/PictureLimit.h"
 #include "platform/Files.h"
 
 namespace solvanta::Halvex::CrossPromotion::Core {
-namespace {
-
-// The ad server's creatives are at most 1456 pixels wide (the strips); twice that leaves room for sharper
-// art.
-constexpr PictureLimit CreativeLimit{.use = "promotion creative", .width = 2912, .height = 2912};
-
-}  // namespace
-
 void CrossPromotionImagePreloader::Preload(const AdInfo& ad, const Creative& loadedResource,
                                            PreparedCallback success, AdErrorCallback failed) const {
     const std::string* path = std::get_if<std::string>(&loadedResource);
@@ -50,7 +42,7 @@ std::unique_ptr<ICrossPromotionPreloader> CrossPromotionPreloaderFactory::Create
 }
 
 Sprite CrossPromotionSprite::CreateSprite(const std::string& fileNameWithPath) {
-    return ReadPictureFile(fileNameWithPath, CreativeLimit);
+    return ReadPictureFile(fileNameWithPath, ContentLimits::CreativePicture);
 }
 
 }  // namespace solvanta::Halvex::CrossPromotion::Core
