@@ -1,11 +1,32 @@
 // Pictures that a hostile host might serve.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace solvanta::test {
 
 // The header of a PNG that declares the size, and none of the pixels it would cost to decode.
 std::string PngHeaderOnly(int width, int height);
+
+// What a PNG's header says about its pixels, and the palette chunks of one that has them.
+struct PngFormat {
+    int width = 0;
+    int height = 0;
+    uint8_t bitDepth = 8;
+    uint8_t colourType = 6;   // Truecolour with alpha.
+    bool interlaced = false;  // Then the scanlines come pass by pass.
+    std::string palette;
+    std::string transparency;
+};
+
+// A whole PNG of these scanlines, each led by its filter byte. Its compressed data goes on past them with
+// zeros that inflate to `excessBytes` more, costing about a thousandth of that in the file; the checksums
+// are right all the same.
+std::string PngOf(const PngFormat& format, std::string_view scanlines, size_t excessBytes = 0);
+
+// Transparent black pixels, and that excess.
+std::string InflatingPng(int width, int height, size_t excessBytes);
 
 }  // namespace solvanta::test
