@@ -1,26 +1,42 @@
 #include "standin/server/SocketFront.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <list>
 #include <thread>
 
 #include "platform/Url.h"
+#include "standin/server/IncomingRequest.h"
+#include "standin/server/Router.h"
 #include "standin/server/Server.h"
 
 namespace solvanta::standin {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using State = IncomingRequest::State;
+
 constexpr const char* Loopback = "127.0.0.1";
 constexpr size_t WorkerCount = 4;
-constexpr time_t SilenceSeconds = 1;  // A silent peer holds a worker, and so the shutdown, this long at most.
-
-// The library's default would let a second server share a port that is taken.
-void AllowQuickRebind(socket_t socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
+// Connections read at once. Beyond them, peers wait to be accepted, at most as long as a request may take.
+constexpr size_t MaxConnections = 64;
+// A request must arrive whole this soon, so that a slow peer holds its place only that long.
+constexpr auto RequestTime = std::chrono::seconds(3);
+// A refused peer gets this long to read why before the connection is closed.
+constexpr auto LingerTime = std::chrono::seconds(1);
+// A reply must have gone out this soon; it holds a worker meanwhile.
+constexpr auto WriteTime = std::chrono::seconds(5);
+constexpr size_t ReadPieceBytes = 64 << 10;
 
 platform::HttpRequest CopyRequest(const httplib::Request& from, const std::string& address) {
     platform::HttpRequest to{.body = from.body};
@@ -49,28 +65,197 @@ void CopyReply(platform::HttpResponse from, httplib::Response& to) {
     for (const auto& [name, value] : from.headers) to.set_header(name, value);
 }
 
+// A request that has arrived whole, handed to the HTTP library as though it came from its own socket.
+class ArrivedStream final : public httplib::Stream {
+public:
+    ArrivedStream(const std::string& request, int socket) : request(request), socket_(socket) {}
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* out, size_t size) override {
+        const size_t count = std::min(size, request.size() - at);
+        std::copy_n(request.data() + at, count, out);
+        at += count;
+        return static_cast<ssize_t>(count);
+    }
+    ssize_t write(const char* bytes, size_t size) override {
+        reply.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { ip = Loopback, port = 0; }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { ip = Loopback, port = 0; }
+    socket_t socket() const override { return socket_; }
+
+    std::string reply;
+
+private:
+    const std::string& request;
+    size_t at = 0;
+    socket_t socket_;
+};
+
+// The HTTP library, given requests that the front has read.
+class Answerer final : public httplib::Server {
+public:
+    std::string Answer(const std::string& request, int socket) {
+        ArrivedStream stream(request, socket);
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+        return std::move(stream.reply);
+    }
+};
+
+std::string RefusalReply(int status, std::string_view reason) {
+    const platform::HttpResponse reply = ErrorReply(status, "Refused");
+    return fmt::format(
+        "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
+        "Connection: close\r\n\r\n{}",
+        status, reason, reply.body.size(), reply.body);
+}
+
+// Sends what the socket takes at once; a refusal is short enough to go whole.
+void SendNow(int socket, std::string_view bytes) {
+    std::ignore = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+bool SendAll(int socket, std::string_view bytes) {
+    const Clock::time_point deadline = Clock::now() + WriteTime;
+    while (!bytes.empty()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd writable{.fd = socket, .events = POLLOUT};
+        if (left.count() <= 0 || poll(&writable, 1, static_cast<int>(left.count())) <= 0) return false;
+        const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && errno != EAGAIN && errno != EINTR) return false;
+        if (sent > 0) bytes.remove_prefix(static_cast<size_t>(sent));
+    }
+    return true;
+}
+
+std::string RefusalOf(State why) {
+    switch (why) {
+        case State::HeadersTooLarge: return RefusalReply(431, "Request Header Fields Too Large");
+        case State::BodyTooLarge: return RefusalReply(413, "Payload Too Large");
+        case State::Incomplete: return RefusalReply(408, "Request Timeout");
+        default: return RefusalReply(400, "Bad Request");
+    }
+}
+
+struct Connection {
+    int socket;
+    Clock::time_point deadline;
+    IncomingRequest request{Server::MaxBodyBytes};
+    bool refused = false;  // Then only waiting for the peer to read the refusal and go.
+};
+
 }  // namespace
 
+// One thread reads every connection until its request is whole, so a slow peer holds no worker; the workers
+// only answer.
 struct SocketFront::Listener {
-    httplib::Server http;
-    socket_t socket = INVALID_SOCKET;
-    std::atomic<bool> ended = false;
+    Answerer http;
+    httplib::ThreadPool workers{WorkerCount};
+    int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    int wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    std::atomic<bool> stopping = false;
+    std::list<Connection> connections;
     std::thread thread;
+
+    ~Listener() {
+        stopping = true;
+        const uint64_t one = 1;
+        std::ignore = write(wake, &one, sizeof one);
+        if (thread.joinable()) thread.join();
+        workers.shutdown();
+        for (const Connection& connection : connections) close(connection.socket);
+        close(socket);
+        close(wake);
+    }
+
+    void Run();
+    void Accept();
+    void Read(Connection& connection);
+    void Refuse(Connection& connection, State why);
+    bool Expire(Connection& connection);
 };
+
+void SocketFront::Listener::Run() {
+    std::vector<pollfd> waits;
+    while (!stopping) {
+        waits.assign({{.fd = wake, .events = POLLIN}, {.fd = socket, .events = POLLIN}});
+        if (connections.size() >= MaxConnections) waits.back().events = 0;
+        Clock::time_point next = Clock::now() + RequestTime;
+        for (const Connection& connection : connections) {
+            waits.push_back({.fd = connection.socket, .events = POLLIN});
+            next = std::min(next, connection.deadline);
+        }
+        const auto wait =
+            std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count() + 1;
+        if (poll(waits.data(), waits.size(), static_cast<int>(std::max<long>(wait, 0))) < 0 && errno != EINTR)
+            break;
+
+        if (waits[1].revents & POLLIN) Accept();
+        auto polled = waits.begin() + 2;
+        for (auto connection = connections.begin(); connection != connections.end(); ++polled) {
+            if (polled->revents != 0) Read(*connection);
+            connection = connection->socket < 0 || Expire(*connection) ? connections.erase(connection)
+                                                                       : std::next(connection);
+        }
+    }
+}
+
+void SocketFront::Listener::Accept() {
+    while (connections.size() < MaxConnections) {
+        const int accepted = accept4(socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (accepted < 0) return;
+        const int yes = 1;
+        setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        connections.push_back({.socket = accepted, .deadline = Clock::now() + RequestTime});
+    }
+}
+
+void SocketFront::Listener::Read(Connection& connection) {
+    char piece[ReadPieceBytes];
+    const ssize_t count = recv(connection.socket, piece, sizeof piece, 0);
+    if (count < 0 && (errno == EAGAIN || errno == EINTR)) return;
+    if (count <= 0) {
+        close(std::exchange(connection.socket, -1));
+        return;
+    }
+    if (connection.refused) return;  // What a refused peer still sends is dropped unread.
+
+    const State state = connection.request.Add({piece, static_cast<size_t>(count)});
+    if (state == State::Incomplete) return;
+    if (state != State::Complete) return Refuse(connection, state);
+
+    // The worker owns the socket from here.
+    const int answered = std::exchange(connection.socket, -1);
+    workers.enqueue([this, answered, request = connection.request.Bytes()] {
+        SendAll(answered, http.Answer(request, answered));
+        shutdown(answered, SHUT_RDWR);
+        close(answered);
+    });
+}
+
+void SocketFront::Listener::Refuse(Connection& connection, State why) {
+    SendNow(connection.socket, RefusalOf(why));
+    shutdown(connection.socket, SHUT_WR);
+    connection.refused = true;
+    connection.deadline = Clock::now() + LingerTime;
+}
+
+bool SocketFront::Listener::Expire(Connection& connection) {
+    if (Clock::now() < connection.deadline) return false;
+    if (!connection.refused) {
+        Refuse(connection, State::Incomplete);
+        return false;
+    }
+    close(connection.socket);
+    return true;
+}
 
 SocketFront::SocketFront(Server& server, int wantedPort) : listener(std::make_unique<Listener>()) {
     httplib::Server& http = listener->http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(WorkerCount); };
-    http.set_socket_options([this](socket_t socket) {
-        AllowQuickRebind(socket);
-        listener->socket = socket;
-    });
-    http.set_tcp_nodelay(true);
-    http.set_keep_alive_max_count(1);
-    http.set_keep_alive_timeout(SilenceSeconds);
-    http.set_read_timeout(SilenceSeconds);
     http.set_payload_max_length(Server::MaxBodyBytes);
-
     const auto forward = [this, &server](const httplib::Request& request, httplib::Response& response) {
         CopyReply(server.Handle(CopyRequest(request, Address())), response);
     };
@@ -81,25 +266,23 @@ SocketFront::SocketFront(Server& server, int wantedPort) : listener(std::make_un
         if (response.body.empty()) CopyReply(ErrorReply(response.status, "Refused"), response);
     });
 
-    port = wantedPort == 0 ? http.bind_to_any_port(Loopback) : wantedPort;
-    const bool bound = wantedPort == 0 ? port > 0 : http.bind_to_port(Loopback, port);
-    if (!bound) throw std::runtime_error(fmt::format("Cannot listen on port {}", wantedPort));
-
-    // The library queues five connections. A login opens more at once, and the rest would wait a second.
-    listen(listener->socket, SOMAXCONN);
-
-    listener->thread = std::thread([this] {
-        listener->http.listen_after_bind();
-        listener->ended = true;
-    });
-    // A stop that came before the loop began would be lost.
-    while (!http.is_running() && !listener->ended) std::this_thread::yield();
+    // The default would let a second server share a port that is taken.
+    const int yes = 1;
+    setsockopt(listener->socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(wantedPort))};
+    inet_pton(AF_INET, Loopback, &address.sin_addr);
+    socklen_t size = sizeof address;
+    if (listener->socket < 0 || listener->wake < 0 ||
+        bind(listener->socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        listen(listener->socket, SOMAXCONN) != 0 ||
+        getsockname(listener->socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        throw std::runtime_error(fmt::format("Cannot listen on port {}", wantedPort));
+    }
+    port = ntohs(address.sin_port);
+    listener->thread = std::thread([this] { listener->Run(); });
 }
 
-SocketFront::~SocketFront() {
-    listener->http.stop();
-    listener->thread.join();
-}
+SocketFront::~SocketFront() = default;
 
 std::string SocketFront::Address() const {
     return fmt::format("http://{}:{}", Loopback, port);
