@@ -21,7 +21,7 @@ public:
 
     State Add(std::string_view piece);
     State Current() const { return state; }
-    const std::string& Bytes() const { return bytes; }
+    std::string Take() { return std::move(bytes); }
 
 private:
     State ReadHead();

@@ -28,7 +28,7 @@ using State = IncomingRequest::State;
 
 constexpr const char* Loopback = "127.0.0.1";
 constexpr size_t WorkerCount = 4;
-// Connections read at once. Beyond them, peers wait to be accepted, at most as long as a request may take.
+// Connections read or answered at once. Beyond them, peers wait to be accepted.
 constexpr size_t MaxConnections = 64;
 // A request must arrive whole this soon, so that a slow peer holds its place only that long.
 constexpr auto RequestTime = std::chrono::seconds(3);
@@ -157,13 +157,13 @@ struct SocketFront::Listener {
     int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     int wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     std::atomic<bool> stopping = false;
+    std::atomic<size_t> answering = 0;
     std::list<Connection> connections;
     std::thread thread;
 
     ~Listener() {
         stopping = true;
-        const uint64_t one = 1;
-        std::ignore = write(wake, &one, sizeof one);
+        Wake();
         if (thread.joinable()) thread.join();
         workers.shutdown();
         for (const Connection& connection : connections) close(connection.socket);
@@ -171,6 +171,11 @@ struct SocketFront::Listener {
         close(wake);
     }
 
+    size_t Open() const { return connections.size() + answering; }
+    void Wake() {
+        const uint64_t one = 1;
+        std::ignore = write(wake, &one, sizeof one);
+    }
     void Run();
     void Accept();
     void Read(Connection& connection);
@@ -182,7 +187,7 @@ void SocketFront::Listener::Run() {
     std::vector<pollfd> waits;
     while (!stopping) {
         waits.assign({{.fd = wake, .events = POLLIN}, {.fd = socket, .events = POLLIN}});
-        if (connections.size() >= MaxConnections) waits.back().events = 0;
+        if (Open() >= MaxConnections) waits.back().events = 0;
         Clock::time_point next = Clock::now() + RequestTime;
         for (const Connection& connection : connections) {
             waits.push_back({.fd = connection.socket, .events = POLLIN});
@@ -193,6 +198,10 @@ void SocketFront::Listener::Run() {
         if (poll(waits.data(), waits.size(), static_cast<int>(std::max<long>(wait, 0))) < 0 && errno != EINTR)
             break;
 
+        if (waits[0].revents & POLLIN) {
+            uint64_t count = 0;
+            std::ignore = read(wake, &count, sizeof count);
+        }
         if (waits[1].revents & POLLIN) Accept();
         auto polled = waits.begin() + 2;
         for (auto connection = connections.begin(); connection != connections.end(); ++polled) {
@@ -204,7 +213,7 @@ void SocketFront::Listener::Run() {
 }
 
 void SocketFront::Listener::Accept() {
-    while (connections.size() < MaxConnections) {
+    while (Open() < MaxConnections) {
         const int accepted = accept4(socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (accepted < 0) return;
         const int yes = 1;
@@ -229,10 +238,13 @@ void SocketFront::Listener::Read(Connection& connection) {
 
     // The worker owns the socket from here.
     const int answered = std::exchange(connection.socket, -1);
-    workers.enqueue([this, answered, request = connection.request.Bytes()] {
+    ++answering;
+    workers.enqueue([this, answered, request = connection.request.Take()] {
         SendAll(answered, http.Answer(request, answered));
         shutdown(answered, SHUT_RDWR);
         close(answered);
+        --answering;
+        Wake();  // The front may have stopped accepting for want of room.
     });
 }
 
