@@ -20,9 +20,13 @@
 #include "data/network/NetworkDefines.h"
 #include "data/state/DefineValues.h"
 #include "engine/Engine.h"
+#include "engine/render/Sprite.h"
 #include "platform/Archive.h"
 #include "platform/Json.h"
 #include "platform/desktop/CurlHttp.h"
+#include "standin/server/SocketFront.h"
+#include "support/Pictures.h"
+#include "support/RawPeer.h"
 
 namespace solvanta::bench {
 namespace {
@@ -120,6 +124,75 @@ void ReplyOfNumbers(std::string_view name, std::string_view headers) {
     });
 }
 
+// The promotion's icon as a PNG of the size it may have, whose compressed data inflates to a gigabyte more.
+void InflatingPicture() {
+    constexpr int Side = 500;
+    constexpr size_t Inflated = 1 << 30;
+    const std::string picture = test::InflatingPng(Side, Side, Inflated);
+    Report("hostile.inflating_picture_packed_kb", static_cast<double>(picture.size()) / 1024, "KB");
+    Measure("inflating_picture", [&] {
+        if (!Sprite::Decode(picture, ContentLimits::PromotionIconPicture))
+            throw std::runtime_error("refused");
+    });
+}
+
+// Sends the piece again and again after the head, until the server answers or the total is sent, and
+// expects the status.
+void Flood(int port, std::string_view name, const std::string& head, const std::string& piece, size_t total,
+           int status) {
+    Measure(name, [&] {
+        test::RawPeer peer(port);
+        peer.Send("POST /api/game/end HTTP/1.1\r\nHost: 127.0.0.1\r\n" + head);
+        while (peer.Sent() < total && peer.Send(piece)) {
+        }
+        if (peer.Status() != status) throw std::runtime_error(fmt::format("not answered {}", status));
+    });
+}
+
+// A plain request while peers each send a byte every half second.
+void SlowPeers(const standin::SocketFront& front) {
+    constexpr int SlowCount = 16;
+    constexpr auto Interval = std::chrono::milliseconds(500);
+    std::vector<std::unique_ptr<test::RawPeer>> peers;
+    for (int index = 0; index < SlowCount; ++index) {
+        peers.push_back(std::make_unique<test::RawPeer>(front.Port()));
+        peers.back()->Send("GET /web/pufflewick-icon.png HTTP/1.1\r\nX-Slow: ");
+    }
+    std::atomic<bool> measured = false;
+    std::thread dribble([&] {
+        for (auto next = std::chrono::steady_clock::now(); !measured; next += Interval) {
+            for (const auto& peer : peers) peer->Send("a");
+            while (!measured && std::chrono::steady_clock::now() < next + Interval)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    Measure("slow_peers_request", [&] {
+        platform::CurlHttp http;
+        int status = 0;
+        http.Send({.url = front.Address() + "/web/pufflewick-icon.png", .timeoutSeconds = 10},
+                  [&](const platform::HttpResponse& response) { status = response.status; });
+        http.WaitForReplies();
+        http.Poll();
+        if (status != 200) throw std::runtime_error("not served");
+    });
+    measured = true;
+    dribble.join();
+}
+
+// Peers of the stand-in server that the game starts, on its real socket.
+void HostilePeers(drive::Driver& driver) {
+    constexpr size_t Chunk = 64 << 10;
+    constexpr size_t UploadBytes = 300 << 20;
+    constexpr int HeaderCount = 200'000;
+    constexpr size_t HeaderBytes = 1024;
+    const standin::SocketFront front(driver.App().Server());
+    Flood(front.Port(), "chunked_upload", "Transfer-Encoding: chunked\r\n\r\n",
+          fmt::format("{:x}\r\n{}\r\n", Chunk, std::string(Chunk, ' ')), UploadBytes, 413);
+    Flood(front.Port(), "many_headers", "", "X-Filler: " + std::string(HeaderBytes - 12, 'a') + "\r\n",
+          HeaderCount * HeaderBytes, 431);
+    SlowPeers(front);
+}
+
 void MeasureHostileInput(drive::Driver& driver) {
     EnterFinishedRoom(driver);
     ReplyOfNumbers("reply_with_length", fmt::format("Content-Length: {}\r\n", HostileBytes));
@@ -156,6 +229,9 @@ void MeasureHostileInput(drive::Driver& driver) {
     Measure("densest_reply_read", [&] {
         if (!platform::Json::Parse(dense)) throw std::runtime_error("refused");
     });
+
+    InflatingPicture();
+    HostilePeers(driver);
 }
 
 const Benchmark figures[] = {

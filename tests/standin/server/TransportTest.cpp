@@ -1,8 +1,4 @@
 #include <fmt/format.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <thread>
 
@@ -11,6 +7,7 @@
 #include "standin/server/MemoryHttp.h"
 #include "standin/server/ServerFixture.h"
 #include "standin/server/SocketFront.h"
+#include "support/RawPeer.h"
 
 namespace solvanta::standin {
 namespace {
@@ -18,54 +15,7 @@ namespace {
 using platform::HttpFailure;
 using platform::HttpResponse;
 
-// A peer on a raw socket, which can send what no proper client would.
-class Peer {
-public:
-    explicit Peer(int port) {
-        const sockaddr_in address{.sin_family = AF_INET,
-                                  .sin_port = htons(static_cast<uint16_t>(port)),
-                                  .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("Cannot connect");
-    }
-    Peer(const Peer&) = delete;
-    Peer& operator=(const Peer&) = delete;
-    ~Peer() { close(socket); }
-
-    // False once the server has closed its side or answered.
-    bool Send(std::string_view bytes) {
-        if (Answered()) return false;
-        while (!bytes.empty()) {
-            pollfd writable{.fd = socket, .events = POLLOUT};
-            if (poll(&writable, 1, TimeoutMilliseconds) <= 0 || Answered()) return false;
-            const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (sent < 0 && errno != EAGAIN) return false;
-            if (sent > 0)
-                bytes.remove_prefix(static_cast<size_t>(sent)), this->sent += static_cast<size_t>(sent);
-        }
-        return true;
-    }
-
-    bool Answered() const {
-        pollfd readable{.fd = socket, .events = POLLIN};
-        return poll(&readable, 1, 0) > 0;
-    }
-
-    // The status of the answer, or 0 when none comes in time.
-    int Status(int waitMilliseconds = TimeoutMilliseconds) const {
-        char reply[64] = {};
-        pollfd readable{.fd = socket, .events = POLLIN};
-        if (poll(&readable, 1, waitMilliseconds) <= 0 || recv(socket, reply, sizeof reply - 1, 0) <= 0)
-            return 0;
-        return std::atoi(reply + std::string_view("HTTP/1.1 ").size());
-    }
-
-    size_t sent = 0;
-
-private:
-    static constexpr int TimeoutMilliseconds = 10'000;
-    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-};
+using test::RawPeer;
 
 class ServerTransport : public ServerFixture {
 protected:
@@ -192,13 +142,13 @@ TEST_F(ServerTransport, RefusesHeadersAndBodiesBeyondTheirLimitsAsTheyArrive) {
     const SocketFront front(*server);
     for (const auto& [head, body, status] : cases) {
         SCOPED_TRACE(head.substr(0, 40) + body.substr(0, 10));
-        Peer peer(front.Port());
+        RawPeer peer(front.Port());
         if (peer.Send(start + head + "\r\n")) {
-            while (!body.empty() && peer.sent < Attempted && peer.Send(body)) {
+            while (!body.empty() && peer.Sent() < Attempted && peer.Send(body)) {
             }
         }
         EXPECT_EQ(peer.Status(), status);
-        EXPECT_LT(peer.sent, Attempted / 2);
+        EXPECT_LT(peer.Sent(), Attempted / 2);
     }
 }
 
@@ -206,9 +156,9 @@ TEST_F(ServerTransport, SlowPeersHoldNoWorkerAndAreSentAwayWhenTheirTimeIsUp) {
     constexpr int SlowCount = 16;
     Preset(1, 0, 0);
     const SocketFront front(*server);
-    std::vector<std::unique_ptr<Peer>> slow;
+    std::vector<std::unique_ptr<RawPeer>> slow;
     for (int index = 0; index < SlowCount; ++index) {
-        slow.push_back(std::make_unique<Peer>(front.Port()));
+        slow.push_back(std::make_unique<RawPeer>(front.Port()));
         slow.back()->Send("POST /api/game/end HTTP/1.1\r\nX-Slow: ");
     }
     const auto dribble = [&] {
@@ -219,7 +169,7 @@ TEST_F(ServerTransport, SlowPeersHoldNoWorkerAndAreSentAwayWhenTheirTimeIsUp) {
     platform::CurlHttp http;
     EXPECT_EQ(Await(http, EarnCoin(front.Address()), dribble).status, 200);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < giveUp && !std::ranges::all_of(slow, &Peer::Answered))
+    while (std::chrono::steady_clock::now() < giveUp && !std::ranges::all_of(slow, &RawPeer::Answered))
         dribble();
     for (const auto& peer : slow) EXPECT_EQ(peer->Status(0), 408);
 }
