@@ -40,15 +40,21 @@ TEST(PngDecoder, ReadsNoFurtherThanThePictureOwnRowsNeed) {
     constexpr int Side = 64;
     constexpr size_t Excess = 64 << 20;
     constexpr size_t ReadAhead = 16 << 10;  // libpng takes compressed data in pieces of a few kilobytes.
+    const test::PngFormat interlaced{.width = 2, .height = 2, .colourType = 2, .interlaced = true};
+    const std::string passes = "\0\x01\x02\x03\0\x04\x05\x06\0\x07\x08\x09\x0a\x0b\x0c"s;
     const std::string plain = test::InflatingPng(Side, Side, 0);
-    const std::string inflating = test::InflatingPng(Side, Side, Excess);
-    ASSERT_GT(inflating.size(), plain.size() + 4 * ReadAhead);
-
-    const std::optional<DecodedPng> decoded = DecodePng(inflating);
-    ASSERT_TRUE(decoded);
-    EXPECT_LT(decoded->bytesRead, plain.size() + ReadAhead);
-    EXPECT_TRUE(SamePixels(decoded->bitmap, Bitmap(Side, Side)));
-    const std::optional<Bitmap> viaService = MakeImages()->Decode(inflating);
+    const std::pair<std::string, std::string> cases[] = {
+        {plain, test::InflatingPng(Side, Side, Excess)},
+        {test::PngOf(interlaced, passes), test::PngOf(interlaced, passes, Excess)},
+    };
+    for (const auto& [rowsOnly, inflating] : cases) {
+        ASSERT_GT(inflating.size(), rowsOnly.size() + 4 * ReadAhead);
+        const std::optional<DecodedPng> decoded = DecodePng(inflating);
+        ASSERT_TRUE(decoded);
+        EXPECT_LT(decoded->bytesRead, rowsOnly.size() + ReadAhead);
+        EXPECT_TRUE(SamePixels(decoded->bitmap, DecodePng(rowsOnly).value().bitmap));
+    }
+    const std::optional<Bitmap> viaService = MakeImages()->Decode(cases[0].second);
     ASSERT_TRUE(viaService);
     EXPECT_TRUE(SamePixels(*viaService, Bitmap(Side, Side)));
 
