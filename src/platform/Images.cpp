@@ -11,6 +11,8 @@ constexpr size_t PngWidthAt = PngChunkTypeAt + PngHeaderChunk.size();
 constexpr unsigned char JpegMarker = 0xff;
 constexpr unsigned char JpegStartOfImage = 0xd8;
 constexpr unsigned char JpegStartOfScan = 0xda;
+constexpr unsigned char JpegEndOfImage = 0xd9;
+constexpr unsigned char JpegStuffedZero = 0x00;
 
 uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
     uint32_t value = 0;
@@ -68,7 +70,38 @@ std::optional<PictureSize> JpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+// Past the entropy-coded data that follows a scan's header, to the next marker. Inside it a 0xff byte is
+// followed by a zero, or is a restart marker.
+size_t SkipScanData(std::string_view bytes, size_t at) {
+    for (; at + 1 < bytes.size(); ++at) {
+        if (static_cast<unsigned char>(bytes[at]) != JpegMarker) continue;
+        const auto next = static_cast<unsigned char>(bytes[at + 1]);
+        if (next != JpegStuffedZero && !HasNoLength(next)) return at;
+        ++at;
+    }
+    return bytes.size();
+}
+
 }  // namespace
+
+size_t CountJpegScans(std::string_view bytes) {
+    size_t scans = 0;
+    size_t at = 2;
+    while (at + 4 <= bytes.size() && static_cast<unsigned char>(bytes[at]) == JpegMarker) {
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == JpegMarker || HasNoLength(marker)) {
+            at += marker == JpegMarker ? 1 : 2;
+            continue;
+        }
+        if (marker == JpegEndOfImage) break;
+        at += 2 + BigEndian(bytes, at + 2, 2);
+        if (marker == JpegStartOfScan) {
+            ++scans;
+            at = SkipScanData(bytes, at);
+        }
+    }
+    return scans;
+}
 
 std::optional<PictureSize> ReadPictureSize(std::string_view bytes) {
     if (bytes.starts_with(PngSignature)) return PngSize(bytes);

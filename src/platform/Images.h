@@ -39,9 +39,17 @@ struct PictureSize {
 // Nothing for other bytes, or when the header is cut off.
 std::optional<PictureSize> ReadPictureSize(std::string_view bytes);
 
+// A progressive JPEG refines its pixels scan by scan, and each scan costs a pass over all of them however few
+// bytes it takes. Encoders write a dozen at most; a file of many short scans would hold the decoder for
+// minutes.
+constexpr size_t MaxJpegScans = 100;
+
+// The scans that a JPEG picture holds, counted without decoding any of them.
+size_t CountJpegScans(std::string_view bytes);
+
 class Images : public Service {
 public:
-    // Nothing unless the bytes are a PNG or JPEG picture.
+    // Nothing unless the bytes are a PNG or JPEG picture, nor for a JPEG of more than MaxJpegScans.
     virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
     virtual std::string EncodePng(const Bitmap& bitmap) = 0;
     virtual std::string EncodeJpeg(const Bitmap& bitmap) = 0;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/Images.h"
 #include "platform/desktop/SdlServices.h"
+#include "support/Folders.h"
 #include "support/Pictures.h"
 
 namespace solvanta::platform {
@@ -41,6 +45,26 @@ TEST(PictureSize, NeedsOnlyTheHeaderAndRefusesWhatIsCutOffOrNoPicture) {
     };
     for (const auto& [bytes, size] : cases)
         EXPECT_EQ(ReadPictureSize(bytes), size) << testing::PrintToString(bytes);
+}
+
+TEST(PictureSize, AJpegOfMoreScansThanEncodersWriteIsRefused) {
+    std::stringstream read;
+    read << std::ifstream(test::SourceFolder() / "tests/support/progressive.jpg", std::ios::binary).rdbuf();
+    const std::string progressive = read.str();
+    const std::shared_ptr<Images> images = MakeImages();
+    EXPECT_EQ(CountJpegScans(progressive), 10u);
+    EXPECT_EQ(CountJpegScans(images->EncodeJpeg(Bitmap(40, 30, {200, 10, 10, 255}))), 1u);
+
+    // The decoder only warns of a scan that refines what is refined already, and goes through it again.
+    const size_t lastScan = progressive.rfind("\xff\xda");
+    const size_t end = progressive.rfind("\xff\xd9");
+    std::string repeated = progressive.substr(0, end);
+    for (size_t scan = 10; scan <= MaxJpegScans; ++scan)
+        repeated += progressive.substr(lastScan, end - lastScan);
+    repeated += "\xff\xd9";
+    EXPECT_EQ(CountJpegScans(repeated), MaxJpegScans + 1);
+    EXPECT_TRUE(images->Decode(progressive));
+    EXPECT_FALSE(images->Decode(repeated));
 }
 
 }  // namespace

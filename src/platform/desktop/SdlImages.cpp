@@ -34,7 +34,8 @@ public:
         if (!stream) return std::nullopt;
 
         // The JPEG decoder would paint the rest of a cut-off file grey and call it a success.
-        const bool wholeJpeg = IMG_isJPG(stream.get()) && bytes.rfind("\xff\xd9") != bytes.npos;
+        const bool wholeJpeg = IMG_isJPG(stream.get()) && bytes.rfind("\xff\xd9") != bytes.npos &&
+                               CountJpegScans(bytes) <= MaxJpegScans;
         const SurfacePointer surface(wholeJpeg ? IMG_LoadJPG_RW(stream.get()) : nullptr);
         return surface ? std::optional(ToBitmap(*surface)) : std::nullopt;
     }
