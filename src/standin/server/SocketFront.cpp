@@ -202,13 +202,14 @@ void SocketFront::Listener::Run() {
             uint64_t count = 0;
             std::ignore = read(wake, &count, sizeof count);
         }
-        if (waits[1].revents & POLLIN) Accept();
-        auto polled = waits.begin() + 2;
-        for (auto connection = connections.begin(); connection != connections.end(); ++polled) {
+        // The connections polled lead the list, in the order of their waits.
+        auto connection = connections.begin();
+        for (auto polled = waits.begin() + 2; polled != waits.end(); ++polled) {
             if (polled->revents != 0) Read(*connection);
             connection = connection->socket < 0 || Expire(*connection) ? connections.erase(connection)
                                                                        : std::next(connection);
         }
+        if (waits[1].revents & POLLIN) Accept();
     }
 }
 
