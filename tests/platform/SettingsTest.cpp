@@ -5,6 +5,7 @@
 #include "platform/DeviceId.h"
 #include "platform/Preferences.h"
 #include "support/Folders.h"
+#include "support/Memory.h"
 
 namespace solvanta::platform {
 namespace {
@@ -34,6 +35,15 @@ TEST_F(StoredValues, ABrokenSettingsFileIsNamedButNotQuoted) {
     using namespace testing;
     EXPECT_THAT([&] { settings.LoadFile(file); },
                 ThrowsMessage<SettingsError>(AllOf(HasSubstr("settings.json"), Not(HasSubstr("hunter2")))));
+}
+
+TEST_F(StoredValues, ASettingsFileLongerThanAnyRealOneIsRefusedUnread) {
+    files.Write(file, "{}");
+    std::filesystem::resize_file(file, test::Gigabyte);
+    using namespace testing;
+    EXPECT_THAT(
+        [&] { settings.LoadFile(file); },
+        ThrowsMessage<SettingsError>(HasSubstr("settings.json is refused: it is longer than 65536 bytes")));
 }
 
 TEST_F(StoredValues, AnAddressMustBeSecureUnlessItIsOnThisMachine) {
