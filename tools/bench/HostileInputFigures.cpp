@@ -124,8 +124,8 @@ void ReplyOfNumbers(std::string_view name, std::string_view headers) {
     });
 }
 
-// Files of a gigabyte where the game keeps its own small ones, each meeting the code that reads it at the start.
-// Sparse, so that making them costs nothing.
+// Files of a gigabyte where the game keeps its own small ones, each meeting the code that reads it at the
+// start. Sparse, so that making them costs nothing.
 void LocalFiles(const platform::Files& game) {
     const platform::Path folder = game.Temporary() / "hostile-local";
     platform::Files files({game.Shipped(), folder, folder});
