@@ -22,7 +22,7 @@ struct SettingsError : std::runtime_error {
 
 class Settings final : public Service {
 public:
-    // A file with every known key set to a long address takes about 2 KB; a longer one is no settings file.
+    // A file that sets all 27 known keys to long addresses takes 2.5 KB; a longer one is no settings file.
     static constexpr uintmax_t MaxFileBytes = 64 << 10;
 
     // Throws SettingsError, with a message fit for the user, when the file is missing or malformed.
