@@ -180,8 +180,10 @@ TEST_F(Login, AKeptFileLongerThanAnyOfItsKindIsRefusedFromItsSize) {
                   MostMegabytes);
         EXPECT_EQ(DataManager::GetCAUID(), played.id);
         EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), 4);
-        if (fate == Fate::SetAside) EXPECT_TRUE(std::filesystem::exists(file.string() + ".unreadable"));
-        if (fate == Fate::Replaced) EXPECT_LT(std::filesystem::file_size(file), Gigabyte);
+        EXPECT_EQ(std::filesystem::exists(file.string() + ".unreadable"), fate == Fate::SetAside);
+        if (fate == Fate::Replaced) {
+            EXPECT_LT(std::filesystem::file_size(file), Gigabyte);
+        }
         Drive("quit");
         std::filesystem::remove(file.string() + ".unreadable");
         if (fate == Fate::Ignored) std::filesystem::remove(file);
