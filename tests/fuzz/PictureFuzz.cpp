@@ -1,4 +1,4 @@
-// The header of a downloaded picture, read before anything is decoded.
+// The header of a downloaded picture, and the count of its scans, read before anything is decoded.
 
 #include "fuzz/Fuzz.h"
 #include "platform/Images.h"
@@ -6,6 +6,7 @@
 namespace solvanta::fuzz {
 
 void Fuzz(std::string_view input) {
+    Require(platform::CountJpegScans(input) <= input.size() / 2, "every scan takes bytes of its own");
     const std::optional<platform::PictureSize> size = platform::ReadPictureSize(input);
     if (!size) return;
     Require(size->width >= 0 && size->height >= 0, "a size is never negative");

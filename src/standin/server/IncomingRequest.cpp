@@ -1,7 +1,9 @@
 #include "standin/server/IncomingRequest.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <optional>
 
 namespace solvanta::standin {
 namespace {
@@ -18,13 +20,6 @@ std::string_view Trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t");
     if (first == text.npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-size_t CountLines(std::string_view text) {
-    size_t lines = 0;
-    for (size_t at = text.find(LineEnd); at != text.npos; at = text.find(LineEnd, at + LineEnd.size()))
-        ++lines;
-    return lines;
 }
 
 }  // namespace
@@ -45,12 +40,22 @@ IncomingRequest::State IncomingRequest::Add(std::string_view piece) {
     return state;
 }
 
+// Looks at each byte about once, however finely the head arrives, and counts only the lines that surely end
+// before it does.
 IncomingRequest::State IncomingRequest::ReadHead() {
-    const size_t found = bytes.find(HeadEnd);
-    const std::string_view head = std::string_view(bytes).substr(0, found);
-    if (head.size() > MaxHeadBytes || CountLines(head) > MaxHeaderLines) return State::HeadersTooLarge;
-    if (found == bytes.npos) return State::Incomplete;
+    size_t at = bytes.find(LineEnd, scanned);
+    for (; at != bytes.npos && at + HeadEnd.size() <= bytes.size(); at = bytes.find(LineEnd, at + 1)) {
+        if (bytes.compare(at, HeadEnd.size(), HeadEnd) == 0) break;
+        ++headerLines;
+    }
+    const bool whole = at != bytes.npos && at + HeadEnd.size() <= bytes.size();
+    scanned = at != bytes.npos ? at : bytes.size() - std::min<size_t>(bytes.size(), 1);
+    const size_t known = whole ? at : bytes.size() - std::min(bytes.size(), HeadEnd.size() - 1);
+    if (known > MaxHeadBytes || headerLines > MaxHeaderLines) return State::HeadersTooLarge;
+    if (!whole) return State::Incomplete;
 
+    const size_t found = at;
+    const std::string_view head = std::string_view(bytes).substr(0, found);
     headEnd = found + HeadEnd.size();
     std::string_view lines = head.substr(std::min(head.size(), head.find(LineEnd) + LineEnd.size()));
     std::optional<size_t> length;
@@ -84,8 +89,10 @@ IncomingRequest::State IncomingRequest::ReadHead() {
 IncomingRequest::State IncomingRequest::ReadChunks() {
     while (true) {
         const size_t lineEnd = bytes.find(LineEnd, chunkAt);
+        // An unfinished line may hold the carriage return of its end already.
         if (lineEnd == bytes.npos)
-            return bytes.size() - chunkAt > MaxChunkLineBytes ? State::Malformed : State::Incomplete;
+            return bytes.size() - chunkAt > MaxChunkLineBytes + 1 ? State::Malformed : State::Incomplete;
+        if (lineEnd - chunkAt > MaxChunkLineBytes) return State::Malformed;
         const std::string_view line = std::string_view(bytes).substr(chunkAt, lineEnd - chunkAt);
         size_t size = 0;
         const auto [rest, error] = std::from_chars(line.data(), line.data() + line.size(), size, 16);
@@ -96,9 +103,15 @@ IncomingRequest::State IncomingRequest::ReadChunks() {
         const size_t dataAt = lineEnd + LineEnd.size();
         if (size == 0) {
             // The line end of the size line and an empty one, with any trailers between them.
-            if (bytes.find(HeadEnd, lineEnd) == bytes.npos)
-                return bytes.size() - dataAt > MaxHeadBytes ? State::HeadersTooLarge : State::Incomplete;
-            return State::Complete;
+            scanned = std::max(scanned, lineEnd);
+            const size_t trailersEnd = bytes.find(HeadEnd, scanned);
+            const size_t known = trailersEnd != bytes.npos
+                                     ? trailersEnd
+                                     : bytes.size() - std::min(bytes.size() - lineEnd, HeadEnd.size() - 1);
+            if (known - lineEnd > MaxHeadBytes) return State::HeadersTooLarge;
+            if (trailersEnd != bytes.npos) return State::Complete;
+            scanned = known;
+            return State::Incomplete;
         }
         if (size > maxBodyBytes - bodyBytes) return State::BodyTooLarge;
         if (bytes.size() < dataAt + size + LineEnd.size()) return State::Incomplete;

@@ -30,6 +30,8 @@ private:
     size_t maxBodyBytes;
     std::string bytes;
     State state = State::Incomplete;
+    size_t scanned = 0;  // Where the search for the end of the head, or of the trailers, goes on.
+    size_t headerLines = 0;
     size_t headEnd = 0;  // Nothing until the head is whole.
     bool chunked = false;
     size_t end = 0;      // Of a body with a length.
