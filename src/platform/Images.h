@@ -39,6 +39,11 @@ struct PictureSize {
 // Nothing for other bytes, or when the header is cut off.
 std::optional<PictureSize> ReadPictureSize(std::string_view bytes);
 
+// Whether a PNG's compressed pixels inflate to more than its declared rows take. Decoders inflate all of
+// them, and a file of a megabyte can inflate to gigabytes; only as much as the rows take is inflated here,
+// and nothing is kept. False for other bytes, which the decoder judges.
+bool InflatesPastItsRows(std::string_view bytes);
+
 // A progressive JPEG refines its pixels scan by scan, and each scan costs a pass over all of them however few
 // bytes it takes. Encoders write a dozen at most; a file of many short scans would hold the decoder for
 // minutes.

@@ -275,6 +275,7 @@ TEST_F(PromotionSdk, ABadCreativeEndsInItsErrorAndTheNextLoadStartsAfresh) {
         {"{}", "NoAdResource", {.status = 200, .body = "<html>"}},
         {"{}", "NoAdResource", {.garble = true}},
         {"{}", "NoAdResource", {.status = 200, .body = PngHeaderOnly(30000, 30000)}},
+        {"{}", "NoAdResource", {.status = 200, .body = InflatingPng(500, 500, 64 << 20)}},
         {R"({"placement_type": "Interstitial"})", "NoAdData"},
         {R"({"resource_url": "", "landing_destination": ""})", "NoAdData"},
         {R"({"resource_type": "poem"})", "NotSupportResource"},
@@ -300,6 +301,7 @@ TEST_F(PromotionSdk, ABadCreativeEndsInItsErrorAndTheNextLoadStartsAfresh) {
     }
     EXPECT_EQ(Network().Log("/loaded").size(), 0);
     EXPECT_EQ(CountLogged("30000 x 30000 pixels for the promotion creative"), 1);
+    EXPECT_EQ(CountLogged("inflate to more than 500 x 500"), 1);
     Load(AdType::Interstitial);
     EXPECT_TRUE(Sdk::IsLoaded(AdType::Interstitial));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -65,6 +66,46 @@ TEST(PictureSize, AJpegOfMoreScansThanEncodersWriteIsRefused) {
     EXPECT_EQ(CountJpegScans(repeated), MaxJpegScans + 1);
     EXPECT_TRUE(images->Decode(progressive));
     EXPECT_FALSE(images->Decode(repeated));
+}
+
+TEST(PictureSize, APngWhosePixelsInflatePastItsRowsIsFoundAfterItsRows) {
+    using namespace std::string_literals;
+    constexpr size_t Excess = 64 << 20;
+    const test::PngFormat interlaced{.width = 2, .height = 2, .colourType = 2, .interlaced = true};
+    // The first pass holds the top left pixel, the sixth the top right one, the seventh the lower row.
+    const std::string passes = "\0\x01\x02\x03\0\x04\x05\x06\0\x07\x08\x09\x0a\x0b\x0c"s;
+    const std::string palette = "\0\x00\x01\x02"s;
+    const struct {
+        std::string name, bytes;
+        bool inflatesPast;
+    } cases[] = {
+        {"plain", test::InflatingPng(64, 64, 0), false},
+        {"inflating", test::InflatingPng(64, 64, Excess), true},
+        {"interlaced", test::PngOf(interlaced, passes), false},
+        {"interlaced and inflating", test::PngOf(interlaced, passes, Excess), true},
+        {"palette",
+         test::PngOf({.width = 3, .height = 1, .colourType = 3, .palette = std::string(9, 'p')}, palette),
+         false},
+        {"grey of one bit",
+         test::PngOf({.width = 9, .height = 1, .bitDepth = 1, .colourType = 0}, "\0\xa5\x80"s), false},
+        {"one row too many", test::PngOf({.width = 1, .height = 1}, "\0\x01\x02\x03\x04\0\x01\x02\x03\x04"s),
+         true},
+        {"our own encoder's", MakeImages()->EncodePng(Bitmap(300, 200, {1, 2, 3, 4})), false},
+        {"jpeg", MakeImages()->EncodeJpeg(Bitmap(30, 20)), false},
+        {"no picture", "<html>", false},
+    };
+    for (const auto& [name, bytes, inflatesPast] : cases)
+        EXPECT_EQ(InflatesPastItsRows(bytes), inflatesPast) << name;
+
+    size_t shipped = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(test::ShareFolder())) {
+        if (entry.path().extension() != ".png") continue;
+        std::stringstream read;
+        read << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        EXPECT_FALSE(InflatesPastItsRows(read.str())) << entry.path();
+        ++shipped;
+    }
+    EXPECT_GT(shipped, 10u);
 }
 
 }  // namespace

@@ -135,8 +135,8 @@ void InflatingPicture() {
     const std::string picture = test::InflatingPng(Side, Side, Inflated);
     Report("hostile.inflating_picture_packed_kb", static_cast<double>(picture.size()) / 1024, "KB");
     Measure("inflating_picture", [&] {
-        if (!Sprite::Decode(picture, ContentLimits::PromotionIconPicture))
-            throw std::runtime_error("refused");
+        if (Sprite::Decode(picture, ContentLimits::PromotionIconPicture))
+            throw std::runtime_error("accepted");
     });
 }
 

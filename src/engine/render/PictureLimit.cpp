@@ -19,6 +19,11 @@ bool PictureLimit::Admits(std::string_view bytes) const {
                                size->width, size->height, use, width, height));
         return false;
     }
+    if (platform::InflatesPastItsRows(bytes)) {
+        Log::Error(fmt::format("Refused a picture for the {}: its pixels inflate to more than {} x {} take",
+                               use, size->width, size->height));
+        return false;
+    }
     return true;
 }
 

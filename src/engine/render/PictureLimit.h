@@ -11,7 +11,8 @@ struct PictureLimit {
     int width = 0;
     int height = 0;
 
-    // False, with a line in the log, when the bytes declare a larger picture or no size that can be read.
+    // False, with a line in the log, when the bytes declare a larger picture or no size that can be read, or
+    // hold more pixels than they declare.
     bool Admits(std::string_view bytes) const;
 };
 

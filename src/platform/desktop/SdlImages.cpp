@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/desktop/PngDecoder.h"
 #include "platform/desktop/Sdl.h"
 #include "platform/desktop/SdlServices.h"
 
@@ -29,14 +28,15 @@ std::string Encode(const Bitmap& bitmap, Encoder encode) {
 class SdlImages final : public Images {
 public:
     std::optional<Bitmap> Decode(std::string_view bytes) override {
-        if (std::optional<DecodedPng> png = DecodePng(bytes)) return std::move(png->bitmap);
         const StreamPointer stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
         if (!stream) return std::nullopt;
 
         // The JPEG decoder would paint the rest of a cut-off file grey and call it a success.
         const bool wholeJpeg = IMG_isJPG(stream.get()) && bytes.rfind("\xff\xd9") != bytes.npos &&
                                CountJpegScans(bytes) <= MaxJpegScans;
-        const SurfacePointer surface(wholeJpeg ? IMG_LoadJPG_RW(stream.get()) : nullptr);
+        SurfacePointer surface;
+        if (wholeJpeg) surface.reset(IMG_LoadJPG_RW(stream.get()));
+        if (IMG_isPNG(stream.get())) surface.reset(IMG_LoadPNG_RW(stream.get()));
         return surface ? std::optional(ToBitmap(*surface)) : std::nullopt;
     }
 

@@ -18,8 +18,10 @@ struct Status {
     static constexpr int Unauthorized = 401;
     static constexpr int Forbidden = 403;
     static constexpr int NotFound = 404;
+    static constexpr int TooSlow = 408;
     static constexpr int TooLarge = 413;
     static constexpr int UnsupportedType = 415;
+    static constexpr int HeadersTooLarge = 431;
     static constexpr int Hopeless = 444;  // The game's own: sending this again will never help.
     static constexpr int Unavailable = 503;
 };

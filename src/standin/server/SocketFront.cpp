@@ -133,10 +133,11 @@ bool SendAll(int socket, std::string_view bytes) {
 
 std::string RefusalOf(State why) {
     switch (why) {
-        case State::HeadersTooLarge: return RefusalReply(431, "Request Header Fields Too Large");
-        case State::BodyTooLarge: return RefusalReply(413, "Payload Too Large");
-        case State::Incomplete: return RefusalReply(408, "Request Timeout");
-        default: return RefusalReply(400, "Bad Request");
+        case State::HeadersTooLarge:
+            return RefusalReply(Status::HeadersTooLarge, "Request Header Fields Too Large");
+        case State::BodyTooLarge: return RefusalReply(Status::TooLarge, "Payload Too Large");
+        case State::Incomplete: return RefusalReply(Status::TooSlow, "Request Timeout");
+        default: return RefusalReply(Status::BadRequest, "Bad Request");
     }
 }
 
