@@ -385,6 +385,18 @@ void Files::Remove(const Path& path) {
     if (error) Fail("remove", path, error);
 }
 
+WriteFault WriteFaultOf(const FileError& error) {
+    switch (error.cause.category() == std::generic_category() ? error.cause.value() : 0) {
+        case ENOSPC:
+        case EDQUOT: return WriteFault::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return WriteFault::NotAllowed;
+        case EIO: return WriteFault::DeviceFault;
+        default: return WriteFault::Other;
+    }
+}
+
 bool IsPlainFileName(std::string_view name) {
     constexpr std::string_view forbidden("/\\\0", 3);
     return !name.empty() && name != "." && name != ".." && name.find_first_of(forbidden) == name.npos;

@@ -26,6 +26,10 @@ struct FileError : std::runtime_error {
     std::error_code cause;  // What the system said, when it was the system that refused.
 };
 
+// What kind of trouble a refused change is, for words that tell the player what may help.
+enum class WriteFault { DiskFull, NotAllowed, DeviceFault, Other };
+WriteFault WriteFaultOf(const FileError& error);
+
 struct Folders {
     Path shipped;     // Read-only files that came with the game.
     Path persistent;  // Saves.

@@ -75,5 +75,18 @@ TEST(Files, ARemovedFileForgetsTheWritesThatWaitForIt) {
     EXPECT_EQ(Files({}).Read(folder.Path() / "later.dat"), "later");
 }
 
+TEST(Files, EachRefusalHasItsOwnWords) {
+    using platform::WriteFault;
+    const std::pair<int, WriteFault> cases[] = {
+        {ENOSPC, WriteFault::DiskFull},  {EDQUOT, WriteFault::DiskFull}, {EACCES, WriteFault::NotAllowed},
+        {EROFS, WriteFault::NotAllowed}, {EIO, WriteFault::DeviceFault}, {EISDIR, WriteFault::Other},
+    };
+    for (const auto& [code, fault] : cases) {
+        const platform::FileError error("Cannot write", std::error_code(code, std::generic_category()));
+        EXPECT_EQ(platform::WriteFaultOf(error), fault) << code;
+    }
+    EXPECT_EQ(platform::WriteFaultOf(platform::FileError("Cannot open the font")), WriteFault::Other);
+}
+
 }  // namespace
 }  // namespace solvanta::test
