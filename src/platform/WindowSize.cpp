@@ -18,6 +18,9 @@ static_assert(LogicalWidth * HeightStep == LogicalHeight * WidthStep);
 // Of the usable area in each direction, so that the title bar and the desktop's edges stay in view.
 constexpr double ComfortableShare = 0.9;
 
+// The file holds a width and a height in some 35 bytes. A longer one is damaged, and is not read.
+constexpr uintmax_t MaxWindowFileBytes = 4 << 10;
+
 }  // namespace
 
 WindowSize FitToScreen(WindowSize usable, WindowSize smallest) {
@@ -36,7 +39,7 @@ WindowSize OpeningSize(const std::optional<WindowSize>& remembered, WindowSize u
 WindowSizeFile::WindowSizeFile(Files& files) : files(files), path(files.Persistent() / "window.json") {}
 
 std::optional<WindowSize> WindowSizeFile::Load() const {
-    const std::optional<Json> stored = Json::Parse(files.Read(path).value_or(""));
+    const std::optional<Json> stored = Json::Parse(files.Read(path, MaxWindowFileBytes).value_or(""));
     if (!stored || !stored->IsObject()) return std::nullopt;
     const WindowSize size{(*stored)["width"].AsInt(0), (*stored)["height"].AsInt(0)};
     if (size.width <= 0 || size.height <= 0) return std::nullopt;
