@@ -1,4 +1,5 @@
-// The header of a downloaded picture, and the count of its scans, read before anything is decoded.
+// The header of a downloaded picture, the count of its scans and the size of its pixels, read before anything
+// is decoded.
 
 #include "fuzz/Fuzz.h"
 #include "platform/Images.h"
@@ -7,6 +8,7 @@ namespace solvanta::fuzz {
 
 void Fuzz(std::string_view input) {
     Require(platform::CountJpegScans(input) <= input.size() / 2, "every scan takes bytes of its own");
+    Require(!platform::InflatesPastItsRows(input) || input.starts_with("\x89PNG"), "only a PNG has rows");
     const std::optional<platform::PictureSize> size = platform::ReadPictureSize(input);
     if (!size) return;
     Require(size->width >= 0 && size->height >= 0, "a size is never negative");
