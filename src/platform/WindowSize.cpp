@@ -17,6 +17,8 @@ static_assert(LogicalWidth * HeightStep == LogicalHeight * WidthStep);
 
 // Of the usable area in each direction, so that the title bar and the desktop's edges stay in view.
 constexpr double ComfortableShare = 0.9;
+// Room for a title bar and borders, which the window cannot measure before it is shown.
+constexpr WindowSize FrameRoom{16, 48};
 
 }  // namespace
 
@@ -29,8 +31,8 @@ WindowSize FitToScreen(WindowSize usable, WindowSize smallest) {
 WindowSize OpeningSize(const std::optional<WindowSize>& remembered, WindowSize usable, WindowSize smallest) {
     if (!remembered) return FitToScreen(usable, smallest);
     const auto fit = [](int wanted, int room, int least) { return std::max(std::min(wanted, room), least); };
-    return {fit(remembered->width, usable.width, smallest.width),
-            fit(remembered->height, usable.height, smallest.height)};
+    return {fit(remembered->width, usable.width - FrameRoom.width, smallest.width),
+            fit(remembered->height, usable.height - FrameRoom.height, smallest.height)};
 }
 
 WindowSizeFile::WindowSizeFile(Files& files) : files(files), path(files.Persistent() / "window.json") {}
