@@ -13,6 +13,8 @@ namespace {
 constexpr const char* PreferenceKey = "DeviceUniqueID";
 constexpr const char* CopyFileName = "device_id.txt";
 constexpr size_t IdBytes = 16;
+// The copy holds the id's 32 digits alone. A longer file is damaged, and is not read.
+constexpr uintmax_t MaxCopyBytes = 1 << 10;
 
 // Every id this game has made has this form, so anything else is a damaged copy.
 bool IsWellFormed(std::string_view id) {
@@ -25,7 +27,7 @@ bool IsWellFormed(std::string_view id) {
 
 std::string Recall(Files& files, Preferences& preferences) {
     const Path copy = files.Persistent() / CopyFileName;
-    const std::string kept = files.Read(copy).value_or("");
+    const std::string kept = files.Read(copy, MaxCopyBytes).value_or("");
     const std::string stored = preferences.GetString(PreferenceKey);
 
     // The copy that is never rewritten wins: it holds the id that the account was made with.

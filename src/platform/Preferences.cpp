@@ -3,9 +3,15 @@
 #include <fmt/format.h>
 
 namespace solvanta::platform {
+namespace {
+
+// After the whole game the file holds a dozen keys in some 420 bytes. A longer one is set aside unread.
+constexpr uintmax_t MaxPreferencesBytes = 256 << 10;
+
+}  // namespace
 
 Preferences::Preferences(Files& files) : files(files), path(files.Persistent() / "preferences.json") {
-    const std::optional<std::string> text = files.Read(path, Json::MaxTextBytes);
+    const std::optional<std::string> text = files.Read(path, MaxPreferencesBytes);
     if (!text && !files.Exists(path)) return;
     if (std::optional<Json> stored = Json::Parse(text.value_or("")); stored && stored->IsObject()) {
         values = std::move(*stored);

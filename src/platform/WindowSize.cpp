@@ -20,6 +20,9 @@ constexpr double ComfortableShare = 0.9;
 // Room for a title bar and borders, which the window cannot measure before it is shown.
 constexpr WindowSize FrameRoom{16, 48};
 
+// The file holds a width and a height in some 35 bytes. A longer one is damaged, and is not read.
+constexpr uintmax_t MaxWindowFileBytes = 4 << 10;
+
 }  // namespace
 
 WindowSize FitToScreen(WindowSize usable, WindowSize smallest) {
@@ -38,7 +41,7 @@ WindowSize OpeningSize(const std::optional<WindowSize>& remembered, WindowSize u
 WindowSizeFile::WindowSizeFile(Files& files) : files(files), path(files.Persistent() / "window.json") {}
 
 std::optional<WindowSize> WindowSizeFile::Load() const {
-    const std::optional<Json> stored = Json::Parse(files.Read(path).value_or(""));
+    const std::optional<Json> stored = Json::Parse(files.Read(path, MaxWindowFileBytes).value_or(""));
     if (!stored || !stored->IsObject()) return std::nullopt;
     const WindowSize size{(*stored)["width"].AsInt(0), (*stored)["height"].AsInt(0)};
     if (size.width <= 0 || size.height <= 0) return std::nullopt;

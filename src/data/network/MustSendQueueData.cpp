@@ -84,8 +84,9 @@ MustSendQueue MustSendQueueData::ToDic() const {
 }
 
 MustSendQueueData MustSendQueueData::Load() {
-    return {Filelogger::LoadFileFromDocument(NET_MUST_SEND_MESSAGES_FILE),
-            Filelogger::LoadFileFromDocument(NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE)};
+    return {Filelogger::LoadFileFromDocument(NET_MUST_SEND_MESSAGES_FILE, NET_MAX_MUST_SEND_MESSAGES_BYTES),
+            Filelogger::LoadFileFromDocument(NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE,
+                                             NET_MAX_MUST_SEND_MESSAGES_TYPE_LIST_BYTES)};
 }
 
 // The names go first, as they do in Save.

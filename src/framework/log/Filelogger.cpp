@@ -9,7 +9,6 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/Clock.h"
-#include "platform/Json.h"
 #include "platform/Preferences.h"
 
 namespace solvanta::TWGFramework::Filelogger {
@@ -89,10 +88,10 @@ void SaveFileToDocument(std::string_view txt, std::string_view fileName) {
     files.Write(files.Persistent() / fileName, txt);
 }
 
-std::string LoadFileFromDocument(std::string_view fileName) {
+std::string LoadFileFromDocument(std::string_view fileName, uintmax_t maxBytes) {
     auto& files = Service<Files>();
     const Path path = files.Persistent() / fileName;
-    std::optional<std::string> text = files.Read(path, platform::Json::MaxTextBytes);
+    std::optional<std::string> text = files.Read(path, maxBytes);
     if (!text && files.Exists(path)) {
         // Set aside rather than left to be overwritten by the next save, since it may hold what is still
         // owed.

@@ -25,8 +25,8 @@ platform::Path PathForTempLogFile(std::string_view fileName);
 
 void SaveFileToDocument(std::string_view txt, std::string_view fileName);
 
-// Empty when there is no such file. One that cannot be read, or is too long to be, is set aside.
-std::string LoadFileFromDocument(std::string_view fileName);
+// Empty when there is no such file. One that cannot be read, or is longer than maxBytes, is set aside.
+std::string LoadFileFromDocument(std::string_view fileName, uintmax_t maxBytes);
 
 // Prunes the older debug logs and returns the name of a new, dated one, for FileLog.
 std::string InitFileLog();

@@ -14,13 +14,18 @@ using platform::Json;
 using platform::Product;
 using platform::PurchaseFailure;
 
+// A purchase waits here, by receipt, in some 100 bytes until the game has credited it. A longer file is not
+// read, like a damaged one.
+constexpr uintmax_t MaxUnfinishedFileBytes = 1 << 20;
+
 platform::Path UnfinishedFile() {
     return Service<Files>().Persistent() / "standin" / "unfinished-purchases.json";
 }
 
 // Product ids by receipt.
 Json LoadUnfinished() {
-    return Json::Parse(Service<Files>().Read(UnfinishedFile()).value_or("")).value_or(Json::Object());
+    return Json::Parse(Service<Files>().Read(UnfinishedFile(), MaxUnfinishedFileBytes).value_or(""))
+        .value_or(Json::Object());
 }
 
 bool SaveUnfinished(const Json& purchases) {
