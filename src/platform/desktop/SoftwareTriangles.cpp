@@ -7,8 +7,7 @@
 namespace solvanta::platform {
 namespace {
 
-// Half of the 2^31 at which the product wraps, so that a piece still fits once the renderer has rounded its
-// corners to whole pixels.
+// Half of the 2^31 at which the product wraps, a margin for the renderer's own rounding inside a triangle.
 constexpr double Limit = 1 << 30;
 // The renderer's fixed point has one bit of fraction, so its doubled cross product is eight times the area.
 constexpr double AreaScale = 4;
