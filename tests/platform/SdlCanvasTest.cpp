@@ -103,7 +103,15 @@ double DifferingShare(const Bitmap& a, const Bitmap& b) {
     return static_cast<double>(differing) / static_cast<double>(a.pixels.size());
 }
 
-class Renderers : public test::GameTest {};
+class Renderers : public test::GameTest {
+protected:
+    // It lives as long as the test program: an unloaded GL driver leaves allocations behind that the leak
+    // checker would count as ours.
+    SdlCanvas& OpenGlCanvas() {
+        static SdlCanvas* const canvas = OffscreenCanvas("opengl", options.width, options.height).release();
+        return *canvas;
+    }
+};
 
 TEST_F(Renderers, DrawTheGamesScreensAlike) {
     constexpr double MostDiffering = 0.01;
@@ -117,13 +125,14 @@ TEST_F(Renderers, DrawTheGamesScreensAlike) {
     };
     for (const auto& [name, lines] : screens) {
         Drive(lines);
-        // Fresh canvases, as a canvas takes the rows of a texture that changed since it last drew.
+        // Every texture afresh, as a canvas takes the rows of a texture that changed since it last drew.
         const std::unique_ptr<SdlCanvas> software =
             OffscreenCanvas("software", options.width, options.height);
-        const std::unique_ptr<SdlCanvas> opengl = OffscreenCanvas("opengl", options.width, options.height);
-        ASSERT_EQ(opengl->Info().renderer, "opengl");
+        SdlCanvas& opengl = OpenGlCanvas();
+        ASSERT_EQ(opengl.Info().renderer, "opengl");
+        opengl.ForgetTextures();
         const DrawList& list = Renderer::BuildDrawList();
-        const double share = DifferingShare(software->Capture(list), opengl->Capture(list));
+        const double share = DifferingShare(software->Capture(list), opengl.Capture(list));
         EXPECT_LT(share, MostDiffering) << name;
     }
 }
