@@ -93,7 +93,7 @@ void NetworkCore::ClearUnsentMessages() {
 int NetworkCore::InitMustSendQueueData(const MustSendQueueData& files) {
     mustSendMsgQ = files.ToDic();
     indexerWritten = Preferences().GetInt(LastMustSendIndexKey, NET_StartIndex);
-    indexer = std::max(NET_StartIndex, indexerWritten);
+    indexer = std::max(NET_StartIndex, *indexerWritten);
     for (const auto& [index, request] : mustSendMsgQ) {
         savedIndices.insert(index);
         indexer = std::max(indexer, index);
@@ -102,6 +102,7 @@ int NetworkCore::InitMustSendQueueData(const MustSendQueueData& files) {
 }
 
 void NetworkCore::StoreIndexerSoon() {
+    indexerWritten.reset();
     Preferences().SetInt(LastMustSendIndexKey, indexer);
     Preferences().SaveSoon();
 }
