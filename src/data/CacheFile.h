@@ -32,6 +32,11 @@ constexpr uintmax_t MaxCacheFileBytes = 2 << 20;
 // Writes a file of the persistent folder in the background, and logs a refusal when it comes.
 void SaveFileSoon(std::string_view fileName, std::string bytes);
 
+// A file of the persistent folder, or its last good copy, as Files::ReadKept finds them; the damage met is
+// logged.
+platform::KeptContent ReadKeptFile(std::string_view fileName, uintmax_t maxBytes,
+                                   const std::function<bool(std::string_view bytes)>& isGood);
+
 // Offers read the saved file's text, and if there is none or read refuses it, that of the shipped default
 // copy. A refused file is set aside under another name.
 void ReadCacheFile(bool isCompressed, const char* fileName,

@@ -125,8 +125,8 @@ void DataManager::Init() {
     Instance();
     // The preferences were read before there was a log to name a damaged file in.
     if (std::exchange(Records().isPreferencesChecked, true)) return;
-    if (const auto& setAside = Service<platform::Preferences>().SetAside())
-        Records().myLog.LogError("Unreadable preferences file is set aside : " + setAside->string());
+    for (const std::string& damage : Service<platform::Preferences>().Damage())
+        Records().myLog.LogError(damage);
 }
 
 void DataManager::InitAllData() {

@@ -30,6 +30,13 @@ struct Folders {
     static Folders Locate(const std::optional<Path>& dataDir);
 };
 
+// What a read of a file with a last good copy found: its content, and what was damaged on the way.
+struct KeptContent {
+    std::optional<std::string> bytes;  // Nothing when neither the file nor its last good copy will do.
+    std::vector<std::string>
+        damage;  // Sentences for the log, on what was set aside and what was read instead.
+};
+
 // Operations that change something throw FileError. They are virtual so that tests can fail them.
 //
 // Writes may also be left to a thread of its own, so that play never waits for the disk. An operation on a
@@ -48,6 +55,10 @@ public:
 
     // Nothing when the file is missing, cannot be read, or is longer than maxBytes.
     std::optional<std::string> Read(const Path& path, uintmax_t maxBytes = UINTMAX_MAX) const;
+    // The file if isGood takes it, or else its last good copy. Whatever is damaged (unreadable, longer than
+    // maxBytes, refused, a folder in its place) is set aside, so that the next save cannot bury it.
+    KeptContent ReadKept(const Path& path, uintmax_t maxBytes,
+                         const std::function<bool(std::string_view bytes)>& isGood);
     bool Exists(const Path& path) const;
     uintmax_t Size(const Path& path) const;
 
@@ -55,7 +66,8 @@ public:
     std::vector<Path> List(const Path& folder) const;
     std::vector<Path> ListFilesBelow(const Path& folder) const;
 
-    // Leaves either the old content or the new one, whatever happens. Creates missing folders.
+    // Leaves either the old content or the new one, whatever happens, and keeps the old one as the last good
+    // copy. Creates missing folders.
     virtual void Write(const Path& path, std::string_view bytes);
 
     // The same in the background. A failure is reported to `failed` at a later poll.
@@ -71,7 +83,7 @@ public:
     void SetAside(const Path& path);
     virtual void CreateFolder(const Path& folder);
 
-    // Removes a file or a folder with its content; a missing one is no error.
+    // Removes a file, with its last good copy, or a folder with its content; a missing one is no error.
     virtual void Remove(const Path& path);
 
 private:
@@ -82,6 +94,9 @@ private:
     Folders folders;
     std::unique_ptr<Writer> writer;  // Made with the first write that is left to it.
 };
+
+// Where a file that is written whole keeps its previous content.
+Path LastCopyOf(const Path& path);
 
 // Whether a name from outside can be joined to a folder without leading out of it.
 bool IsPlainFileName(std::string_view name);

@@ -5,18 +5,14 @@
 namespace solvanta::platform {
 
 Preferences::Preferences(Files& files) : files(files), path(files.Persistent() / "preferences.json") {
-    const std::optional<std::string> text = files.Read(path, Json::MaxTextBytes);
-    if (!text && !files.Exists(path)) return;
-    if (std::optional<Json> stored = Json::Parse(text.value_or("")); stored && stored->IsObject()) {
-        values = std::move(*stored);
-        return;
-    }
-    try {
-        files.SetAside(path);
-        setAside = path;
-    } catch (const FileError& error) {
-        fmt::print(stderr, "{} is unreadable and starts afresh: {}\n", path.string(), error.what());
-    }
+    std::optional<Json> stored;
+    KeptContent found = files.ReadKept(path, Json::MaxTextBytes, [&](std::string_view text) {
+        stored = Json::Parse(text);
+        return stored && stored->IsObject();
+    });
+    if (found.bytes) values = std::move(*stored);
+    damage = std::move(found.damage);
+    changed = !damage.empty();  // What was read instead is written back, so that it has a last copy again.
 }
 
 Preferences::~Preferences() {

@@ -15,6 +15,9 @@ constexpr int WidthStep = 16;
 constexpr int HeightStep = 9;
 static_assert(LogicalWidth * HeightStep == LogicalHeight * WidthStep);
 
+// Two numbers take some twenty bytes; anything far longer is not the game's.
+constexpr uintmax_t MaxFileBytes = 4096;
+
 // Of the usable area in each direction, so that the title bar and the desktop's edges stay in view.
 constexpr double ComfortableShare = 0.9;
 
@@ -36,11 +39,16 @@ WindowSize OpeningSize(const std::optional<WindowSize>& remembered, WindowSize u
 WindowSizeFile::WindowSizeFile(Files& files) : files(files), path(files.Persistent() / "window.json") {}
 
 std::optional<WindowSize> WindowSizeFile::Load() const {
-    const std::optional<Json> stored = Json::Parse(files.Read(path).value_or(""));
-    if (!stored || !stored->IsObject()) return std::nullopt;
-    const WindowSize size{(*stored)["width"].AsInt(0), (*stored)["height"].AsInt(0)};
-    if (size.width <= 0 || size.height <= 0) return std::nullopt;
-    return size;
+    std::optional<WindowSize> size;
+    const KeptContent found = files.ReadKept(path, MaxFileBytes, [&](std::string_view text) {
+        const std::optional<Json> stored = Json::Parse(text);
+        size = stored && stored->IsObject()
+                   ? std::optional(WindowSize{(*stored)["width"].AsInt(0), (*stored)["height"].AsInt(0)})
+                   : std::nullopt;
+        return size && size->width > 0 && size->height > 0;
+    });
+    for (const std::string& damage : found.damage) fmt::print(stderr, "{}\n", damage);
+    return found.bytes ? size : std::nullopt;
 }
 
 void WindowSizeFile::Save(WindowSize size) {

@@ -90,8 +90,8 @@ TEST_F(DataHub, AnOverlongFileIsSetAsideUnreadAndCostsNoOtherRecord) {
     PutSaved("cacheLevelData.dat", numbers + "1]");
 
     Start();
-    EXPECT_EQ(CountLogged(fmt::format("cacheLevelData.dat is refused: it has {} bytes", numbers.size() + 2)),
-              1);
+    EXPECT_EQ(
+        CountLogged(fmt::format("cacheLevelData.dat is set aside: it has {} bytes", numbers.size() + 2)), 1);
     EXPECT_TRUE(HasSaved("cacheLevelData.dat.unreadable"));
     EXPECT_EQ(DataManager::LevelData().GetNowLevelData()->gid, 1) << "from the shipped copy";
     EXPECT_EQ(DataManager::MyInfo().coin, 4321);

@@ -7,7 +7,9 @@
 #include "engine/Engine.h"
 #include "framework/log/Filelogger.h"
 #include "framework/ui/UILoadingBlocker.h"
+#include "platform/Json.h"
 #include "platform/Launcher.h"
+#include "platform/Preferences.h"
 #include "startup/login/LoginScene.h"
 #include "support/LobbyTest.h"
 
@@ -136,18 +138,24 @@ TEST_F(Login, ADamagedPreferencesFileCostsNeitherTheAccountNorItsProgress) {
     Drive("play-through 3 \n quit");
     const standin::Account played = Server().GetAccount();
     const platform::Path preferences = dataFolder.Path() / "preferences.json";
+    const platform::Json before = *platform::Json::Parse(*platform::Files({}).Read(preferences));
     std::filesystem::resize_file(preferences, std::filesystem::file_size(preferences) / 3);
 
     Launch();
     Drive("login \n await-lobby");
     const std::string errors = *Service<platform::Files>().Read(Filelogger::PathForTempLogFile("error.txt"));
+    EXPECT_THAT(errors, testing::HasSubstr(preferences.string() + " is set aside: its content is damaged"));
     EXPECT_THAT(errors,
-                testing::HasSubstr("Unreadable preferences file is set aside : " + preferences.string()));
+                testing::HasSubstr(preferences.string() + " is damaged, and its last good copy is read"));
     EXPECT_TRUE(std::filesystem::exists(preferences.string() + ".unreadable"));
     EXPECT_EQ(DataManager::GetCAUID(), played.id);
     EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), 4);
     EXPECT_EQ(CountLogged("PlayPrologueEffect"), 0);
     EXPECT_EQ(Server().GetAccount().id, played.id) << "No account was made in its place.";
+    // One-off popups, daily counters and the first-open flag come from the last good copy.
+    for (const auto& [key, value] : before.Members()) {
+        EXPECT_TRUE(Service<platform::Preferences>().HasKey(key)) << key;
+    }
 }
 
 }  // namespace

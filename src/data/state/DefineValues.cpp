@@ -2,6 +2,7 @@
 
 #include "data/Lookup.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "platform/DeviceId.h"
 #include "platform/Settings.h"
 
@@ -12,6 +13,7 @@ struct RunValues {
     int version = 0;
     float canvasScaleFactor = 1;
     std::string deviceID;
+    bool isDeviceIDLost = false;
 };
 
 std::string ContentRoot(const char* folder) {
@@ -32,10 +34,20 @@ int ParseVersion(std::string_view text) {
 }
 
 const std::string& DeviceUniqueID() {
-    std::string& id = RunState<RunValues>().deviceID;
-    if (id.empty())
-        id = platform::DeviceId::Recall(Service<platform::Files>(), Service<platform::Preferences>());
-    return id;
+    RunValues& values = RunState<RunValues>();
+    if (values.deviceID.empty()) {
+        platform::DeviceId::Recalled recalled =
+            platform::DeviceId::Recall(Service<platform::Files>(), Service<platform::Preferences>());
+        for (const std::string& damage : recalled.damage) Log::Error(damage);
+        values.deviceID = std::move(recalled.id);
+        values.isDeviceIDLost = recalled.isLost;
+    }
+    return values.deviceID;
+}
+
+bool IsDeviceIDLost() {
+    DeviceUniqueID();
+    return RunState<RunValues>().isDeviceIDLost;
 }
 
 float& CanvasScaleFactor() {

@@ -18,6 +18,8 @@ constexpr const char* DeviceType = "android";
 
 // A random id, made on the first run and kept with the installation, twice over.
 const std::string& DeviceUniqueID();
+// Whether that id is new because both copies of the old one were damaged, which orphans the old account.
+bool IsDeviceIDLost();
 
 float& CanvasScaleFactor();
 
