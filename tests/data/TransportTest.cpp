@@ -453,6 +453,52 @@ TEST_F(MustSendFiles, DamageCostsOnlyWhatFollowsItAndNeverChangesAClass) {
     EXPECT_EQ(CountLogged("Decryption error : "), std::ssize(cases));
 }
 
+struct PairDamage {
+    const char* name;
+    const char* file;
+    int keptThirds;  // Of the file's length.
+    bool isLastCopyLost;
+};
+
+void PrintTo(const PairDamage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedMustSendFile : public DataTest, public testing::WithParamInterface<PairDamage> {};
+
+// Each request names its own kind, so the names are no more than a check, and a damaged file of the pair is
+// read from its last good copy.
+TEST_P(DamagedMustSendFile, CostsAtMostItsLastChange) {
+    constexpr int OnlineWins = 4;
+    constexpr int OfflineWins = 3;
+    StartOnline();
+    for (int level = 1; level <= OnlineWins; ++level) Send::Net_LevelEnd({.gid = level, .gameResult = true});
+    Settle();
+    App().Quit();
+    StartOffline();
+    for (int level = OnlineWins + 1; level <= OnlineWins + OfflineWins; ++level)
+        Send::Net_LevelEnd({.gid = level, .gameResult = true});
+    App().Quit();
+
+    const PairDamage& damage = GetParam();
+    const std::filesystem::path damaged = dataFolder.Path() / damage.file;
+    std::filesystem::resize_file(damaged, std::filesystem::file_size(damaged) * damage.keptThirds / 3);
+    if (damage.isLastCopyLost) std::filesystem::remove(platform::LastCopyOf(damaged));
+    App().SetNetwork(true);
+    Start();
+    Settle();
+    const int lastWon = OnlineWins + OfflineWins - (damage.isLastCopyLost ? 0 : 1);
+    EXPECT_GE(Server().GetAccount().level, lastWon + 1) << "at most the last win is lost";
+    EXPECT_EQ(CountLogged(fmt::format("{} is set aside", damaged.string())), 1);
+    EXPECT_TRUE(HasSaved(std::string(damage.file) + ".unreadable"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedMustSendFile,
+                         testing::Values(PairDamage{"NamesEmptied", "MustSendMessagesType.dat", 0, true},
+                                         PairDamage{"NamesCut", "MustSendMessagesType.dat", 1, false},
+                                         PairDamage{"BodiesCut", "MustSendMessages.dat", 1, false}),
+                         [](const testing::TestParamInfo<PairDamage>& test) { return test.param.name; });
+
 enum class Mishap { RequestLost, ReplyLost, ReplyCutShort, ServerRestarted, GameKilled };
 
 // A first run without any network, and then a second in which one request meets with a mishap.
