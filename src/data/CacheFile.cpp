@@ -55,16 +55,18 @@ platform::KeptContent ReadKeptFile(std::string_view fileName, uintmax_t maxBytes
     return found;
 }
 
-void ReadCacheFile(bool isCompressed, const char* fileName,
-                   const std::function<bool(std::string_view)>& read) {
+SavedCopy ReadCacheFile(bool isCompressed, const char* fileName,
+                        const std::function<bool(std::string_view)>& read) {
     const auto offer = [&](std::string_view bytes) {
         if (!isCompressed) return read(bytes);
         const std::optional<std::string> text = ZipUtil::DecompressBytes(bytes);
         return text && read(*text);
     };
-    if (ReadKeptFile(fileName, MaxCacheFileBytes, offer).bytes) return;
+    const platform::KeptContent found = ReadKeptFile(fileName, MaxCacheFileBytes, offer);
+    if (found.bytes) return SavedCopy::Read;
     const Path shipped = Service<platform::Files>().Shipped() / DefineValues::DEF_CacheFolder / fileName;
     if (FitsLimit(shipped, MaxCacheFileBytes)) offer(ZipUtil::ReadText(shipped));
+    return found.damage.empty() ? SavedCopy::None : SavedCopy::Damaged;
 }
 
 void RemoveOldCacheFolders(const Path& path, int ver) {

@@ -4,8 +4,11 @@
 
 #include "data/player/BOOSTER_IID.h"
 #include "data/time/TimeManager.h"
+#include "drive/Screen.h"
 #include "engine/Engine.h"
+#include "engine/ui/Text.h"
 #include "framework/log/Filelogger.h"
+#include "framework/text/LocalizationText.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "platform/Json.h"
 #include "platform/Launcher.h"
@@ -33,6 +36,19 @@ protected:
     }
 
     static bool IsBlocked() { return UILoadingBlocker::Instance()->IsShown(); }
+
+    static bool ShowsText(std::string_view name, const std::string& key) {
+        const std::string wanted = LocalizationText::GetText(key);
+        for (const Ref<Object>& object : drive::FindOnScreen(name)) {
+            for (const Ref<Text>& text : object->GetAllInChildren<Text>())
+                if (text->GetText() == wanted) return true;
+        }
+        return false;
+    }
+
+    void Damage(std::initializer_list<const char*> names) const {
+        for (const char* name : names) std::filesystem::resize_file(dataFolder.Path() / name, 10);
+    }
 };
 
 TEST_F(Login, ANewPlayerGetsOneAccountAndOneLogin) {
@@ -156,6 +172,47 @@ TEST_F(Login, ADamagedPreferencesFileCostsNeitherTheAccountNorItsProgress) {
     for (const auto& [key, value] : before.Members()) {
         EXPECT_TRUE(Service<platform::Preferences>().HasKey(key)) << key;
     }
+}
+
+// Play offline on the shipped copy would have the account pay again for levels that it has won, so without
+// the record and its last good copy the game waits for the server's record.
+TEST_F(Login, APlayerRecordLostWithItsLastCopyComesBackOnlyFromTheServer) {
+    Drive("play-through 3 \n quit");
+    Damage({"cacheUserInfo.dat", "cacheUserInfo.dat.last"});
+
+    for (int start = 0; start < 2; ++start) {
+        App().SetNetwork(false);
+        Launch();
+        drive::PressStart(Driver());
+        Driver().WaitUntil([] { return Shows("ErrorPopup"); }, "the notice");
+        EXPECT_TRUE(ShowsText("ErrorPopup", "Login_ProgressUnreadable"));
+        Drive("wait 3");
+        EXPECT_TRUE(Shows("LoginScene")) << "no play on the shipped copy";
+        App().Quit();
+    }
+
+    App().SetNetwork(true);
+    Launch();
+    Drive("login \n await-lobby");
+    EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), 4);
+    EXPECT_EQ(DataManager::MyInfo().coin, Server().GetAccount().coins);
+    App().Quit();
+    App().SetNetwork(false);
+    Launch();
+    Drive("login \n await-lobby");
+    EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), 4) << "offline again, from the record saved since";
+}
+
+TEST_F(Login, ADeviceIdLostWithEveryCopySaysSoInWords) {
+    Drive("play-through 3 \n quit");
+    Damage({"preferences.json", "preferences.json.last", "device_id.txt"});
+    if (std::filesystem::exists(dataFolder.Path() / "device_id.txt.last")) Damage({"device_id.txt.last"});
+
+    Launch();
+    Driver().WaitUntil([] { return Shows("ErrorPopup"); }, "the notice");
+    EXPECT_TRUE(ShowsText("ErrorPopup", "Error_DeviceKeyLost"));
+    Drive("tap ErrorPopup/Ok \n login \n expect-scene _2_Lobby");
+    EXPECT_FALSE(Shows("ErrorPopup")) << "once";
 }
 
 }  // namespace

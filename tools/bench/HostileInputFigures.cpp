@@ -128,7 +128,9 @@ void MeasureHostileInput(drive::Driver& driver) {
     auto& files = Service<platform::Files>();
     files.Write(files.Persistent() / "cacheLevelData.dat", Numbers(HostileBytes));
     Measure("cache_file", [] {
-        if (LoadDataFromCache<GameLevelDataContainer>(false, "cacheLevelData.dat")->levelDataList.empty())
+        SavedCopy saved = SavedCopy::None;
+        if (LoadDataFromCache<GameLevelDataContainer>(false, "cacheLevelData.dat", saved)
+                ->levelDataList.empty())
             throw std::runtime_error("no shipped copy");
     });
 

@@ -1,5 +1,7 @@
 #include "data/state/DefineValues.h"
 
+#include <utility>
+
 #include "data/Lookup.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -14,6 +16,7 @@ struct RunValues {
     float canvasScaleFactor = 1;
     std::string deviceID;
     bool isDeviceIDLost = false;
+    bool isDeviceIDLossNoticeOwed = false;
 };
 
 std::string ContentRoot(const char* folder) {
@@ -48,6 +51,14 @@ const std::string& DeviceUniqueID() {
 bool IsDeviceIDLost() {
     DeviceUniqueID();
     return RunState<RunValues>().isDeviceIDLost;
+}
+
+void OweDeviceIDLossNotice() {
+    RunState<RunValues>().isDeviceIDLossNoticeOwed = true;
+}
+
+bool TakeDeviceIDLossNotice() {
+    return std::exchange(RunState<RunValues>().isDeviceIDLossNoticeOwed, false);
 }
 
 float& CanvasScaleFactor() {
