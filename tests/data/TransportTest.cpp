@@ -359,6 +359,31 @@ TEST_F(MustSendFiles, NumberingGoesOnAfterARunThatDeliveredEverything) {
     EXPECT_THAT(SentIndices(Network()), ElementsAre(15236));
 }
 
+// The stored number may come from the preferences' last good copy, which can be behind the numbers given.
+TEST_F(MustSendFiles, NumberingGoesOnAfterThePreferencesAreReadFromTheirLastCopy) {
+    StartOnline();
+    const int jewels = Server().GetAccount().jewels;
+    Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 50, nullptr);
+    Settle();
+    App().Quit();
+    // A copy from before the number was stored, as when the game was killed between two of its saves.
+    const platform::Path preferences = dataFolder.Path() / "preferences.json";
+    Json older = *Json::Parse(Saved("preferences.json"));
+    older.Remove("LastMustSendIndex");
+    PutSaved("preferences.json.last", older.Dump());
+    std::filesystem::resize_file(preferences, 10);
+
+    StartOffline();
+    Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 50, nullptr);
+    Wait(1);
+    App().Quit();
+
+    App().SetNetwork(true);
+    Start();
+    Settle();
+    EXPECT_EQ(Server().GetAccount().jewels, jewels - 100);
+}
+
 TEST_F(MustSendFiles, AKnownDeviceDiscardsPlayFromBeforeItHadAnAccount) {
     StartOffline();
     Send::Net_IngameItemUse(2);
