@@ -13,7 +13,8 @@ namespace {
 constexpr const char* PreferenceKey = "DeviceUniqueID";
 constexpr const char* CopyFileName = "device_id.txt";
 constexpr size_t IdBytes = 16;
-constexpr uintmax_t MaxCopyBytes = 2 * IdBytes;
+// The copy holds the id's 32 digits alone. A longer file is damaged, and is not read.
+constexpr uintmax_t MaxCopyBytes = 1 << 10;
 
 // Every id this game has made has this form, so anything else is a damaged copy.
 bool IsWellFormed(std::string_view id) {

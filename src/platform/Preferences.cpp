@@ -3,10 +3,16 @@
 #include <fmt/format.h>
 
 namespace solvanta::platform {
+namespace {
+
+// After the whole game the file holds a dozen keys in some 420 bytes. A longer one is set aside unread.
+constexpr uintmax_t MaxPreferencesBytes = 256 << 10;
+
+}  // namespace
 
 Preferences::Preferences(Files& files) : files(files), path(files.Persistent() / "preferences.json") {
     std::optional<Json> stored;
-    KeptContent found = files.ReadKept(path, Json::MaxTextBytes, [&](std::string_view text) {
+    KeptContent found = files.ReadKept(path, MaxPreferencesBytes, [&](std::string_view text) {
         stored = Json::Parse(text);
         return stored && stored->IsObject();
     });

@@ -6,12 +6,21 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <sstream>
 
 #include "platform/Json.h"
 #include "platform/Url.h"
 
 namespace solvanta::platform {
+namespace {
+
+std::string ReadUpTo(std::istream& stream, size_t count) {
+    std::string text(count, '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(count));
+    text.resize(static_cast<size_t>(stream.gcount()));
+    return text;
+}
+
+}  // namespace
 
 void Settings::LoadFile(const std::filesystem::path& file) {
     const auto fail = [&](std::string_view cause) {
@@ -19,13 +28,19 @@ void Settings::LoadFile(const std::filesystem::path& file) {
     };
     std::ifstream stream(file, std::ios::binary);
     if (!stream) fail("cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
+    // A file is weighed before it is read. A pipe has no size, so it is read to one byte past the limit.
+    std::error_code noSize;
+    const uintmax_t size = std::filesystem::file_size(file, noSize);
+    const bool isTooLong = !noSize && size > MaxFileBytes;
+    const std::string text = isTooLong ? std::string() : ReadUpTo(stream, MaxFileBytes + 1);
+    if (stream.bad()) fail("cannot be read");
+    if (isTooLong || text.size() > MaxFileBytes)
+        fail(fmt::format("is refused: it is longer than {} bytes", MaxFileBytes));
 
     // The parser's message ends in the text it stumbled over, which may be a password.
-    std::string error;
-    const std::optional<Json> json = Json::Parse(text.str(), &error);
-    if (!json) fail("is not valid JSON: " + error.substr(0, error.find(':')));
+    std::string parseError;
+    const std::optional<Json> json = Json::Parse(text, &parseError);
+    if (!json) fail("is not valid JSON: " + parseError.substr(0, parseError.find(':')));
     if (!json->IsObject()) fail("must hold one JSON object");
 
     for (const auto& [key, value] : json->Members()) {

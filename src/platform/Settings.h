@@ -4,6 +4,7 @@
 // environment variable SOLVANTA_SERVER_URL overrides that key, and so on for every other.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -21,6 +22,9 @@ struct SettingsError : std::runtime_error {
 
 class Settings final : public Service {
 public:
+    // A file that sets all 27 known keys to long addresses takes 2.5 KB; a longer one is no settings file.
+    static constexpr uintmax_t MaxFileBytes = 64 << 10;
+
     // Throws SettingsError, with a message fit for the user, when the file is missing or malformed.
     void LoadFile(const std::filesystem::path& file);
     void LoadEnvironment();

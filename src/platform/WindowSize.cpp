@@ -15,11 +15,11 @@ constexpr int WidthStep = 16;
 constexpr int HeightStep = 9;
 static_assert(LogicalWidth * HeightStep == LogicalHeight * WidthStep);
 
-// Two numbers take some twenty bytes; anything far longer is not the game's.
-constexpr uintmax_t MaxFileBytes = 4096;
-
 // Of the usable area in each direction, so that the title bar and the desktop's edges stay in view.
 constexpr double ComfortableShare = 0.9;
+
+// The file holds a width and a height in some 35 bytes. A longer one is damaged, and is not read.
+constexpr uintmax_t MaxWindowFileBytes = 4 << 10;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ WindowSizeFile::WindowSizeFile(Files& files) : files(files), path(files.Persiste
 
 std::optional<WindowSize> WindowSizeFile::Load() const {
     std::optional<WindowSize> size;
-    const KeptContent found = files.ReadKept(path, MaxFileBytes, [&](std::string_view text) {
+    const KeptContent found = files.ReadKept(path, MaxWindowFileBytes, [&](std::string_view text) {
         const std::optional<Json> stored = Json::Parse(text);
         size = stored && stored->IsObject()
                    ? std::optional(WindowSize{(*stored)["width"].AsInt(0), (*stored)["height"].AsInt(0)})

@@ -39,6 +39,8 @@ echo '{"offline": ' >"$work/broken.json"
 expect broken.json "${data[@]}" --settings "$work/broken.json"
 echo '{"server_url": "http://game.example"}' >"$work/plain.json"
 expect server_url "${data[@]}" --settings "$work/plain.json"
+truncate -s 1G "$work/huge.json"
+expect "huge.json is refused" "${data[@]}" --settings "$work/huge.json"
 expect broken.json/saves --data-dir "$work/broken.json/saves"
 if ((EUID != 0)); then # Folder permissions do not bind root.
     mkdir -p "$work/locked" && chmod 555 "$work/locked"

@@ -7,6 +7,7 @@
 #include "platform/Launcher.h"
 #include "standin/server/MemoryHttp.h"
 #include "standin/server/Server.h"
+#include "support/Memory.h"
 #include "support/Pictures.h"
 
 namespace solvanta::test {
@@ -146,6 +147,19 @@ TEST_F(PromotionSdk, AVideoPlaysWithItsSoundAndRestsWithoutTheFocus) {
     EXPECT_EQ(TakeEvents(), Lines{"Reward finished"});
     EXPECT_EQ(TakeRequests(),
               (Lines{"request", "pufflewick-trailer.mp4", "loaded", "301/", "impression", "finish"}));
+}
+
+// The decoder reads a video as it plays, so the file's size is checked before it is handed over.
+TEST_F(PromotionSdk, AKeptVideoLongerThanAnyIsRemovedUnopened) {
+    StartSdk();
+    const platform::Path kept =
+        platform::Path(Core::CrossPromotionResources::GetCacheFolderPath()) / "pufflewick-trailer.mp4";
+    Service<platform::Files>().Write(kept, "");
+    std::filesystem::resize_file(kept, Gigabyte);
+    Load(AdType::Reward);
+    EXPECT_EQ(TakeEvents(), Lines{"Reward NoAdResource"});
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_EQ(CountLogged("pufflewick-trailer.mp4 is refused"), 1);
 }
 
 TEST_F(PromotionSdk, AnAdShownWithoutTheFocusWaitsForIt) {

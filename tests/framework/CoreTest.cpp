@@ -11,7 +11,6 @@
 #include "framework/log/TLog.h"
 #include "framework/text/LocalizationText.h"
 #include "framework/ui/UIFSM.h"
-#include "platform/Json.h"
 #include "startup/options/GameOptionInfo.h"
 #include "support/GameTest.h"
 
@@ -83,11 +82,13 @@ TEST_F(Framework, AComponentLoggerAlwaysWritesButStillSwitchesTheLog) {
     EXPECT_EQ(CountLogged("Login: heard 2"), 1);
 }
 
+constexpr uintmax_t QueueFileLimit = 64;
+
 TEST_F(Framework, WholeFilesLiveInThePersistentFolderAndDebugTextInTheErrorFile) {
-    EXPECT_EQ(Filelogger::LoadFileFromDocument("never.dat"), "");
+    EXPECT_EQ(Filelogger::LoadFileFromDocument("never.dat", QueueFileLimit), "");
     Filelogger::SaveFileToDocument("first", "queue.dat");
     Filelogger::SaveFileToDocument("second", "queue.dat");
-    EXPECT_EQ(Filelogger::LoadFileFromDocument("queue.dat"), "second");
+    EXPECT_EQ(Filelogger::LoadFileFromDocument("queue.dat", QueueFileLimit), "second");
 
     const Ref<CrashManager> catcher = FindOfType<CrashManager>();
     ASSERT_TRUE(catcher);
@@ -101,12 +102,12 @@ TEST_F(Framework, WholeFilesLiveInThePersistentFolderAndDebugTextInTheErrorFile)
 // What the file still owes the server must outlive the next save.
 TEST_F(Framework, AWholeFileTooLongToReadIsSetAsideAndNamed) {
     auto& files = Service<platform::Files>();
-    const std::string overlong(platform::Json::MaxTextBytes + 1, ' ');
+    const std::string overlong(QueueFileLimit + 1, ' ');
     files.Write(files.Persistent() / "queue.dat", overlong);
-    EXPECT_EQ(Filelogger::LoadFileFromDocument("queue.dat"), "");
+    EXPECT_EQ(Filelogger::LoadFileFromDocument("queue.dat", QueueFileLimit), "");
     Filelogger::SaveFileToDocument("third", "queue.dat");
     EXPECT_EQ(files.Read(files.Persistent() / "queue.dat.unreadable"), overlong);
-    EXPECT_EQ(Filelogger::LoadFileFromDocument("queue.dat"), "third");
+    EXPECT_EQ(Filelogger::LoadFileFromDocument("queue.dat", QueueFileLimit), "third");
     EXPECT_THAT(*files.Read(Filelogger::PathForTempLogFile("error.txt")), testing::HasSubstr("queue.dat"));
 }
 

@@ -1,10 +1,15 @@
 #include "platform/Settings.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <thread>
 
 #include "platform/DeviceId.h"
 #include "platform/Preferences.h"
 #include "support/Folders.h"
+#include "support/Memory.h"
 
 namespace solvanta::platform {
 namespace {
@@ -34,6 +39,28 @@ TEST_F(StoredValues, ABrokenSettingsFileIsNamedButNotQuoted) {
     using namespace testing;
     EXPECT_THAT([&] { settings.LoadFile(file); },
                 ThrowsMessage<SettingsError>(AllOf(HasSubstr("settings.json"), Not(HasSubstr("hunter2")))));
+}
+
+TEST_F(StoredValues, ASettingsFileLongerThanAnyRealOneIsRefusedUnread) {
+    files.Write(file, "{}");
+    std::filesystem::resize_file(file, test::Gigabyte);
+    using namespace testing;
+    const auto refusal = ThrowsMessage<SettingsError>(HasSubstr("is refused: it is longer than 65536 bytes"));
+    EXPECT_THAT([&] { settings.LoadFile(file); }, refusal);
+
+    // A pipe has no size to weigh, and is read only as far as the limit.
+    const Path pipe = folder.Path() / "piped.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto pour = [&](std::string text) {
+        return std::thread([&pipe, text = std::move(text)] { std::ofstream(pipe) << text; });
+    };
+    std::thread writer = pour(R"({"test_host": "piped"})");
+    settings.LoadFile(pipe);
+    writer.join();
+    EXPECT_EQ(settings.Get("test_host"), "piped");
+    writer = pour(std::string(Settings::MaxFileBytes + 1, ' '));
+    EXPECT_THAT([&] { settings.LoadFile(pipe); }, refusal);
+    writer.join();
 }
 
 TEST_F(StoredValues, AnAddressMustBeSecureUnlessItIsOnThisMachine) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Folders.h"
+#include "support/Memory.h"
 
 namespace solvanta::platform {
 namespace {
@@ -52,6 +53,15 @@ TEST_F(SizeFile, ADamagedFileIsForgotten) {
         files.Write(folder.Path() / "window.json", text);
         EXPECT_EQ(sizes.Load(), std::nullopt) << text;
     }
+}
+
+TEST_F(SizeFile, AFileLongerThanAnySizeIsForgottenUnread) {
+    sizes.Save({1600, 900});
+    std::filesystem::resize_file(folder.Path() / "window.json", test::Gigabyte);
+    std::optional<WindowSize> loaded{{1, 1}};
+    EXPECT_LT(test::PeakMegabytesDuring([&] { loaded = sizes.Load(); }), 100)
+        << "a whole read takes the gigabyte";
+    EXPECT_EQ(loaded, std::nullopt);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "data/player/BOOSTER_IID.h"
 #include "data/time/TimeManager.h"
 #include "drive/Screen.h"
@@ -15,6 +17,7 @@
 #include "platform/Preferences.h"
 #include "startup/login/LoginScene.h"
 #include "support/LobbyTest.h"
+#include "support/Memory.h"
 
 namespace solvanta::test {
 namespace {
@@ -213,6 +216,42 @@ TEST_F(Login, ADeviceIdLostWithEveryCopySaysSoInWords) {
     EXPECT_TRUE(ShowsText("ErrorPopup", "Error_DeviceKeyLost"));
     Drive("tap ErrorPopup/Ok \n login \n expect-scene _2_Lobby");
     EXPECT_FALSE(Shows("ErrorPopup")) << "once";
+}
+
+// Each file is 1 GB of zeros that take no room on the disk. Read whole, any of them would take its gigabyte
+// of memory; weighed first, it costs nothing, and the game goes on as it does past a damaged copy.
+TEST_F(Login, AKeptFileLongerThanAnyOfItsKindIsRefusedFromItsSize) {
+    enum class Fate { SetAside, Replaced };
+    const std::pair<const char*, Fate> cases[] = {
+        {"device_id.txt", Fate::SetAside},        {"preferences.json", Fate::SetAside},
+        {"cacheUserInfo.dat", Fate::SetAside},    {"MustSendMessages.dat", Fate::SetAside},
+        {"AppEventRestore.json", Fate::Replaced}, {"standin/unfinished-purchases.json", Fate::SetAside},
+    };
+    constexpr double MostMegabytes = 300;
+    Drive("play-through 3 \n quit");
+    const standin::Account played = Server().GetAccount();
+
+    for (const auto& [name, fate] : cases) {
+        SCOPED_TRACE(name);
+        const platform::Path file = dataFolder.Path() / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream{file, std::ios::app};
+        std::filesystem::resize_file(file, Gigabyte);
+
+        EXPECT_LT(PeakMegabytesDuring([&] {
+                      Launch();
+                      Drive("login \n await-lobby");
+                  }),
+                  MostMegabytes);
+        EXPECT_EQ(DataManager::GetCAUID(), played.id);
+        EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), 4);
+        EXPECT_EQ(std::filesystem::exists(file.string() + ".unreadable"), fate == Fate::SetAside);
+        if (fate == Fate::Replaced) {
+            EXPECT_LT(std::filesystem::file_size(file), Gigabyte);
+        }
+        Drive("quit");
+        std::filesystem::remove(file.string() + ".unreadable");
+    }
 }
 
 }  // namespace

@@ -21,13 +21,17 @@
 #include "data/state/DefineValues.h"
 #include "engine/Engine.h"
 #include "platform/Archive.h"
+#include "platform/DeviceId.h"
 #include "platform/Json.h"
+#include "platform/Settings.h"
+#include "platform/WindowSize.h"
 #include "platform/desktop/CurlHttp.h"
 
 namespace solvanta::bench {
 namespace {
 
 constexpr size_t HostileBytes = 100 << 20;
+constexpr uintmax_t HugeLocalFileBytes = uintmax_t{1} << 30;
 
 // A JSON array of ones that takes that many bytes.
 std::string Numbers(size_t bytes) {
@@ -120,6 +124,39 @@ void ReplyOfNumbers(std::string_view name, std::string_view headers) {
     });
 }
 
+// Files of a gigabyte where the game keeps its own small ones, each meeting the code that reads it at the
+// start. Sparse, so that making them costs nothing.
+void LocalFiles(const platform::Files& game) {
+    const platform::Path folder = game.Temporary() / "hostile-local";
+    platform::Files files({game.Shipped(), folder, folder});
+    const auto huge = [&](const char* name) {
+        const platform::Path path = folder / name;
+        files.Write(path, "");
+        std::filesystem::resize_file(path, HugeLocalFileBytes);
+        return path;
+    };
+
+    huge("device_id.txt");
+    Measure("device_id_file", [&] {
+        platform::Preferences preferences(files);
+        if (platform::DeviceId::Recall(files, preferences).id.empty()) throw std::runtime_error("no id");
+    });
+    huge("window.json");
+    Measure("window_file", [&] {
+        if (platform::WindowSizeFile(files).Load()) throw std::runtime_error("accepted");
+    });
+    const platform::Path settings = huge("settings.json");
+    Measure("settings_file", [&] {
+        try {
+            platform::Settings().LoadFile(settings);
+        } catch (const platform::SettingsError&) {
+            return;
+        }
+        throw std::runtime_error("accepted");
+    });
+    files.Remove(folder);
+}
+
 void MeasureHostileInput(drive::Driver& driver) {
     EnterFinishedRoom(driver);
     ReplyOfNumbers("reply_with_length", fmt::format("Content-Length: {}\r\n", HostileBytes));
@@ -133,6 +170,8 @@ void MeasureHostileInput(drive::Driver& driver) {
                 ->levelDataList.empty())
             throw std::runtime_error("no shipped copy");
     });
+
+    LocalFiles(files);
 
     const std::string bomb = platform::WriteZip({{"zeros", std::string(200 << 20, 0)}});
     Report("hostile.zip_bomb_packed_kb", static_cast<double>(bomb.size()) / 1024, "KB");

@@ -45,7 +45,8 @@ Path CacheFolder(const std::string& name, bool intergrated) {
 AssetBundlePtr OpenFile(const std::string& name, const Path& path) {
     if (!FitsLimit(path, ContentLimits::MaxBundleBytes)) return nullptr;
     std::string error;
-    AssetBundlePtr bundle = AssetBundle::Open(name, Files().Read(path).value_or(""), &error);
+    AssetBundlePtr bundle =
+        AssetBundle::Open(name, Files().Read(path, ContentLimits::MaxBundleBytes).value_or(""), &error);
     if (!bundle && Files().Exists(path))
         Log::Error(fmt::format("The file {} is no bundle: {}", path.string(), error));
     return bundle;

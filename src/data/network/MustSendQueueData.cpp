@@ -90,8 +90,10 @@ MustSendQueue MustSendQueueData::ToDic() const {
 }
 
 MustSendQueueData MustSendQueueData::Load() {
-    return {Filelogger::LoadFileFromDocument(NET_MUST_SEND_MESSAGES_FILE, IsList),
-            Filelogger::LoadFileFromDocument(NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE, IsList)};
+    return {Filelogger::LoadFileFromDocument(NET_MUST_SEND_MESSAGES_FILE, NET_MAX_MUST_SEND_MESSAGES_BYTES,
+                                             IsList),
+            Filelogger::LoadFileFromDocument(NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE,
+                                             NET_MAX_MUST_SEND_MESSAGES_TYPE_LIST_BYTES, IsList)};
 }
 
 // The names go first, as they do in Save.

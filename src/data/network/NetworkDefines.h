@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace solvanta {
@@ -69,6 +70,11 @@ constexpr int NET_DEFAULT_TIMEOUT = 5;  // Seconds, connecting included.
 constexpr size_t NET_MAX_REPLY_BYTES = 2 << 20;
 constexpr const char* NET_MUST_SEND_MESSAGES_FILE = "MustSendMessages.dat";
 constexpr const char* NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE = "MustSendMessagesType.dat";
+
+// The whole game played offline leaves 160 KB of requests waiting, and 7 KB of their names. Longer files are
+// set aside unread, like damaged ones.
+constexpr uintmax_t NET_MAX_MUST_SEND_MESSAGES_BYTES = 4 << 20;
+constexpr uintmax_t NET_MAX_MUST_SEND_MESSAGES_TYPE_LIST_BYTES = 256 << 10;
 
 }  // namespace NetworkDefines
 }  // namespace TWGFramework::Network

@@ -10,7 +10,6 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/Clock.h"
-#include "platform/Json.h"
 #include "platform/Preferences.h"
 
 namespace solvanta::TWGFramework::Filelogger {
@@ -90,9 +89,9 @@ void SaveFileToDocument(std::string_view txt, std::string_view fileName) {
     files.Write(files.Persistent() / fileName, txt);
 }
 
-std::string LoadFileFromDocument(std::string_view fileName,
+std::string LoadFileFromDocument(std::string_view fileName, uintmax_t maxBytes,
                                  const std::function<bool(std::string_view)>& isGood) {
-    return ReadKeptFile(fileName, platform::Json::MaxTextBytes, isGood).bytes.value_or("");
+    return ReadKeptFile(fileName, maxBytes, isGood).bytes.value_or("");
 }
 
 std::string InitFileLog() {

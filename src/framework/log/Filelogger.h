@@ -26,10 +26,10 @@ platform::Path PathForTempLogFile(std::string_view fileName);
 
 void SaveFileToDocument(std::string_view txt, std::string_view fileName);
 
-// Empty when neither the file nor its last good copy will do. One that cannot be read, is too long to be, or
-// that isGood refuses, is set aside.
+// Empty when neither the file nor its last good copy will do. One that cannot be read, is longer than
+// maxBytes, or that isGood refuses, is set aside.
 std::string LoadFileFromDocument(
-    std::string_view fileName,
+    std::string_view fileName, uintmax_t maxBytes,
     const std::function<bool(std::string_view)>& isGood = [](std::string_view) { return true; });
 
 // Prunes the older debug logs and returns the name of a new, dated one, for FileLog.

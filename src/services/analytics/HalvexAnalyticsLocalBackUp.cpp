@@ -11,6 +11,10 @@ using platform::Json;
 
 namespace {
 
+// The whole game played offline leaves 100 KB of events waiting. A longer file is not read, like a damaged
+// one.
+constexpr uintmax_t MaxRestoreFileBytes = 4 << 20;
+
 platform::Path RestoreFilePath() {
     return Service<Files>().Persistent() / "AppEventRestore.json";
 }
@@ -18,7 +22,7 @@ platform::Path RestoreFilePath() {
 }  // namespace
 
 Json HalvexAnalyticsLocalBackUp::LoadRestoreData() {
-    const std::optional<std::string> text = Service<Files>().Read(RestoreFilePath(), Json::MaxTextBytes);
+    const std::optional<std::string> text = Service<Files>().Read(RestoreFilePath(), MaxRestoreFileBytes);
     if (!text && Service<Files>().Exists(RestoreFilePath())) {
         Util::Log::Error("[HalvexAnalyticsLocalBackUp.LoadRestoreData] The file is unreadable or too long");
     }

@@ -14,6 +14,10 @@ using platform::Json;
 using platform::Product;
 using platform::PurchaseFailure;
 
+// A purchase waits here, by receipt, in some 100 bytes until the game has credited it. A longer file is not
+// read, like a damaged one.
+constexpr uintmax_t MaxUnfinishedFileBytes = 1 << 20;
+
 platform::Path UnfinishedFile() {
     return Service<Files>().Persistent() / "standin" / "unfinished-purchases.json";
 }
@@ -22,7 +26,7 @@ platform::Path UnfinishedFile() {
 Json LoadUnfinished() {
     std::optional<Json> purchases;
     const platform::KeptContent found =
-        Service<Files>().ReadKept(UnfinishedFile(), Json::MaxTextBytes, [&](std::string_view text) {
+        Service<Files>().ReadKept(UnfinishedFile(), MaxUnfinishedFileBytes, [&](std::string_view text) {
             purchases = Json::Parse(text);
             return purchases && purchases->IsObject();
         });

@@ -11,7 +11,8 @@ constexpr size_t ApiKeyBytes = 20;
 constexpr size_t SdkKeyBytes = 8;
 
 std::string ReadOrKeep(platform::Files& files, const platform::Path& file, std::string fresh) {
-    if (auto kept = files.Read(file); kept && kept->size() == fresh.size()) return *kept;
+    // A key has the length of a fresh one, so a longer file is damaged and need not be read.
+    if (auto kept = files.Read(file, fresh.size()); kept && kept->size() == fresh.size()) return *kept;
     files.Write(file, fresh);
     return fresh;
 }

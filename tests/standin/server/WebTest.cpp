@@ -1,5 +1,6 @@
 #include "platform/Url.h"
 #include "standin/server/ServerFixture.h"
+#include "support/Memory.h"
 
 namespace solvanta::standin {
 namespace {
@@ -155,6 +156,14 @@ TEST_F(ServerWeb, KeepsItsFilesToTheirOwner) {
         EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write)
             << file;
     }
+}
+
+TEST_F(ServerWeb, AKeyFileLongerThanAKeyIsMadeAfreshUnread) {
+    const std::filesystem::path store = folder.Path() / "keys/store";
+    const std::string key = server->GetKeys().storeSigningKey;
+    std::filesystem::resize_file(store, test::Gigabyte);
+    EXPECT_LT(test::PeakMegabytesDuring([&] { Restart(); }), 100) << "a whole read takes the gigabyte";
+    EXPECT_EQ(std::filesystem::file_size(store), key.size());
 }
 
 }  // namespace

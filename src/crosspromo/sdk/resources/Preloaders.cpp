@@ -3,6 +3,7 @@
 #include "crosspromo/sdk/ui/CrossPromotionUI.h"
 #include "crosspromo/sdk/utils/CrossPromotionLog.h"
 #include "data/CacheFile.h"
+#include "data/content/ContentLimits.h"
 #include "engine/Engine.h"
 #include "engine/render/PictureLimit.h"
 #include "platform/Files.h"
@@ -13,6 +14,16 @@ namespace {
 // The ad server's creatives are at most 1456 pixels wide (the strips); twice that leaves room for sharper
 // art.
 constexpr PictureLimit CreativeLimit{.use = "promotion creative", .width = 2912, .height = 2912};
+
+// A kept creative that cannot be shown is removed, so that the next showing downloads it afresh.
+void DropUnloadable(const AdInfo& ad, const std::string& path, const AdErrorCallback& failed) {
+    try {
+        Service<platform::Files>().Remove(path);
+    } catch (const platform::FileError& error) {
+        CrossPromotionLog::Error(error);
+    }
+    failed(ResourceNotLoadable(ad));
+}
 
 }  // namespace
 
@@ -25,19 +36,16 @@ void CrossPromotionImagePreloader::Preload(const AdInfo& ad, const Creative& loa
     if (!files.Exists(*path)) return failed(ResourceNotFound(ad));
     const Sprite sprite = CrossPromotionSprite::CreateSprite(*path);
     if (sprite || files.Size(*path) == 0) return success(ad, sprite);
-
-    try {
-        files.Remove(*path);
-    } catch (const platform::FileError& error) {
-        CrossPromotionLog::Error(error);
-    }
-    failed(ResourceNotLoadable(ad));
+    DropUnloadable(ad, *path, failed);
 }
 
 void CrossPromotionVideoPreloader::Preload(const AdInfo& ad, const Creative& loadedResource,
                                            PreparedCallback success, AdErrorCallback failed) const {
     const Ref<UI::CrossPromotionUI> ui = dataController.GetUI();
     if (!ui) return failed(ResourceNotLoadable(ad));
+    // The decoder reads the file as it plays, so its size is all that is checked before.
+    const std::string* path = std::get_if<std::string>(&loadedResource);
+    if (path && !FitsLimit(*path, ContentLimits::MaxVideoBytes)) return DropUnloadable(ad, *path, failed);
     ui->Preload(ad, loadedResource, success, failed);
 }
 
