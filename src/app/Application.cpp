@@ -115,8 +115,11 @@ Application::Application(AppOptions chosen)
     SetNetwork(!settings->GetBool("offline"));
 }
 
+// The lock goes only once every write of the last run is on the disk or known to have failed, so that the
+// next copy of the game never reads a save that this one is still writing.
 Application::~Application() {
     Kill();
+    lock.reset();
 }
 
 // One line a service. They are polled in this order, and destroyed in reverse.
@@ -162,6 +165,7 @@ void Application::Run() {
     engine->Run();
     Kill();
     if (brokenAsset) throw AssetError(*brokenAsset);
+    if (unsaved) throw FileError(*unsaved);
 }
 
 void Application::Step(double seconds) {
@@ -187,6 +191,11 @@ void Application::Kill() {
     if (memoryHttp) memoryHttp = std::make_shared<standin::MemoryHttp>(*server, *clock);
     engine.reset();
     SetNetwork(networkOn);
+
+    unsaved.reset();
+    if (const std::optional<FileError> failure = files->Finish())
+        unsaved = fmt::format("Progress since the last save is lost, as it could not be written: {}",
+                              failure->what());
 }
 
 void Application::SetNetwork(bool on) {

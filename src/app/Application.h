@@ -52,6 +52,9 @@ public:
     void Quit();
     void Kill();
 
+    // Why the writes of the last run that ended are not all on the disk; nothing when they are.
+    const std::optional<std::string>& Unsaved() const { return unsaved; }
+
     // Exceptions that reached the engine and names of assets that do not exist, since the last call.
     std::vector<std::string> TakeFaults() { return std::exchange(faults, {}); }
 
@@ -87,6 +90,7 @@ private:
     bool networkOn = true;
     std::vector<std::string> faults;
     std::optional<std::string> brokenAsset;
+    std::optional<std::string> unsaved;
     std::unique_ptr<Engine> engine;
 };
 

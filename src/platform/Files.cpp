@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <fstream>
 #include <mutex>
@@ -23,8 +22,12 @@ namespace fs = std::filesystem;
 constexpr const char* AppFolder = "solvanta";
 constexpr mode_t OwnerOnly = 0600;
 
-[[noreturn]] void Fail(std::string_view verb, const Path& path, std::string_view cause) {
-    throw FileError(fmt::format("Cannot {} {}: {}", verb, path.string(), cause));
+[[noreturn]] void Fail(std::string_view verb, const Path& path, std::error_code cause) {
+    throw FileError(fmt::format("Cannot {} {}: {}", verb, path.string(), cause.message()), cause);
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
 }
 
 Path XdgFolder(const char* variable, const char* belowHome) {
@@ -37,7 +40,7 @@ class OutputFile {
 public:
     OutputFile(const Path& path, int flags)
         : path(path), descriptor(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, OwnerOnly)) {
-        if (descriptor < 0) Fail("write", path, std::strerror(errno));
+        if (descriptor < 0) Fail("write", path, LastError());
     }
     ~OutputFile() { close(descriptor); }
     OutputFile(const OutputFile&) = delete;
@@ -46,13 +49,13 @@ public:
     void Write(std::string_view bytes) {
         while (!bytes.empty()) {
             const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-            if (written < 0 && errno != EINTR) Fail("write", path, std::strerror(errno));
+            if (written < 0 && errno != EINTR) Fail("write", path, LastError());
             if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
         }
     }
 
     void Sync() {
-        if (fdatasync(descriptor) != 0) Fail("write", path, std::strerror(errno));
+        if (fdatasync(descriptor) != 0) Fail("write", path, LastError());
     }
 
 private:
@@ -63,13 +66,13 @@ private:
 void CreateFolders(const Path& folder) {
     std::error_code error;
     if (!folder.empty()) fs::create_directories(folder, error);
-    if (error) Fail("create", folder, error.message());
+    if (error) Fail("create", folder, error);
 }
 
 void Rename(const Path& from, const Path& to) {
     std::error_code error;
     fs::rename(from, to, error);
-    if (error) Fail("write", to, error.message());
+    if (error) Fail("write", to, error);
 }
 
 // The old content becomes the last good copy by a second name for it, so that the file itself is never
@@ -118,31 +121,92 @@ std::vector<Path> SortedEntries(const Path& folder) {
     return paths;
 }
 
+// Whether a file lies at the path or below it.
+bool IsWithin(const Path& path, const Path& file) {
+    return std::mismatch(path.begin(), path.end(), file.begin(), file.end()).first == path.end();
+}
+
 }  // namespace
 
+// Makes the writes one after the other, in the order they came. The one at the front stays there until it is
+// on the disk, so that a read finds its bytes meanwhile and nothing behind it overtakes it.
 class Files::Writer {
 public:
     Writer() : thread([this](std::stop_token stop) { Run(stop); }) {}
 
+    // A write that waits behind the last one to the same file, and is not yet begun, takes its place: the
+    // disk then skips a state that nothing depends on.
     void Add(const Path& path, std::string bytes, Failed failed) {
         {
             const std::scoped_lock lock(mutex);
-            jobs.push_back({path, std::move(bytes), std::move(failed)});
+            const bool canMerge =
+                !jobs.empty() && jobs.back().path == path && !(isWriting && jobs.size() == 1);
+            if (canMerge) {
+                jobs.back().bytes = std::move(bytes);
+                if (failed) jobs.back().failed = std::move(failed);
+            } else {
+                jobs.push_back({path, std::move(bytes), std::move(failed)});
+            }
+            isHeld = false;
         }
         changed.notify_all();
     }
 
-    // Returns once no write to the path, or to a file below it, waits or is being made.
+    // Adds the write only when another to the same file waits.
+    bool AddBehind(const Path& path, std::string_view bytes) {
+        if (!Pending(path)) return false;
+        Add(path, std::string(bytes), nullptr);
+        return true;
+    }
+
+    // Returns once no write to the path, or to a file below it, waits, or once the writes are held up.
     void Await(const std::optional<Path>& path) {
-        const auto concerns = [&](const Path& file) {
-            return !path ||
-                   std::mismatch(path->begin(), path->end(), file.begin(), file.end()).first == path->end();
-        };
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] {
-            return (!current || !concerns(*current)) &&
-                   std::ranges::none_of(jobs, [&](const Job& job) { return concerns(job.path); });
+            return isHeld || std::ranges::none_of(
+                                 jobs, [&](const Job& job) { return !path || IsWithin(*path, job.path); });
         });
+    }
+
+    // The bytes of the last write to the file that is still waiting.
+    std::optional<std::string> Pending(const Path& path) const {
+        const std::scoped_lock lock(mutex);
+        const auto last = std::ranges::find(jobs.rbegin(), jobs.rend(), path, &Job::path);
+        return last == jobs.rend() ? std::nullopt : std::optional(last->bytes);
+    }
+
+    bool HasPendingBelow(const Path& folder) const {
+        const std::scoped_lock lock(mutex);
+        return std::ranges::any_of(jobs, [&](const Job& job) { return IsWithin(folder, job.path); });
+    }
+
+    // Forgets the writes to a file or below a folder that is about to be removed, but for one being made.
+    void Drop(const Path& path) {
+        {
+            const std::scoped_lock lock(mutex);
+            const auto concerns = [&](const Job& job) { return IsWithin(path, job.path); };
+            const bool dropsFront = !isWriting && !jobs.empty() && concerns(jobs.front());
+            jobs.erase(std::remove_if(jobs.begin() + (isWriting ? 1 : 0), jobs.end(), concerns), jobs.end());
+            if (dropsFront) {
+                isHeld = false;
+                holdUp.reset();
+            }
+        }
+        changed.notify_all();
+    }
+
+    std::optional<FileError> HoldUp() const {
+        const std::scoped_lock lock(mutex);
+        return holdUp;
+    }
+
+    // Tries once more at once, and returns when that try is over.
+    std::optional<FileError> Retry() {
+        std::unique_lock lock(mutex);
+        isHeld = false;
+        changed.notify_all();
+        changed.wait(lock, [&] { return isHeld || jobs.empty(); });
+        return holdUp;
     }
 
     // The callbacks of the writes that failed since the last call, with their errors.
@@ -156,33 +220,57 @@ private:
         Path path;
         std::string bytes;
         Failed failed;
+        bool hasFailed = false;
     };
 
-    // Once asked to stop, it still makes what it was given.
+    // Once asked to stop, it still makes what it was given, unless the disk refuses it.
     void Run(const std::stop_token& stop) {
         std::unique_lock lock(mutex);
-        while (changed.wait(lock, stop, [this] { return !jobs.empty(); })) {
-            Job job = std::move(jobs.front());
-            jobs.pop_front();
-            current = job.path;
-            lock.unlock();
-            std::optional<std::string> error;
-            try {
-                WriteWhole(job.path, job.bytes);
-            } catch (const FileError& failure) {
-                error = failure.what();
+        for (;;) {
+            const bool isReady =
+                changed.wait_for(lock, stop, RetryInterval, [this] { return !jobs.empty() && !isHeld; });
+            if (jobs.empty()) {
+                if (stop.stop_requested()) return;
+                continue;
             }
-            lock.lock();
-            if (error && job.failed) failures.emplace_back(std::move(job.failed), std::move(*error));
-            current.reset();
-            changed.notify_all();
+            if (!isReady) {
+                if (stop.stop_requested()) return;
+                isHeld = false;  // Time for the next try.
+            }
+            WriteFront(lock);
         }
     }
 
-    std::mutex mutex;
+    void WriteFront(std::unique_lock<std::mutex>& lock) {
+        isWriting = true;
+        const Path path = jobs.front().path;
+        const std::string bytes = jobs.front().bytes;
+        lock.unlock();
+        std::optional<FileError> error;
+        try {
+            WriteWhole(path, bytes);
+        } catch (const FileError& failure) {
+            error = failure;
+        }
+        lock.lock();
+        isWriting = false;
+        holdUp = error;
+        isHeld = error.has_value();
+        Job& job = jobs.front();
+        if (!error) {
+            jobs.pop_front();
+        } else if (!std::exchange(job.hasFailed, true) && job.failed) {
+            failures.emplace_back(job.failed, error->what());
+        }
+        changed.notify_all();
+    }
+
+    mutable std::mutex mutex;
     std::condition_variable_any changed;
-    std::deque<Job> jobs;
-    std::optional<Path> current;  // The file being written.
+    std::deque<Job> jobs;  // The front one is being written, or failed last.
+    bool isWriting = false;
+    bool isHeld = false;  // The front one failed, and waits for the next try.
+    std::optional<FileError> holdUp;
     std::vector<std::pair<Failed, std::string>> failures;
     std::jthread thread;  // Last, so that it starts after the rest and stops before it goes.
 };
@@ -199,13 +287,25 @@ Files::Files(Folders folders) : folders(std::move(folders)) {}
 
 Files::~Files() = default;
 
-void Files::WriteSoon(const Path& path, std::string bytes, Failed failed) {
+Files::Writer& Files::Background() {
     if (!writer) writer = std::make_unique<Writer>();
-    writer->Add(path, std::move(bytes), std::move(failed));
+    return *writer;
+}
+
+void Files::WriteSoon(const Path& path, std::string bytes, Failed failed) {
+    Background().Add(path, std::move(bytes), std::move(failed));
+}
+
+std::optional<FileError> Files::Unsaved() const {
+    return writer ? writer->HoldUp() : std::nullopt;
 }
 
 void Files::Flush() const {
     if (writer) writer->Await(std::nullopt);
+}
+
+std::optional<FileError> Files::Finish() {
+    return writer ? writer->Retry() : std::nullopt;
 }
 
 void Files::AwaitWritesTo(const Path& path) const {
@@ -219,16 +319,14 @@ void Files::Poll() {
 
 KeptContent Files::ReadKept(const Path& path, uintmax_t maxBytes,
                             const std::function<bool(std::string_view bytes)>& isGood) {
-    AwaitWritesTo(path);
     KeptContent found;
     const auto take = [&](const Path& file) {
-        std::error_code ignored;
-        if (!fs::exists(fs::symlink_status(file, ignored))) return false;
         std::optional<std::string> bytes = Read(file, maxBytes);
         if (bytes && isGood(*bytes)) {
             found.bytes = std::move(bytes);
             return true;
         }
+        if (!bytes && !Exists(file)) return false;
         std::error_code sizeError;
         const uintmax_t size = fs::file_size(file, sizeError);
         const std::string why = bytes ? "its content is damaged"
@@ -255,8 +353,12 @@ KeptContent Files::ReadKept(const Path& path, uintmax_t maxBytes,
     return found;
 }
 
+// A file still waiting to be written is read from its bytes, so that the reader need not wait for the disk.
 std::optional<std::string> Files::Read(const Path& path, uintmax_t maxBytes) const {
-    AwaitWritesTo(path);
+    if (std::optional<std::string> pending = writer ? writer->Pending(path) : std::nullopt) {
+        if (pending->size() > maxBytes) return std::nullopt;
+        return pending;
+    }
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
     if (error || size > maxBytes) return std::nullopt;
@@ -267,13 +369,14 @@ std::optional<std::string> Files::Read(const Path& path, uintmax_t maxBytes) con
 }
 
 bool Files::Exists(const Path& path) const {
-    AwaitWritesTo(path);
+    if (writer && writer->HasPendingBelow(path)) return true;
     std::error_code ignored;
     return fs::exists(path, ignored);
 }
 
 uintmax_t Files::Size(const Path& path) const {
-    AwaitWritesTo(path);
+    if (const std::optional<std::string> pending = writer ? writer->Pending(path) : std::nullopt)
+        return pending->size();
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
     return error ? 0 : size;
@@ -291,9 +394,21 @@ std::vector<Path> Files::ListFilesBelow(const Path& folder) const {
     return paths;
 }
 
+// One failed write to another file holds up only those left to the background. One to the same file goes
+// behind it, as the older bytes would otherwise come back over these.
 void Files::Write(const Path& path, std::string_view bytes) {
     AwaitWritesTo(path);
-    WriteWhole(path, bytes);
+    if (writer && writer->AddBehind(path, bytes)) {
+        if (const std::optional<FileError> holdUp = writer->HoldUp())
+            throw FileError(holdUp->what(), holdUp->cause);
+        return;
+    }
+    try {
+        WriteWhole(path, bytes);
+    } catch (const FileError&) {
+        Background().Add(path, std::string(bytes), nullptr);
+        throw;
+    }
 }
 
 void Files::Append(const Path& path, std::string_view bytes) {
@@ -319,17 +434,32 @@ void Files::CreateFolder(const Path& folder) {
     CreateFolders(folder);
 }
 
+// What still waits to be written there would only come back.
 void Files::Remove(const Path& path) {
+    if (writer) writer->Drop(path);
     AwaitWritesTo(path);
+    if (writer) writer->Drop(path);
     for (const Path& gone : {path, LastCopyOf(path)}) {
         std::error_code error;
         fs::remove_all(gone, error);
-        if (error) Fail("remove", gone, error.message());
+        if (error) Fail("remove", gone, error);
     }
 }
 
 Path LastCopyOf(const Path& path) {
     return Path(path) += ".last";
+}
+
+WriteFault WriteFaultOf(const FileError& error) {
+    switch (error.cause.category() == std::generic_category() ? error.cause.value() : 0) {
+        case ENOSPC:
+        case EDQUOT: return WriteFault::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return WriteFault::NotAllowed;
+        case EIO: return WriteFault::DeviceFault;
+        default: return WriteFault::Other;
+    }
 }
 
 bool IsPlainFileName(std::string_view name) {

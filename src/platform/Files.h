@@ -1,6 +1,7 @@
 // The game's folders and whole-file access to them. Every write that the game makes goes through here.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/Service.h"
@@ -18,8 +20,15 @@ namespace solvanta::platform {
 using Path = std::filesystem::path;
 
 struct FileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, std::error_code cause = {})
+        : std::runtime_error(message), cause(cause) {}
+
+    std::error_code cause;  // What the system said, when it was the system that refused.
 };
+
+// What kind of trouble a refused change is, for words that tell the player what may help.
+enum class WriteFault { DiskFull, NotAllowed, DeviceFault, Other };
+WriteFault WriteFaultOf(const FileError& error);
 
 struct Folders {
     Path shipped;     // Read-only files that came with the game.
@@ -39,14 +48,19 @@ struct KeptContent {
 
 // Operations that change something throw FileError. They are virtual so that tests can fail them.
 //
-// Writes may also be left to a thread of its own, so that play never waits for the disk. An operation on a
-// file first waits for the writes to it that were handed over before, so that they keep their order.
+// Writes may also be left to a thread of its own, so that play never waits for the disk. They are made in the
+// order they were handed over. A read answers from a write that is still waiting; an operation that changes a
+// file first waits for the writes to it. A write that fails is kept, and it and every one behind it are
+// tried again, so that the disk always holds the state of some moment of play.
 class Files : public Service {
 public:
     using Failed = std::function<void(const std::string& error)>;
 
+    // How long the disk is left alone after a write failed, before it is tried again.
+    static constexpr std::chrono::seconds RetryInterval{3};
+
     explicit Files(Folders folders);
-    // Makes the writes that still wait.
+    // Makes the writes that still wait, or tries each once more.
     ~Files() override;
 
     const Path& Shipped() const { return folders.shipped; }
@@ -67,14 +81,21 @@ public:
     std::vector<Path> ListFilesBelow(const Path& folder) const;
 
     // Leaves either the old content or the new one, whatever happens, and keeps the old one as the last good
-    // copy. Creates missing folders.
+    // copy. Creates missing folders. A write that fails, or one to a file whose earlier write failed, is also
+    // left to the background to be tried again.
     virtual void Write(const Path& path, std::string_view bytes);
 
-    // The same in the background. A failure is reported to `failed` at a later poll.
+    // The same in the background. Its first failure is reported to `failed` at a later poll; it is then tried
+    // again every RetryInterval and with every later write until it succeeds.
     virtual void WriteSoon(const Path& path, std::string bytes, Failed failed);
 
-    // Returns once the writes handed over so far have been made.
+    // Why the writes that wait cannot be made; nothing while they can.
+    std::optional<FileError> Unsaved() const;
+
+    // Returns once the writes handed over so far have been made, or have been held up by one that failed.
     void Flush() const;
+    // Tries what waits once more and returns why it is still not all on the disk: nothing once it is.
+    std::optional<FileError> Finish();
     void Poll() override;
     virtual void Append(const Path& path, std::string_view bytes);
     virtual void Move(const Path& from, const Path& to);
@@ -90,6 +111,7 @@ private:
     class Writer;
 
     void AwaitWritesTo(const Path& path) const;
+    Writer& Background();
 
     Folders folders;
     std::unique_ptr<Writer> writer;  // Made with the first write that is left to it.

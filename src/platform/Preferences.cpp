@@ -68,8 +68,9 @@ void Preferences::SaveSoon() {
                     [](const std::string& error) { fmt::print(stderr, "{}\n", error); });
 }
 
+// In the background, so that a frame never waits for the disk; nor for a write of the file still under way.
 void Preferences::Poll() {
-    if (changed) Save();
+    SaveSoon();
 }
 
 }  // namespace solvanta::platform

@@ -12,7 +12,7 @@
 
 namespace solvanta::platform {
 
-// Changes reach the disk at the next poll, on Save and on destruction.
+// Changes go to the disk in the background from the next poll, and at once on Save and on destruction.
 class Preferences final : public Service {
 public:
     explicit Preferences(Files& files);

@@ -406,6 +406,30 @@ TEST_F(MustSendFiles, AKnownDeviceDiscardsPlayFromBeforeItHadAnAccount) {
     EXPECT_EQ((*Json::Parse(cached["eventList"].At(0).AsString()))["messageIdx"].AsInt(), 15235);
 }
 
+// Numbers stored in the background during the run that is thrown away must not outlast it either.
+TEST_F(MustSendFiles, PlayThrownAwayInTheRunThatMadeItStartsTheNumberingOver) {
+    StartOffline();
+    Send::Net_IngameItemUse(2);
+    Send::Net_IngameItemUse(3);
+    Wait(1);
+    Server().EditAccount([](standin::Account& account) { account.inUse = true; });
+    App().SetNetwork(true);
+    Settle();
+    EXPECT_EQ(CachedCount(), 0);
+    const auto storedNumber = [] {
+        return Service<platform::Preferences>().GetInt("LastMustSendIndex", 15234);
+    };
+    EXPECT_EQ(storedNumber(), 15234) << "in memory";
+    App().Kill();
+
+    StartOffline();
+    EXPECT_EQ(storedNumber(), 15234) << "on the disk";
+    Send::Net_IngameItemUse(2);
+    Driver().Step();
+    const Json cached = *Json::Parse(Saved("MustSendMessages.dat"));
+    EXPECT_EQ((*Json::Parse(cached["eventList"].At(0).AsString()))["messageIdx"].AsInt(), 15235);
+}
+
 TEST_F(MustSendFiles, WhenOnlyThePumpGetsToAskAKnownDeviceRestartsTheGame) {
     StartOffline();
     Send::Net_IngameItemUse(2);

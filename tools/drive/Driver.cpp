@@ -62,6 +62,7 @@ void Driver::Launch() {
 void Driver::Quit() {
     application.Quit();
     CheckFaults();
+    if (const std::optional<std::string>& unsaved = application.Unsaved()) throw DriveError(*unsaved);
 }
 
 void Driver::Step() {

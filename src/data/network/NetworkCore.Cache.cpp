@@ -96,7 +96,7 @@ void NetworkCore::ClearUnsentMessages() {
 int NetworkCore::InitMustSendQueueData(const MustSendQueueData& files) {
     mustSendMsgQ = files.ToDic();
     indexerWritten = Preferences().GetInt(LastMustSendIndexKey, NET_StartIndex);
-    indexer = std::max(NET_StartIndex, indexerWritten);
+    indexer = std::max(NET_StartIndex, *indexerWritten);
     // Damaged preferences may hold an older number than was given, or none. Without an account there is no
     // earlier request to be taken for, and the first must still ask for one.
     if (!Preferences().Damage().empty() && !DataManager::GetCAUID().empty())
@@ -109,6 +109,7 @@ int NetworkCore::InitMustSendQueueData(const MustSendQueueData& files) {
 }
 
 void NetworkCore::StoreIndexerSoon() {
+    indexerWritten.reset();
     Preferences().SetInt(LastMustSendIndexKey, indexer);
     Preferences().SaveSoon();
 }

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "data/network/MustSendQueueData.h"
@@ -100,7 +101,8 @@ private:
 
     TLog myLog{"NetCore", true};
     int indexer = NetworkDefines::NET_StartIndex;
-    int indexerWritten = NetworkDefines::NET_StartIndex;  // What the last store at once has put on the disk.
+    // What the last store at once has put on the disk; nothing once a later store was left to the background.
+    std::optional<int> indexerWritten = NetworkDefines::NET_StartIndex;
     int messageIndex = 0;
     std::deque<NetEvent> sendMsgQ;
     std::map<int, NetEvent> inFlight;  // By ticket, as indices may repeat.

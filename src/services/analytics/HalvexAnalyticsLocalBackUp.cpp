@@ -34,13 +34,12 @@ Json HalvexAnalyticsLocalBackUp::LoadRestoreData() {
     return data.value_or(Json());
 }
 
+// In the background, as every event saves the queue: play must not wait for the disk each time.
 void HalvexAnalyticsLocalBackUp::SaveRestoreFile(const Json& target) {
     if (target.IsNull()) return;
-    try {
-        Service<Files>().Write(RestoreFilePath(), target.Dump());
-    } catch (const platform::FileError& error) {
-        Util::Log::Error("[HalvexAnalyticsLocalBackUp.SaveRestoreFile] {}", error.what());
-    }
+    Service<Files>().WriteSoon(RestoreFilePath(), target.Dump(), [](const std::string& error) {
+        Util::Log::Error("[HalvexAnalyticsLocalBackUp.SaveRestoreFile] {}", error);
+    });
 }
 
 }  // namespace solvanta::Halvex::Analytics

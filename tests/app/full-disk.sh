@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Saves on a small disk of their own. While the disk is full the game says so and plays on; once there is room
+# again it puts everything on the disk without another deed, and the notice goes, so that a crash then costs
+# nothing. A quit while the disk is still full says so, and fails. Mounting needs root: without it, or without tmpfs, the test is skipped.
+set -uo pipefail
+drive=$(realpath "$1")
+shots=${2:-}
+skipped=77
+if ((EUID != 0)); then
+    echo "Skipped: mounting a small disk needs root"
+    exit $skipped
+fi
+work=$(mktemp -d)
+disk=$work/disk
+data=$disk/data
+mkdir "$disk"
+if ! mount -t tmpfs -o size=16m tmpfs "$disk"; then
+    rm -rf "$work"
+    echo "Skipped: cannot mount a tmpfs"
+    exit $skipped
+fi
+game=
+cleanup() {
+    if [[ -n $game ]]; then kill -KILL "$game" 2>/dev/null; fi
+    wait 2>/dev/null
+    umount "$disk"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+failed=0
+
+fail() {
+    echo "$*" >&2
+    failed=1
+}
+
+# The game reads its script from a pipe, so that the disk can change between two lines.
+start() {
+    mkfifo "$work/script"
+    "$drive" --data-dir "$data" - <"$work/script" >"$work/out.log" 2>"$work/err.log" &
+    game=$!
+    exec 3>"$work/script"
+    rm "$work/script"
+}
+
+# Sends lines and waits until the game has gone through them.
+say() {
+    local mark=$work/mark-$RANDOM.png
+    printf '%s\n' "$@" "shot $mark" >&3
+    for _ in $(seq 1200); do
+        if [[ -e $mark ]]; then return 0; fi
+        if ! kill -0 "$game" 2>/dev/null; then break; fi
+        sleep 0.05
+    done
+    echo "The game stopped at: $*" >&2
+    cat "$work/err.log" >&2
+    exit 1
+}
+
+fill_disk() {
+    dd if=/dev/zero of="$disk/filler" bs=64k 2>/dev/null
+    dd if=/dev/zero of="$disk/filler-small" bs=512 2>/dev/null
+}
+
+win_level() {
+    say "tap Button_GameStart" "tap LevelStartPopup/Play" "await-board" "decide won" \
+        "expect PopUpLevelSuccess/Continue 30" "tap PopUpLevelSuccess/Continue" "go-home"
+}
+
+# Ends the game with a quit, and gives its exit status.
+quit() {
+    printf 'quit\n' >&3
+    exec 3>&-
+    wait "$game"
+    local status=$?
+    game=
+    return $status
+}
+
+level_in() {
+    grep -o '"current_game_level":[0-9]*' "$1" | tail -1 | cut -d: -f2
+}
+
+keep_shot() {
+    if [[ -n $shots ]]; then say "shot $shots/$1.png"; fi
+}
+
+# Three levels offline on a full disk, then room again, then a crash.
+start
+say "lobby 40" "network off"
+fill_disk
+win_level
+win_level
+say "tap Button_GameStart" "tap LevelStartPopup/Play" "await-board" "expect UnsavedNotice/Banner/DiskFull"
+keep_shot unsaved-in-level
+say "decide won" "expect PopUpLevelSuccess/Continue 30" "tap PopUpLevelSuccess/Continue" "go-home" \
+    "expect UnsavedNotice/Banner/DiskFull" "print player"
+keep_shot unsaved-disk-full
+played=$(level_in "$work/out.log")
+rm -f "$disk"/filler*
+sleep $((3 + 2))
+say "expect-gone UnsavedNotice/Banner 1"
+kill -KILL "$game"
+wait "$game" 2>/dev/null
+exec 3>&-
+game=
+
+start
+say "network off" "lobby" "print player"
+quit
+if [[ $(level_in "$work/out.log") != "$played" || $played != 43 ]]; then
+    fail "After room came back and a crash, the player is at level $(level_in "$work/out.log"), not $played of 43"
+fi
+
+# A quit while the disk is still full, with saves of their own.
+data=$disk/other
+start
+say "lobby 40" "network off"
+fill_disk
+win_level
+quit
+status=$?
+if ((status == 0)) || ! grep -q "could not be written.*No space left on device" "$work/err.log"; then
+    fail "A quit on a full disk ended with $status and said: $(cat "$work/err.log")"
+fi
+exit $failed
