@@ -42,8 +42,8 @@ struct Folders {
 // What a read of a file with a last good copy found: its content, and what was damaged on the way.
 struct KeptContent {
     std::optional<std::string> bytes;  // Nothing when neither the file nor its last good copy will do.
-    std::vector<std::string>
-        damage;  // Sentences for the log, on what was set aside and what was read instead.
+    // Sentences for the log, on what was set aside and what was read instead.
+    std::vector<std::string> damage;
 };
 
 // Operations that change something throw FileError. They are virtual so that tests can fail them.
