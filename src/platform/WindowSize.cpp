@@ -41,11 +41,16 @@ WindowSize OpeningSize(const std::optional<WindowSize>& remembered, WindowSize u
 WindowSizeFile::WindowSizeFile(Files& files) : files(files), path(files.Persistent() / "window.json") {}
 
 std::optional<WindowSize> WindowSizeFile::Load() const {
-    const std::optional<Json> stored = Json::Parse(files.Read(path, MaxWindowFileBytes).value_or(""));
-    if (!stored || !stored->IsObject()) return std::nullopt;
-    const WindowSize size{(*stored)["width"].AsInt(0), (*stored)["height"].AsInt(0)};
-    if (size.width <= 0 || size.height <= 0) return std::nullopt;
-    return size;
+    std::optional<WindowSize> size;
+    const KeptContent found = files.ReadKept(path, MaxWindowFileBytes, [&](std::string_view text) {
+        const std::optional<Json> stored = Json::Parse(text);
+        size = stored && stored->IsObject()
+                   ? std::optional(WindowSize{(*stored)["width"].AsInt(0), (*stored)["height"].AsInt(0)})
+                   : std::nullopt;
+        return size && size->width > 0 && size->height > 0;
+    });
+    for (const std::string& damage : found.damage) fmt::print(stderr, "{}\n", damage);
+    return found.bytes ? size : std::nullopt;
 }
 
 void WindowSizeFile::Save(WindowSize size) {
