@@ -47,21 +47,26 @@ void SaveFileSoon(std::string_view fileName, std::string bytes) {
                     [](const std::string& error) { Log::Error(error); });
 }
 
-void ReadCacheFile(bool isCompressed, const char* fileName,
-                   const std::function<bool(std::string_view)>& read) {
+platform::KeptContent ReadKeptFile(std::string_view fileName, uintmax_t maxBytes,
+                                   const std::function<bool(std::string_view bytes)>& isGood) {
     auto& files = Service<platform::Files>();
-    const auto offer = [&](const Path& path) {
-        if (!FitsLimit(path, MaxCacheFileBytes)) return false;
-        return read(isCompressed ? ZipUtil::DecompressBytesFromFile(path).value_or("")
-                                 : ZipUtil::ReadText(path));
-    };
+    platform::KeptContent found = files.ReadKept(files.Persistent() / fileName, maxBytes, isGood);
+    for (const std::string& damage : found.damage) Log::Error(damage);
+    return found;
+}
 
-    if (const Path saved = files.Persistent() / fileName; files.Exists(saved)) {
-        if (offer(saved)) return;
-        Log::Error("Unreadable cache file is set aside : " + saved.string());
-        TryFileChange([&] { files.SetAside(saved); });
-    }
-    offer(files.Shipped() / DefineValues::DEF_CacheFolder / fileName);
+SavedCopy ReadCacheFile(bool isCompressed, const char* fileName,
+                        const std::function<bool(std::string_view)>& read) {
+    const auto offer = [&](std::string_view bytes) {
+        if (!isCompressed) return read(bytes);
+        const std::optional<std::string> text = ZipUtil::DecompressBytes(bytes);
+        return text && read(*text);
+    };
+    const platform::KeptContent found = ReadKeptFile(fileName, MaxCacheFileBytes, offer);
+    if (found.bytes) return SavedCopy::Read;
+    const Path shipped = Service<platform::Files>().Shipped() / DefineValues::DEF_CacheFolder / fileName;
+    if (FitsLimit(shipped, MaxCacheFileBytes)) offer(ZipUtil::ReadText(shipped));
+    return found.damage.empty() ? SavedCopy::None : SavedCopy::Damaged;
 }
 
 void RemoveOldCacheFolders(const Path& path, int ver) {

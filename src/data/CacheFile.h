@@ -32,15 +32,27 @@ constexpr uintmax_t MaxCacheFileBytes = 2 << 20;
 // Writes a file of the persistent folder in the background, and logs a refusal when it comes.
 void SaveFileSoon(std::string_view fileName, std::string bytes);
 
-// Offers read the saved file's text, and if there is none or read refuses it, that of the shipped default
-// copy. A refused file is set aside under another name.
-void ReadCacheFile(bool isCompressed, const char* fileName,
-                   const std::function<bool(std::string_view)>& read);
+// A file of the persistent folder, or its last good copy, as Files::ReadKept finds them; the damage met is
+// logged.
+platform::KeptContent ReadKeptFile(std::string_view fileName, uintmax_t maxBytes,
+                                   const std::function<bool(std::string_view bytes)>& isGood);
+
+// What the persistent folder held of a cache file.
+enum class SavedCopy {
+    Read,     // The file, or its last good copy.
+    None,     // Nothing: a first run.
+    Damaged,  // Only damage, now set aside.
+};
+
+// Offers read the saved file's text, or that of its last good copy, and if neither will do, that of the
+// shipped default copy. A refused file is set aside under another name.
+SavedCopy ReadCacheFile(bool isCompressed, const char* fileName,
+                        const std::function<bool(std::string_view)>& read);
 
 template <class Container>
-std::optional<Container> LoadDataFromCache(bool isCompressed, const char* fileName) {
+std::optional<Container> LoadDataFromCache(bool isCompressed, const char* fileName, SavedCopy& saved) {
     std::optional<Container> container;
-    ReadCacheFile(isCompressed, fileName, [&](std::string_view text) {
+    saved = ReadCacheFile(isCompressed, fileName, [&](std::string_view text) {
         container = platform::FromJsonText<Container>(text);
         return container.has_value();
     });

@@ -22,6 +22,9 @@ namespace {
 using Flag = DataManager::DataManagerReadyFlag;
 
 constexpr const char* NewAccountKey = "NewAccountID";
+// Set while the player's record is only the shipped copy because the saved one was damaged beyond its last
+// good copy. It outlasts the run, since the next start finds no file at all.
+constexpr const char* LostRecordKey = "PlayerRecordLost";
 constexpr const char* NoEpisodeData =
     "Failed to get EpisodeProgressContainer from the server, set with the cached file data";
 
@@ -30,12 +33,13 @@ template <class Container>
 struct Cached {
     Container value;
     bool isPresent = false;
+    SavedCopy saved = SavedCopy::None;  // At the last load.
 
     void Set(std::optional<Container> container) {
         isPresent = container.has_value();
         value = std::move(container).value_or(Container());
     }
-    void Load() { Set(LoadDataFromCache<Container>(value.IsCompressed(), value.FileName())); }
+    void Load() { Set(LoadDataFromCache<Container>(value.IsCompressed(), value.FileName(), saved)); }
     void Save() {
         if (isPresent) TryFileChange([this] { value.SaveDataToTextFile(); });
     }
@@ -57,6 +61,7 @@ struct Hub {
     bool isFirstLobbyOnThisSession = false;
     int isDataReady = 0;
     bool isPreferencesChecked = false;
+    bool isPlayerRecordLost = false;
     TWGFramework::TLog myLog{"DataManager", true};
 };
 
@@ -68,6 +73,15 @@ Hub& Records() {
 bool HoldsPlayersRecords() {
     const std::string& scene = Scenes::ActiveName();
     return scene != ToString(EnumSceneNames::_0_Init) && scene != ToString(EnumSceneNames::_1_Login);
+}
+
+// Play on the shipped copy would pay the account once more for what it already has, so only the server's
+// record will do then. The record held the account id, so whether there is an account cannot be told.
+void NoteWhetherThePlayerRecordIsLost(SavedCopy saved) {
+    auto& preferences = Service<platform::Preferences>();
+    if (saved == SavedCopy::Damaged) preferences.SetInt(LostRecordKey, 1);
+    if (saved == SavedCopy::Read) preferences.DeleteKey(LostRecordKey);
+    Records().isPlayerRecordLost = preferences.HasKey(LostRecordKey);
 }
 
 void UpdateLives() {
@@ -125,8 +139,8 @@ void DataManager::Init() {
     Instance();
     // The preferences were read before there was a log to name a damaged file in.
     if (std::exchange(Records().isPreferencesChecked, true)) return;
-    if (const auto& setAside = Service<platform::Preferences>().SetAside())
-        Records().myLog.LogError("Unreadable preferences file is set aside : " + setAside->string());
+    for (const std::string& damage : Service<platform::Preferences>().Damage())
+        Records().myLog.LogError(damage);
 }
 
 void DataManager::InitAllData() {
@@ -138,6 +152,7 @@ void DataManager::InitAllData() {
     hub.gameLevelData.Load();
     hub.userInfoContainer.Load();
     if (GetCAUID().empty()) UserInfo().SetCAUID(Service<platform::Preferences>().GetString(NewAccountKey));
+    NoteWhetherThePlayerRecordIsLost(hub.userInfoContainer.saved);
     StatisticInfo().Init();
     // A restart within the run reads the file again, which may be older than the sound switches.
     const std::optional<LocalGameOption> switches =
@@ -168,6 +183,7 @@ void DataManager::InitReady() {
 // time are only known here.
 void DataManager::SetUserDataFromServer(std::optional<UserInfoContainer> container) {
     if (!container) return;
+    Records().isPlayerRecordLost = false;
     UserInfoContainer cached = std::move(UserInfo());
     Records().userInfoContainer.Set(std::move(container));
 
@@ -241,6 +257,10 @@ void DataManager::SaveProgress() {
     hub.episodeProgress.SaveSoon();
     hub.specialEpisodeProgress.SaveSoon();
     hub.userInfoContainer.SaveSoon();
+}
+
+bool DataManager::IsPlayerRecordLost() {
+    return Records().isPlayerRecordLost;
 }
 
 void DataManager::AdoptNewAccount(const std::string& ca_uid) {

@@ -75,6 +75,10 @@ public:
     // Called whenever they have changed for good, so that a crash costs nothing.
     static void SaveProgress();
 
+    // Whether the player's record could not be read, nor its last good copy: then only a login may bring it
+    // back.
+    static bool IsPlayerRecordLost();
+
     // Gives the player the id of an account that was just made for this device. It is kept at once, since the
     // run may end before the player's record is next saved.
     static void AdoptNewAccount(const std::string& ca_uid);

@@ -25,16 +25,24 @@ bool IsWellFormed(std::string_view id) {
 
 }  // namespace
 
-std::string Recall(Files& files, Preferences& preferences) {
+Recalled Recall(Files& files, Preferences& preferences) {
     const Path copy = files.Persistent() / CopyFileName;
-    const std::string kept = files.Read(copy, MaxCopyBytes).value_or("");
+    KeptContent found = files.ReadKept(copy, MaxCopyBytes, IsWellFormed);
+    const std::string kept = found.bytes.value_or("");
     const std::string stored = preferences.GetString(PreferenceKey);
 
     // The copy that is never rewritten wins: it holds the id that the account was made with.
-    const std::string id = IsWellFormed(kept) ? kept : IsWellFormed(stored) ? stored : RandomHex(IdBytes);
+    const bool isNew = !IsWellFormed(kept) && !IsWellFormed(stored);
+    Recalled recalled{.id = IsWellFormed(kept)     ? kept
+                            : IsWellFormed(stored) ? stored
+                                                   : RandomHex(IdBytes),
+                      .isLost = isNew && !(found.damage.empty() && preferences.Damage().empty()),
+                      .damage = std::move(found.damage)};
+    const std::string& id = recalled.id;
 
-    // The account hangs on this id, so it is on the disk before it is on the wire.
-    if (kept != id) {
+    // The account hangs on this id, so it is on the disk before it is on the wire, and whole again after
+    // damage.
+    if (kept != id || !recalled.damage.empty()) {
         try {
             files.Write(copy, id);
         } catch (const FileError& error) {
@@ -45,7 +53,7 @@ std::string Recall(Files& files, Preferences& preferences) {
         preferences.SetString(PreferenceKey, id);
         preferences.Save();
     }
-    return id;
+    return recalled;
 }
 
 }  // namespace solvanta::platform::DeviceId

@@ -5,13 +5,22 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 
 namespace solvanta::platform::DeviceId {
 
+struct Recalled {
+    std::string id;
+    // A new id made because both copies of the old one were damaged: the account that the old one opened
+    // cannot be reached from this device any more.
+    bool isLost = false;
+    std::vector<std::string> damage;  // What was set aside and read instead, in sentences for the log.
+};
+
 // The id, with both copies of it on the disk as far as the disk allows. A new one only when neither holds it.
-std::string Recall(Files& files, Preferences& preferences);
+Recalled Recall(Files& files, Preferences& preferences);
 
 }  // namespace solvanta::platform::DeviceId

@@ -75,6 +75,25 @@ void Rename(const Path& from, const Path& to) {
     if (error) Fail("write", to, error);
 }
 
+// The old content becomes the last good copy by a second name for it, so that the file itself is never
+// missing. Where the file system has no second names, the old file is moved instead, and a read that finds
+// the file missing takes the copy. The save matters more than the copy, so a copy that cannot be kept does
+// not stop it.
+void KeepAsLastCopy(const Path& path) {
+    std::error_code ignored;
+    if (!fs::is_regular_file(fs::symlink_status(path, ignored))) return;
+    const Path last = LastCopyOf(path);
+    // Anything else in the copy's place is damage, and would refuse the copy.
+    if (!fs::is_regular_file(fs::symlink_status(last, ignored))) fs::remove_all(last, ignored);
+    const Path linked = Path(last) += ".partial";
+    unlink(linked.c_str());
+    if (link(path.c_str(), linked.c_str()) == 0) {
+        if (rename(linked.c_str(), last.c_str()) != 0) unlink(linked.c_str());
+        return;
+    }
+    fs::rename(path, last, ignored);
+}
+
 // The new content goes to a file beside the old one, and takes its place only once it is on the disk.
 void WriteWhole(const Path& path, std::string_view bytes) {
     CreateFolders(path.parent_path());
@@ -83,6 +102,7 @@ void WriteWhole(const Path& path, std::string_view bytes) {
         OutputFile file(partial, O_TRUNC);
         file.Write(bytes);
         file.Sync();
+        KeepAsLastCopy(path);
         Rename(partial, path);
     } catch (const FileError&) {
         unlink(partial.c_str());
@@ -297,6 +317,42 @@ void Files::Poll() {
     for (auto& [failed, error] : writer->TakeFailures()) failed(error);
 }
 
+KeptContent Files::ReadKept(const Path& path, uintmax_t maxBytes,
+                            const std::function<bool(std::string_view bytes)>& isGood) {
+    KeptContent found;
+    const auto take = [&](const Path& file) {
+        std::optional<std::string> bytes = Read(file, maxBytes);
+        if (bytes && isGood(*bytes)) {
+            found.bytes = std::move(bytes);
+            return true;
+        }
+        if (!bytes && !Exists(file)) return false;
+        std::error_code sizeError;
+        const uintmax_t size = fs::file_size(file, sizeError);
+        const std::string why = bytes ? "its content is damaged"
+                                : sizeError || size <= maxBytes
+                                    ? "it cannot be read"
+                                    : fmt::format("it has {} bytes, more than {}", size, maxBytes);
+        try {
+            SetAside(file);
+            found.damage.push_back(fmt::format("The file {} is set aside: {}", file.string(), why));
+        } catch (const FileError& error) {
+            found.damage.push_back(
+                fmt::format("The file {} is kept, though {}: {}", file.string(), why, error.what()));
+        }
+        return false;
+    };
+    if (take(path)) return found;
+    const bool isMissing = found.damage.empty();
+    if (take(LastCopyOf(path))) {
+        found.damage.push_back(fmt::format("The file {} is {}, and its last good copy is read instead",
+                                           path.string(), isMissing ? "missing" : "damaged"));
+    } else if (!found.damage.empty()) {
+        found.damage.push_back(fmt::format("The file {} has no good copy left", path.string()));
+    }
+    return found;
+}
+
 // A file still waiting to be written is read from its bytes, so that the reader need not wait for the disk.
 std::optional<std::string> Files::Read(const Path& path, uintmax_t maxBytes) const {
     if (std::optional<std::string> pending = writer ? writer->Pending(path) : std::nullopt) {
@@ -368,7 +424,10 @@ void Files::Move(const Path& from, const Path& to) {
 }
 
 void Files::SetAside(const Path& path) {
-    Move(path, path.string() + ".unreadable");
+    // Only the latest damage is kept for a look, and a folder there would refuse the move.
+    const Path aside = path.string() + ".unreadable";
+    Remove(aside);
+    Move(path, aside);
 }
 
 void Files::CreateFolder(const Path& folder) {
@@ -380,9 +439,15 @@ void Files::Remove(const Path& path) {
     if (writer) writer->Drop(path);
     AwaitWritesTo(path);
     if (writer) writer->Drop(path);
-    std::error_code error;
-    fs::remove_all(path, error);
-    if (error) Fail("remove", path, error);
+    for (const Path& gone : {path, LastCopyOf(path)}) {
+        std::error_code error;
+        fs::remove_all(gone, error);
+        if (error) Fail("remove", gone, error);
+    }
+}
+
+Path LastCopyOf(const Path& path) {
+    return Path(path) += ".last";
 }
 
 WriteFault WriteFaultOf(const FileError& error) {

@@ -39,6 +39,13 @@ struct Folders {
     static Folders Locate(const std::optional<Path>& dataDir);
 };
 
+// What a read of a file with a last good copy found: its content, and what was damaged on the way.
+struct KeptContent {
+    std::optional<std::string> bytes;  // Nothing when neither the file nor its last good copy will do.
+    // Sentences for the log, on what was set aside and what was read instead.
+    std::vector<std::string> damage;
+};
+
 // Operations that change something throw FileError. They are virtual so that tests can fail them.
 //
 // Writes may also be left to a thread of its own, so that play never waits for the disk. They are made in the
@@ -62,6 +69,10 @@ public:
 
     // Nothing when the file is missing, cannot be read, or is longer than maxBytes.
     std::optional<std::string> Read(const Path& path, uintmax_t maxBytes = UINTMAX_MAX) const;
+    // The file if isGood takes it, or else its last good copy. Whatever is damaged (unreadable, longer than
+    // maxBytes, refused, a folder in its place) is set aside, so that the next save cannot bury it.
+    KeptContent ReadKept(const Path& path, uintmax_t maxBytes,
+                         const std::function<bool(std::string_view bytes)>& isGood);
     bool Exists(const Path& path) const;
     uintmax_t Size(const Path& path) const;
 
@@ -69,8 +80,9 @@ public:
     std::vector<Path> List(const Path& folder) const;
     std::vector<Path> ListFilesBelow(const Path& folder) const;
 
-    // Leaves either the old content or the new one, whatever happens. Creates missing folders. A write that
-    // fails, or one to a file whose earlier write failed, is also left to the background to be tried again.
+    // Leaves either the old content or the new one, whatever happens, and keeps the old one as the last good
+    // copy. Creates missing folders. A write that fails, or one to a file whose earlier write failed, is also
+    // left to the background to be tried again.
     virtual void Write(const Path& path, std::string_view bytes);
 
     // The same in the background. Its first failure is reported to `failed` at a later poll; it is then tried
@@ -92,7 +104,7 @@ public:
     void SetAside(const Path& path);
     virtual void CreateFolder(const Path& folder);
 
-    // Removes a file or a folder with its content; a missing one is no error.
+    // Removes a file, with its last good copy, or a folder with its content; a missing one is no error.
     virtual void Remove(const Path& path);
 
 private:
@@ -104,6 +116,9 @@ private:
     Folders folders;
     std::unique_ptr<Writer> writer;  // Made with the first write that is left to it.
 };
+
+// Where a file that is written whole keeps its previous content.
+Path LastCopyOf(const Path& path);
 
 // Whether a name from outside can be joined to a folder without leading out of it.
 bool IsPlainFileName(std::string_view name);

@@ -11,18 +11,14 @@ constexpr uintmax_t MaxPreferencesBytes = 256 << 10;
 }  // namespace
 
 Preferences::Preferences(Files& files) : files(files), path(files.Persistent() / "preferences.json") {
-    const std::optional<std::string> text = files.Read(path, MaxPreferencesBytes);
-    if (!text && !files.Exists(path)) return;
-    if (std::optional<Json> stored = Json::Parse(text.value_or("")); stored && stored->IsObject()) {
-        values = std::move(*stored);
-        return;
-    }
-    try {
-        files.SetAside(path);
-        setAside = path;
-    } catch (const FileError& error) {
-        fmt::print(stderr, "{} is unreadable and starts afresh: {}\n", path.string(), error.what());
-    }
+    std::optional<Json> stored;
+    KeptContent found = files.ReadKept(path, MaxPreferencesBytes, [&](std::string_view text) {
+        stored = Json::Parse(text);
+        return stored && stored->IsObject();
+    });
+    if (found.bytes) values = std::move(*stored);
+    damage = std::move(found.damage);
+    changed = !damage.empty();  // What was read instead is written back, so that it has a last copy again.
 }
 
 Preferences::~Preferences() {

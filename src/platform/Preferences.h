@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Files.h"
 #include "platform/Json.h"
@@ -34,16 +35,16 @@ public:
     void SaveSoon();
     void Poll() override;
 
-    // The file, when it could not be read at construction and was moved to its name plus ".unreadable". The
-    // game names it in its log, which does not yet exist then.
-    const std::optional<Path>& SetAside() const { return setAside; }
+    // What was damaged at construction, set aside and read instead, in sentences. The game names it in its
+    // log, which does not yet exist then.
+    const std::vector<std::string>& Damage() const { return damage; }
 
 private:
     void Set(std::string_view key, Json value);
 
     Files& files;
     Path path;
-    std::optional<Path> setAside;
+    std::vector<std::string> damage;
     Json values = Json::Object();
     bool changed = false;
 };

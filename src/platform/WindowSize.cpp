@@ -17,6 +17,8 @@ static_assert(LogicalWidth * HeightStep == LogicalHeight * WidthStep);
 
 // Of the usable area in each direction, so that the title bar and the desktop's edges stay in view.
 constexpr double ComfortableShare = 0.9;
+// Room for a title bar and borders, which the window cannot measure before it is shown.
+constexpr WindowSize FrameRoom{16, 48};
 
 // The file holds a width and a height in some 35 bytes. A longer one is damaged, and is not read.
 constexpr uintmax_t MaxWindowFileBytes = 4 << 10;
@@ -32,18 +34,23 @@ WindowSize FitToScreen(WindowSize usable, WindowSize smallest) {
 WindowSize OpeningSize(const std::optional<WindowSize>& remembered, WindowSize usable, WindowSize smallest) {
     if (!remembered) return FitToScreen(usable, smallest);
     const auto fit = [](int wanted, int room, int least) { return std::max(std::min(wanted, room), least); };
-    return {fit(remembered->width, usable.width, smallest.width),
-            fit(remembered->height, usable.height, smallest.height)};
+    return {fit(remembered->width, usable.width - FrameRoom.width, smallest.width),
+            fit(remembered->height, usable.height - FrameRoom.height, smallest.height)};
 }
 
 WindowSizeFile::WindowSizeFile(Files& files) : files(files), path(files.Persistent() / "window.json") {}
 
 std::optional<WindowSize> WindowSizeFile::Load() const {
-    const std::optional<Json> stored = Json::Parse(files.Read(path, MaxWindowFileBytes).value_or(""));
-    if (!stored || !stored->IsObject()) return std::nullopt;
-    const WindowSize size{(*stored)["width"].AsInt(0), (*stored)["height"].AsInt(0)};
-    if (size.width <= 0 || size.height <= 0) return std::nullopt;
-    return size;
+    std::optional<WindowSize> size;
+    const KeptContent found = files.ReadKept(path, MaxWindowFileBytes, [&](std::string_view text) {
+        const std::optional<Json> stored = Json::Parse(text);
+        size = stored && stored->IsObject()
+                   ? std::optional(WindowSize{(*stored)["width"].AsInt(0), (*stored)["height"].AsInt(0)})
+                   : std::nullopt;
+        return size && size->width > 0 && size->height > 0;
+    });
+    for (const std::string& damage : found.damage) fmt::print(stderr, "{}\n", damage);
+    return found.bytes ? size : std::nullopt;
 }
 
 void WindowSizeFile::Save(WindowSize size) {

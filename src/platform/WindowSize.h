@@ -18,7 +18,8 @@ struct WindowSize {
 // window's frame and the desktop around it. Never below the smallest.
 WindowSize FitToScreen(WindowSize usable, WindowSize smallest);
 
-// The remembered size where there is one, shrunk to the usable area; otherwise a fitted one.
+// The remembered size where there is one, shrunk to leave room for the window's frame in the usable area;
+// otherwise a fitted one.
 WindowSize OpeningSize(const std::optional<WindowSize>& remembered, WindowSize usable, WindowSize smallest);
 
 // The size that the player last chose, in a small file of its own, so that clearing the game's own

@@ -18,4 +18,11 @@ if [[ $exec_line != "Exec=\"$prefix/bin/solvanta\"" ]]; then
     exit 1
 fi
 [[ -x "$prefix/bin/solvanta" ]]
-[[ -f "$prefix/share/icons/hicolor/256x256/apps/solvanta.png" ]]
+
+# Named by its path, the icon is found although the prefix's share folder is not on XDG_DATA_DIRS.
+icon_line=$(grep '^Icon=' "$entry")
+if [[ $icon_line != "Icon=$prefix/share/icons/hicolor/256x256/apps/solvanta.png" ]]; then
+    echo "The entry does not name the installed icon: $icon_line" >&2
+    exit 1
+fi
+[[ -f ${icon_line#Icon=} ]]

@@ -35,12 +35,13 @@ fi
 wait $pid
 
 # SIGTERM ends a run as closing the window does: the game saves what it has still to send, and exits cleanly.
-# The new player's window opens at the size that the last one was left at.
+# The new player's window opens at the size that the last one was left at, but for the room that its frame
+# needs on a screen only 720 high.
 find "${data:?}" -mindepth 1 -maxdepth 1 ! -name window.json -exec rm -rf {} +
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" &
 pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Solvanta Life' | head -1)
-expect_size 960x720
+expect_size 960x672
 sleep 2
 kill -TERM $pid
 wait $pid

@@ -79,6 +79,23 @@ TEST_F(DataHub, AnUnreadableFileIsSetAsideForTheDefaultCopy) {
     EXPECT_TRUE(DataManager::GameInfo().optionList.empty()) << "an empty object is readable";
 }
 
+TEST_F(DataHub, ARecordCutShortIsReadFromItsLastGoodCopy) {
+    StartOnline();
+    DataManager::MyInfo().coin = 4321;
+    DataManager::MyInfo().current_game_level = 4;
+    DataManager::SaveAllDataToFile();
+    DataManager::MyInfo().coin = 4400;
+    DataManager::SaveAllDataToFile();
+    App().Quit();
+    std::filesystem::resize_file(dataFolder.Path() / "cacheUserInfo.dat", 100);
+
+    StartOffline();
+    EXPECT_EQ(DataManager::MyInfo().current_game_level, 4);
+    EXPECT_GE(DataManager::MyInfo().coin, 4321) << "at most the last change is lost";
+    EXPECT_EQ(CountLogged("cacheUserInfo.dat is damaged, and its last good copy is read instead"), 1);
+    EXPECT_TRUE(HasSaved("cacheUserInfo.dat.unreadable"));
+}
+
 // A file of numbers far longer than any real one is not even read: it would freeze the start for seconds.
 TEST_F(DataHub, AnOverlongFileIsSetAsideUnreadAndCostsNoOtherRecord) {
     StartOnline();
@@ -90,8 +107,8 @@ TEST_F(DataHub, AnOverlongFileIsSetAsideUnreadAndCostsNoOtherRecord) {
     PutSaved("cacheLevelData.dat", numbers + "1]");
 
     Start();
-    EXPECT_EQ(CountLogged(fmt::format("cacheLevelData.dat is refused: it has {} bytes", numbers.size() + 2)),
-              1);
+    EXPECT_EQ(
+        CountLogged(fmt::format("cacheLevelData.dat is set aside: it has {} bytes", numbers.size() + 2)), 1);
     EXPECT_TRUE(HasSaved("cacheLevelData.dat.unreadable"));
     EXPECT_EQ(DataManager::LevelData().GetNowLevelData()->gid, 1) << "from the shipped copy";
     EXPECT_EQ(DataManager::MyInfo().coin, 4321);

@@ -359,6 +359,31 @@ TEST_F(MustSendFiles, NumberingGoesOnAfterARunThatDeliveredEverything) {
     EXPECT_THAT(SentIndices(Network()), ElementsAre(15236));
 }
 
+// The stored number may come from the preferences' last good copy, which can be behind the numbers given.
+TEST_F(MustSendFiles, NumberingGoesOnAfterThePreferencesAreReadFromTheirLastCopy) {
+    StartOnline();
+    const int jewels = Server().GetAccount().jewels;
+    Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 50, nullptr);
+    Settle();
+    App().Quit();
+    // A copy from before the number was stored, as when the game was killed between two of its saves.
+    const platform::Path preferences = dataFolder.Path() / "preferences.json";
+    Json older = *Json::Parse(Saved("preferences.json"));
+    older.Remove("LastMustSendIndex");
+    PutSaved("preferences.json.last", older.Dump());
+    std::filesystem::resize_file(preferences, 10);
+
+    StartOffline();
+    Send::Net_UseJewel(Enum_JewelUseType::Buy5Life, 50, nullptr);
+    Wait(1);
+    App().Quit();
+
+    App().SetNetwork(true);
+    Start();
+    Settle();
+    EXPECT_EQ(Server().GetAccount().jewels, jewels - 100);
+}
+
 TEST_F(MustSendFiles, AKnownDeviceDiscardsPlayFromBeforeItHadAnAccount) {
     StartOffline();
     Send::Net_IngameItemUse(2);
@@ -476,6 +501,52 @@ TEST_F(MustSendFiles, DamageCostsOnlyWhatFollowsItAndNeverChangesAClass) {
     }
     EXPECT_EQ(CountLogged("Decryption error : "), std::ssize(cases));
 }
+
+struct PairDamage {
+    const char* name;
+    const char* file;
+    int keptThirds;  // Of the file's length.
+    bool isLastCopyLost;
+};
+
+void PrintTo(const PairDamage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedMustSendFile : public DataTest, public testing::WithParamInterface<PairDamage> {};
+
+// Each request names its own kind, so the names are no more than a check, and a damaged file of the pair is
+// read from its last good copy.
+TEST_P(DamagedMustSendFile, CostsAtMostItsLastChange) {
+    constexpr int OnlineWins = 4;
+    constexpr int OfflineWins = 3;
+    StartOnline();
+    for (int level = 1; level <= OnlineWins; ++level) Send::Net_LevelEnd({.gid = level, .gameResult = true});
+    Settle();
+    App().Quit();
+    StartOffline();
+    for (int level = OnlineWins + 1; level <= OnlineWins + OfflineWins; ++level)
+        Send::Net_LevelEnd({.gid = level, .gameResult = true});
+    App().Quit();
+
+    const PairDamage& damage = GetParam();
+    const std::filesystem::path damaged = dataFolder.Path() / damage.file;
+    std::filesystem::resize_file(damaged, std::filesystem::file_size(damaged) * damage.keptThirds / 3);
+    if (damage.isLastCopyLost) std::filesystem::remove(platform::LastCopyOf(damaged));
+    App().SetNetwork(true);
+    Start();
+    Settle();
+    const int lastWon = OnlineWins + OfflineWins - (damage.isLastCopyLost ? 0 : 1);
+    EXPECT_GE(Server().GetAccount().level, lastWon + 1) << "at most the last win is lost";
+    EXPECT_EQ(CountLogged(fmt::format("{} is set aside", damaged.string())), 1);
+    EXPECT_TRUE(HasSaved(std::string(damage.file) + ".unreadable"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedMustSendFile,
+                         testing::Values(PairDamage{"NamesEmptied", "MustSendMessagesType.dat", 0, true},
+                                         PairDamage{"NamesCut", "MustSendMessagesType.dat", 1, false},
+                                         PairDamage{"BodiesCut", "MustSendMessages.dat", 1, false}),
+                         [](const testing::TestParamInfo<PairDamage>& test) { return test.param.name; });
 
 enum class Mishap { RequestLost, ReplyLost, ReplyCutShort, ServerRestarted, GameKilled };
 

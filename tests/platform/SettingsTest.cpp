@@ -100,7 +100,7 @@ TEST_F(StoredValues, TheDeviceIdOutlivesDamageToEitherOfItsCopies) {
     const Path stored = folder.Path() / "preferences.json";
     const auto recall = [&] {
         Preferences preferences(files);
-        return std::pair(DeviceId::Recall(files, preferences), preferences.SetAside().has_value());
+        return std::pair(DeviceId::Recall(files, preferences).id, !preferences.Damage().empty());
     };
     const std::string id = recall().first;
     ASSERT_EQ(id.size(), 32u);
@@ -134,7 +134,50 @@ TEST_F(StoredValues, TheDeviceIdOutlivesDamageToEitherOfItsCopies) {
     const test::TempFolder another;
     Files elsewhere{{{}, another.Path(), another.Path()}};
     Preferences preferences(elsewhere);
-    EXPECT_NE(DeviceId::Recall(elsewhere, preferences), id) << "Another installation is another device.";
+    EXPECT_NE(DeviceId::Recall(elsewhere, preferences).id, id) << "Another installation is another device.";
+}
+
+// Each copy keeps a last good copy of its own, so only damage to all four loses the id, and then it says so.
+TEST_F(StoredValues, TheDeviceIdIsLostOnlyWithEveryCopyOfIt) {
+    const Path stored = folder.Path() / "preferences.json";
+    const Path copy = folder.Path() / "device_id.txt";
+    const auto recall = [&] {
+        Preferences preferences(files);
+        return DeviceId::Recall(files, preferences);
+    };
+    const std::string id = recall().id;
+    files.Write(copy, id);  // The copy is rewritten only after damage, and so has a last copy then.
+    Preferences(files).SetInt("count", 1);
+
+    const auto damage = [&](const Path& path) {
+        files.Remove(path.string() + ".unreadable");
+        std::filesystem::remove(path);
+        std::filesystem::create_directories(path / "in the way");
+    };
+    const std::vector<Path> damages[] = {
+        {stored},
+        {copy},
+        {stored, LastCopyOf(stored)},
+        {copy, LastCopyOf(copy)},
+        {stored, copy},
+        {stored, LastCopyOf(copy), LastCopyOf(stored)},
+    };
+    for (const std::vector<Path>& paths : damages) {
+        SCOPED_TRACE(testing::PrintToString(paths));
+        for (const Path& path : paths) damage(path);
+        const DeviceId::Recalled recalled = recall();
+        EXPECT_EQ(recalled.id, id);
+        EXPECT_FALSE(recalled.isLost);
+        EXPECT_EQ(recall().id, id) << "Both copies are whole again.";
+        files.Write(copy, id);
+        Preferences(files).SetInt("count", static_cast<int>(paths.size()) + 1);
+    }
+
+    for (const Path& path : {stored, LastCopyOf(stored), copy, LastCopyOf(copy)}) damage(path);
+    const DeviceId::Recalled recalled = recall();
+    EXPECT_NE(recalled.id, id);
+    EXPECT_TRUE(recalled.isLost);
+    EXPECT_FALSE(recall().isLost) << "The new id is the device's from now on.";
 }
 
 }  // namespace

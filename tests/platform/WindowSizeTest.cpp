@@ -22,16 +22,21 @@ TEST(WindowSize, AFirstWindowFillsMostOfTheUsableAreaInTheRightProportions) {
     }
 }
 
-TEST(WindowSize, TheRememberedSizeWinsWhileItFitsTheScreen) {
-    const WindowSize usable{1920, 1080};
-    const std::pair<std::optional<WindowSize>, WindowSize> cases[] = {
-        {std::nullopt, {1728, 972}},
-        {WindowSize{1000, 900}, {1000, 900}},
-        {WindowSize{3456, 1944}, usable},  // Chosen on a larger screen.
-        {WindowSize{100, 100}, Smallest},
+TEST(WindowSize, TheRememberedSizeWinsWhileItAndItsFrameFitTheScreen) {
+    const struct {
+        std::optional<WindowSize> remembered;
+        WindowSize usable;
+        WindowSize expected;
+    } cases[] = {
+        {std::nullopt, {1920, 1080}, {1728, 972}},
+        {WindowSize{1000, 900}, {1920, 1080}, {1000, 900}},
+        {WindowSize{3456, 1944}, {1920, 1080}, {1904, 1032}},  // Chosen on a larger screen.
+        {WindowSize{1280, 720}, {1280, 720}, {1264, 672}},  // As large as the screen: the frame needs room.
+        {WindowSize{100, 100}, {1920, 1080}, Smallest},
     };
-    for (const auto& [remembered, expected] : cases) {
-        EXPECT_EQ(OpeningSize(remembered, usable, Smallest), expected);
+    for (const auto& [remembered, usable, expected] : cases) {
+        EXPECT_EQ(OpeningSize(remembered, usable, Smallest), expected)
+            << usable.width << "x" << usable.height;
     }
 }
 

@@ -6,10 +6,15 @@
 
 #include "data/player/BOOSTER_IID.h"
 #include "data/time/TimeManager.h"
+#include "drive/Screen.h"
 #include "engine/Engine.h"
+#include "engine/ui/Text.h"
 #include "framework/log/Filelogger.h"
+#include "framework/text/LocalizationText.h"
 #include "framework/ui/UILoadingBlocker.h"
+#include "platform/Json.h"
 #include "platform/Launcher.h"
+#include "platform/Preferences.h"
 #include "startup/login/LoginScene.h"
 #include "support/LobbyTest.h"
 #include "support/Memory.h"
@@ -34,6 +39,19 @@ protected:
     }
 
     static bool IsBlocked() { return UILoadingBlocker::Instance()->IsShown(); }
+
+    static bool ShowsText(std::string_view name, const std::string& key) {
+        const std::string wanted = LocalizationText::GetText(key);
+        for (const Ref<Object>& object : drive::FindOnScreen(name)) {
+            for (const Ref<Text>& text : object->GetAllInChildren<Text>())
+                if (text->GetText() == wanted) return true;
+        }
+        return false;
+    }
+
+    void Damage(std::initializer_list<const char*> names) const {
+        for (const char* name : names) std::filesystem::resize_file(dataFolder.Path() / name, 10);
+    }
 };
 
 TEST_F(Login, ANewPlayerGetsOneAccountAndOneLogin) {
@@ -139,28 +157,75 @@ TEST_F(Login, ADamagedPreferencesFileCostsNeitherTheAccountNorItsProgress) {
     Drive("play-through 3 \n quit");
     const standin::Account played = Server().GetAccount();
     const platform::Path preferences = dataFolder.Path() / "preferences.json";
+    const platform::Json before = *platform::Json::Parse(*platform::Files({}).Read(preferences));
     std::filesystem::resize_file(preferences, std::filesystem::file_size(preferences) / 3);
 
     Launch();
     Drive("login \n await-lobby");
     const std::string errors = *Service<platform::Files>().Read(Filelogger::PathForTempLogFile("error.txt"));
+    EXPECT_THAT(errors, testing::HasSubstr(preferences.string() + " is set aside: its content is damaged"));
     EXPECT_THAT(errors,
-                testing::HasSubstr("Unreadable preferences file is set aside : " + preferences.string()));
+                testing::HasSubstr(preferences.string() + " is damaged, and its last good copy is read"));
     EXPECT_TRUE(std::filesystem::exists(preferences.string() + ".unreadable"));
     EXPECT_EQ(DataManager::GetCAUID(), played.id);
     EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), 4);
     EXPECT_EQ(CountLogged("PlayPrologueEffect"), 0);
     EXPECT_EQ(Server().GetAccount().id, played.id) << "No account was made in its place.";
+    // One-off popups, daily counters and the first-open flag come from the last good copy.
+    for (const auto& [key, value] : before.Members()) {
+        EXPECT_TRUE(Service<platform::Preferences>().HasKey(key)) << key;
+    }
+}
+
+// Play offline on the shipped copy would have the account pay again for levels that it has won, so without
+// the record and its last good copy the game waits for the server's record.
+TEST_F(Login, APlayerRecordLostWithItsLastCopyComesBackOnlyFromTheServer) {
+    Drive("play-through 3 \n quit");
+    Damage({"cacheUserInfo.dat", "cacheUserInfo.dat.last"});
+
+    for (int start = 0; start < 2; ++start) {
+        App().SetNetwork(false);
+        Launch();
+        drive::PressStart(Driver());
+        Driver().WaitUntil([] { return Shows("ErrorPopup"); }, "the notice");
+        EXPECT_TRUE(ShowsText("ErrorPopup", "Login_ProgressUnreadable"));
+        Drive("wait 3");
+        EXPECT_TRUE(Shows("LoginScene")) << "no play on the shipped copy";
+        App().Quit();
+    }
+
+    App().SetNetwork(true);
+    Launch();
+    Drive("login \n await-lobby");
+    EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), 4);
+    EXPECT_EQ(DataManager::MyInfo().coin, Server().GetAccount().coins);
+    App().Quit();
+    App().SetNetwork(false);
+    Launch();
+    Drive("login \n await-lobby");
+    EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), 4) << "offline again, from the record saved since";
+}
+
+TEST_F(Login, ADeviceIdLostWithEveryCopySaysSoInWords) {
+    Drive("play-through 3 \n quit");
+    Damage({"preferences.json", "preferences.json.last", "device_id.txt"});
+    if (std::filesystem::exists(dataFolder.Path() / "device_id.txt.last")) Damage({"device_id.txt.last"});
+
+    Launch();
+    Driver().WaitUntil([] { return Shows("ErrorPopup"); }, "the notice");
+    EXPECT_TRUE(ShowsText("ErrorPopup", "Error_DeviceKeyLost"));
+    Drive("tap ErrorPopup/Ok \n login \n expect-scene _2_Lobby");
+    EXPECT_FALSE(Shows("ErrorPopup")) << "once";
 }
 
 // Each file is 1 GB of zeros that take no room on the disk. Read whole, any of them would take its gigabyte
 // of memory; weighed first, it costs nothing, and the game goes on as it does past a damaged copy.
 TEST_F(Login, AKeptFileLongerThanAnyOfItsKindIsRefusedFromItsSize) {
-    enum class Fate { SetAside, Replaced, Ignored };
+    enum class Fate { SetAside, Replaced };
     const std::pair<const char*, Fate> cases[] = {
-        {"device_id.txt", Fate::Replaced},        {"preferences.json", Fate::SetAside},
+        {"device_id.txt", Fate::SetAside},        {"preferences.json", Fate::SetAside},
         {"cacheUserInfo.dat", Fate::SetAside},    {"MustSendMessages.dat", Fate::SetAside},
-        {"AppEventRestore.json", Fate::Replaced}, {"standin/unfinished-purchases.json", Fate::Ignored},
+        {"AppEventRestore.json", Fate::Replaced}, {"standin/unfinished-purchases.json", Fate::SetAside},
     };
     constexpr double MostMegabytes = 300;
     Drive("play-through 3 \n quit");
@@ -186,7 +251,6 @@ TEST_F(Login, AKeptFileLongerThanAnyOfItsKindIsRefusedFromItsSize) {
         }
         Drive("quit");
         std::filesystem::remove(file.string() + ".unreadable");
-        if (fate == Fate::Ignored) std::filesystem::remove(file);
     }
 }
 

@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <random>
+
 #include "standin/server/MemoryHttp.h"
 #include "standin/server/Server.h"
 #include "support/Folders.h"
@@ -45,6 +48,39 @@ void PayAndLoseTheNetwork(Player& player) {
     player.AwaitDelivery();
     player.Quit();
 }
+
+struct FileDamage {
+    const char* name;
+    void (*apply)(const std::filesystem::path& file);
+};
+
+void Overwrite(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+const FileDamage FileDamages[] = {
+    {"cut",
+     [](const std::filesystem::path& file) {
+         std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+     }},
+    {"zeroed",
+     [](const std::filesystem::path& file) {
+         Overwrite(file, std::string(std::filesystem::file_size(file), '\0'));
+     }},
+    {"random",
+     [](const std::filesystem::path& file) {
+         std::mt19937 random(static_cast<unsigned>(std::hash<std::string>()(file.filename().string())));
+         std::string bytes(std::filesystem::file_size(file), '\0');
+         for (char& byte : bytes) byte = static_cast<char>(random());
+         Overwrite(file, bytes);
+     }},
+    {"deleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+    {"a folder",
+     [](const std::filesystem::path& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_directories(file / "in the way");
+     }},
+};
 
 constexpr Sitting FirstOnline{"FirstOnline", PlayFirstMinutes};
 constexpr Sitting FirstOffline{"FirstOffline", PlayFirstMinutesOffline};
@@ -89,7 +125,68 @@ protected:
         }
     }
 
+    // After the undisturbed sitting, each file that the game writes whole, and each last good copy, is
+    // damaged in its turn. The game must start again on the rest, and lose at most the last change of that
+    // file.
+    void AtEachFile(const FileDamage& damage) {
+        const TempFolder played;
+        std::filesystem::copy(startFolder.Path(), played.Path(), std::filesystem::copy_options::recursive);
+        {
+            Player player(played.Path(), 1);
+            GetParam()->play(player);
+        }
+        const std::vector<std::filesystem::path> kept = KeptFiles(played.Path());
+        ASSERT_FALSE(kept.empty());
+        for (const std::filesystem::path& name : kept) {
+            SCOPED_TRACE(fmt::format("{} {}", name.string(), damage.name));
+            const TempFolder folder;
+            std::filesystem::copy(played.Path(), folder.Path(), std::filesystem::copy_options::recursive);
+            damage.apply(folder.Path() / name);
+            Player player(folder.Path(), 2);
+            try {
+                ExpectAtMostTheLastDeedLost(player);
+            } catch (const drive::DriveError& error) {
+                ADD_FAILURE() << "The next start went wrong: " << error.what();
+            }
+        }
+    }
+
 private:
+    // The whole files of the persistent folder and their copies, but not the logs, which are only appended.
+    static std::vector<std::filesystem::path> KeptFiles(const std::filesystem::path& folder) {
+        std::vector<std::filesystem::path> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const std::filesystem::path name = entry.path().lexically_relative(folder);
+            const std::string extension = name.extension().string();
+            if (entry.is_regular_file() && *name.begin() != "cache" &&
+                (extension == ".dat" || extension == ".json" || extension == ".txt" || extension == ".last"))
+                names.push_back(name);
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    void ExpectAtMostTheLastDeedLost(Player& player) {
+        ASSERT_GE(history.size(), 2u);
+        const Holdings& secured = history[history.size() - 2];
+        player.App().SetNetwork(false);
+        player.Start();
+        const Holdings offline = Holdings::InGame();
+        EXPECT_TRUE(offline.level >= secured.level && offline.slots >= secured.slots &&
+                    offline.jewels >= secured.jewels && offline.payments >= secured.payments)
+            << "Offline the game has " << offline << ", but it had " << history.back();
+        player.App().Quit();
+
+        player.App().SetNetwork(true);
+        player.Start();
+        player.AwaitDelivery();
+        const Holdings holdings = Holdings::OnServer(player.App().Server());
+        EXPECT_EQ(Holdings::InGame(), holdings);
+        const std::optional<size_t> deeds = DeedsBehind(holdings);
+        ASSERT_TRUE(deeds) << "The player never had " << holdings;
+        EXPECT_GE(*deeds + 1, history.size() - 1) << "The player is back at " << holdings;
+    }
+
     void WithPlayer(const std::function<void(Player&)>& use) {
         const TempFolder folder;
         std::filesystem::copy(startFolder.Path(), folder.Path(), std::filesystem::copy_options::recursive);
@@ -171,6 +268,7 @@ private:
 
 using DiskSweep = Sweep;
 using ReplySweep = Sweep;
+using DamageSweep = Sweep;
 
 TEST_P(DiskSweep, OneChangeFails) {
     AtEachChange(Mishap::Error);
@@ -182,6 +280,10 @@ TEST_P(DiskSweep, TheDiskFillsUp) {
 
 TEST_P(DiskSweep, TheGameIsKilled) {
     AtEachChange(Mishap::Kill);
+}
+
+TEST_P(DamageSweep, EachFileIsDamaged) {
+    for (const FileDamage& damage : FileDamages) AtEachFile(damage);
 }
 
 TEST_P(ReplySweep, OneIsDropped) {
@@ -201,6 +303,7 @@ std::string NameOf(const testing::TestParamInfo<const Sitting*>& test) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DiskSweep, testing::Values(&FirstOnline, &FirstOffline, &Return), NameOf);
+INSTANTIATE_TEST_SUITE_P(, DamageSweep, testing::Values(&FirstOffline, &Return), NameOf);
 INSTANTIATE_TEST_SUITE_P(, ReplySweep, testing::Values(&FirstOnline, &Return), NameOf);
 
 }  // namespace

@@ -212,7 +212,7 @@ void LocalFiles(const platform::Files& game) {
     huge("device_id.txt");
     Measure("device_id_file", [&] {
         platform::Preferences preferences(files);
-        if (platform::DeviceId::Recall(files, preferences).empty()) throw std::runtime_error("no id");
+        if (platform::DeviceId::Recall(files, preferences).id.empty()) throw std::runtime_error("no id");
     });
     huge("window.json");
     Measure("window_file", [&] {
@@ -238,7 +238,9 @@ void MeasureHostileInput(drive::Driver& driver) {
     auto& files = Service<platform::Files>();
     files.Write(files.Persistent() / "cacheLevelData.dat", Numbers(HostileBytes));
     Measure("cache_file", [] {
-        if (LoadDataFromCache<GameLevelDataContainer>(false, "cacheLevelData.dat")->levelDataList.empty())
+        SavedCopy saved = SavedCopy::None;
+        if (LoadDataFromCache<GameLevelDataContainer>(false, "cacheLevelData.dat", saved)
+                ->levelDataList.empty())
             throw std::runtime_error("no shipped copy");
     });
 

@@ -44,22 +44,28 @@ std::optional<NetEvent> ReadRequest(const std::string& body) {
 }
 
 // Returns what was wrong, if anything. A crash between the two writes leaves the names out of step with the
-// bodies, so a request's class is taken from its body and the names are only checked.
+// bodies, and either file may be lost, so a request's class is taken from its body and the names, where they
+// are, are only checked.
 std::string ReadRequests(const MustSendQueueData& files, MustSendQueue& queue) {
-    const std::optional<TestJSon> names = FromJsonText<TestJSon>(files.typeList);
     const std::optional<TestJSon> bodies = FromJsonText<TestJSon>(files.data);
-    if (!names || !bodies) return "the files are unreadable";
+    if (!bodies) return "the requests are unreadable";
+    const std::vector<std::string> names =
+        FromJsonText<TestJSon>(files.typeList).value_or(TestJSon{}).eventList;
 
     for (const std::string& body : bodies->eventList) {
-        if (const size_t place = queue.size(); place < names->eventList.size()) {
-            const std::string& name = names->eventList[place];
+        if (const size_t place = queue.size(); place < names.size()) {
+            const std::string& name = names[place];
             if (!FindRow(MustSendRoutes, &NetRoute::className, name)) return "there is no class " + name;
         }
         const std::optional<NetEvent> request = ReadRequest(body);
         if (!request) return "a request is unreadable";
         if (!queue.emplace(request->messageIdx, *request).second) return "an index comes twice";
     }
-    return queue.size() == names->eventList.size() ? "" : "the files differ in length";
+    return names.empty() || queue.size() == names.size() ? "" : "the files differ in length";
+}
+
+bool IsList(std::string_view text) {
+    return FromJsonText<TestJSon>(text).has_value();
 }
 
 }  // namespace
@@ -76,7 +82,7 @@ MustSendQueueData MustSendQueueData::GetJSonString(const MustSendQueue& queue) {
 
 MustSendQueue MustSendQueueData::ToDic() const {
     MustSendQueue queue;
-    if (data.empty() || typeList.empty()) return queue;
+    if (data.empty()) return queue;
     if (const std::string damage = ReadRequests(*this, queue); !damage.empty()) {
         Log::Error("Decryption error : " + damage);
     }
@@ -84,9 +90,10 @@ MustSendQueue MustSendQueueData::ToDic() const {
 }
 
 MustSendQueueData MustSendQueueData::Load() {
-    return {Filelogger::LoadFileFromDocument(NET_MUST_SEND_MESSAGES_FILE, NET_MAX_MUST_SEND_MESSAGES_BYTES),
+    return {Filelogger::LoadFileFromDocument(NET_MUST_SEND_MESSAGES_FILE, NET_MAX_MUST_SEND_MESSAGES_BYTES,
+                                             IsList),
             Filelogger::LoadFileFromDocument(NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE,
-                                             NET_MAX_MUST_SEND_MESSAGES_TYPE_LIST_BYTES)};
+                                             NET_MAX_MUST_SEND_MESSAGES_TYPE_LIST_BYTES, IsList)};
 }
 
 // The names go first, as they do in Save.

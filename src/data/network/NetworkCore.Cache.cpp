@@ -17,6 +17,9 @@ using NetworkDefines::NET_StartIndex;
 // that finds no request left must not number from the start again.
 constexpr const char* LastMustSendIndexKey = "LastMustSendIndex";
 
+// Far more than the requests made between two writes of the preferences.
+constexpr int NumbersSkippedAfterDamage = 1000;
+
 platform::Preferences& Preferences() {
     return Service<platform::Preferences>();
 }
@@ -94,6 +97,10 @@ int NetworkCore::InitMustSendQueueData(const MustSendQueueData& files) {
     mustSendMsgQ = files.ToDic();
     indexerWritten = Preferences().GetInt(LastMustSendIndexKey, NET_StartIndex);
     indexer = std::max(NET_StartIndex, *indexerWritten);
+    // Damaged preferences may hold an older number than was given, or none. Without an account there is no
+    // earlier request to be taken for, and the first must still ask for one.
+    if (!Preferences().Damage().empty() && !DataManager::GetCAUID().empty())
+        indexer += NumbersSkippedAfterDamage;
     for (const auto& [index, request] : mustSendMsgQ) {
         savedIndices.insert(index);
         indexer = std::max(indexer, index);

@@ -1,6 +1,7 @@
 #include "data/network/NetworkCore.h"
 
 #include "data/DataManager.h"
+#include "data/state/DefineValues.h"
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "framework/popup/ErrorPopup.h"
@@ -182,7 +183,11 @@ bool NetworkCore::EndsInFatalError(const NetEvent& ev) {
 
 // True unless the code is fatal.
 bool NetworkCore::CheckErrorCode(Enum_NetErrorCode errorCode) {
-    if (errorCode == Enum_NetErrorCode::UnauthorizedError) SceneController::ResetAndRestartGame();
+    if (errorCode == Enum_NetErrorCode::UnauthorizedError) {
+        // A device that lost its id is a stranger to its own account.
+        if (DefineValues::IsDeviceIDLost()) DefineValues::OweDeviceIDLossNotice();
+        SceneController::ResetAndRestartGame();
+    }
     return errorCode != Enum_NetErrorCode::QuennetError && errorCode != Enum_NetErrorCode::FatalError;
 }
 
@@ -191,6 +196,8 @@ void NetworkCore::DoFitalErrorAction(const NetErrorMessage& errorMessage) {
     const std::string message =
         fmt::format("Fatal error: {} {}", static_cast<int>(errorMessage.error), errorMessage.error_name);
     myLog.LogError(message);
+    // The restart has begun already, and the title tells the player in words.
+    if (errorMessage.error == Enum_NetErrorCode::UnauthorizedError && DefineValues::IsDeviceIDLost()) return;
     PopupManager::ClearAll();
     PopupManager::ShowPopup<ErrorPopup>(Popups().ErrorPopup)
         ->SetErrorMessage(message, &SceneController::ResetAndRestartGame);

@@ -1,7 +1,10 @@
 #include "data/state/DefineValues.h"
 
+#include <utility>
+
 #include "data/Lookup.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "platform/DeviceId.h"
 #include "platform/Settings.h"
 
@@ -12,6 +15,8 @@ struct RunValues {
     int version = 0;
     float canvasScaleFactor = 1;
     std::string deviceID;
+    bool isDeviceIDLost = false;
+    bool isDeviceIDLossNoticeOwed = false;
 };
 
 std::string ContentRoot(const char* folder) {
@@ -32,10 +37,28 @@ int ParseVersion(std::string_view text) {
 }
 
 const std::string& DeviceUniqueID() {
-    std::string& id = RunState<RunValues>().deviceID;
-    if (id.empty())
-        id = platform::DeviceId::Recall(Service<platform::Files>(), Service<platform::Preferences>());
-    return id;
+    RunValues& values = RunState<RunValues>();
+    if (values.deviceID.empty()) {
+        platform::DeviceId::Recalled recalled =
+            platform::DeviceId::Recall(Service<platform::Files>(), Service<platform::Preferences>());
+        for (const std::string& damage : recalled.damage) Log::Error(damage);
+        values.deviceID = std::move(recalled.id);
+        values.isDeviceIDLost = recalled.isLost;
+    }
+    return values.deviceID;
+}
+
+bool IsDeviceIDLost() {
+    DeviceUniqueID();
+    return RunState<RunValues>().isDeviceIDLost;
+}
+
+void OweDeviceIDLossNotice() {
+    RunState<RunValues>().isDeviceIDLossNoticeOwed = true;
+}
+
+bool TakeDeviceIDLossNotice() {
+    return std::exchange(RunState<RunValues>().isDeviceIDLossNoticeOwed, false);
 }
 
 float& CanvasScaleFactor() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/CacheFile.h"
 #include "data/Lookup.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -88,21 +89,9 @@ void SaveFileToDocument(std::string_view txt, std::string_view fileName) {
     files.Write(files.Persistent() / fileName, txt);
 }
 
-std::string LoadFileFromDocument(std::string_view fileName, uintmax_t maxBytes) {
-    auto& files = Service<Files>();
-    const Path path = files.Persistent() / fileName;
-    std::optional<std::string> text = files.Read(path, maxBytes);
-    if (!text && files.Exists(path)) {
-        // Set aside rather than left to be overwritten by the next save, since it may hold what is still
-        // owed.
-        Log::Error("The file is unreadable or too long, and is set aside : " + path.string());
-        try {
-            files.SetAside(path);
-        } catch (const platform::FileError& error) {
-            Log::Error(error.what());
-        }
-    }
-    return std::move(text).value_or("");
+std::string LoadFileFromDocument(std::string_view fileName, uintmax_t maxBytes,
+                                 const std::function<bool(std::string_view)>& isGood) {
+    return ReadKeptFile(fileName, maxBytes, isGood).bytes.value_or("");
 }
 
 std::string InitFileLog() {

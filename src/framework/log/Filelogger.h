@@ -2,6 +2,7 @@
 // Whatever writes throws platform::FileError when it cannot.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,11 @@ platform::Path PathForTempLogFile(std::string_view fileName);
 
 void SaveFileToDocument(std::string_view txt, std::string_view fileName);
 
-// Empty when there is no such file. One that cannot be read, or is longer than maxBytes, is set aside.
-std::string LoadFileFromDocument(std::string_view fileName, uintmax_t maxBytes);
+// Empty when neither the file nor its last good copy will do. One that cannot be read, is longer than
+// maxBytes, or that isGood refuses, is set aside.
+std::string LoadFileFromDocument(
+    std::string_view fileName, uintmax_t maxBytes,
+    const std::function<bool(std::string_view)>& isGood = [](std::string_view) { return true; });
 
 // Prunes the older debug logs and returns the name of a new, dated one, for FileLog.
 std::string InitFileLog();

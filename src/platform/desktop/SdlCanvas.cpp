@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <glm/common.hpp>
+#include <span>
 
 namespace solvanta::platform {
 namespace {
@@ -67,6 +68,10 @@ SdlCanvas::SdlCanvas(Kind kind, const std::string& title, int width, int height)
     if (!window) Fail(SDL_GetError());
     renderer.reset(SDL_CreateRenderer(window.get(), -1, shown ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer) Fail(SDL_GetError());
+
+    SDL_RendererInfo device{};
+    SDL_GetRendererInfo(renderer.get(), &device);
+    if ((device.flags & SDL_RENDERER_SOFTWARE) != 0) softwareTriangles.emplace();
 }
 
 SDL_Rect SdlCanvas::Viewport() const {
@@ -148,8 +153,13 @@ void SdlCanvas::Draw(const DrawList& list) {
         SDL_RenderSetClipRect(renderer.get(), &clip);
         SDL_SetTextureBlendMode(texture,
                                 batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        std::span<const int> triangles(list.indices.data() + batch.firstIndex, batch.indexCount);
+        if (softwareTriangles) {
+            triangles = softwareTriangles->Fit(vertices, triangles,
+                                               {batch.texture->Width(), batch.texture->Height()}, clip);
+        }
         SDL_RenderGeometry(renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
-                           &list.indices[batch.firstIndex], batch.indexCount);
+                           triangles.data(), static_cast<int>(triangles.size()));
     }
 }
 

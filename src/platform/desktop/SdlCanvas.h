@@ -2,9 +2,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "platform/Display.h"
 #include "platform/desktop/Sdl.h"
+#include "platform/desktop/SoftwareTriangles.h"
 
 namespace solvanta::platform {
 
@@ -50,6 +52,8 @@ private:
     SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer;
     std::map<std::weak_ptr<Texture>, SdlPointer<SDL_Texture, SDL_DestroyTexture>, std::owner_less<>> textures;
     std::vector<SDL_Vertex> vertices;
+    // Only the software renderer needs its triangles cut.
+    std::optional<SoftwareTriangles> softwareTriangles;
 };
 
 }  // namespace solvanta::platform

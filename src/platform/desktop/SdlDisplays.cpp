@@ -74,10 +74,18 @@ private:
         SDL_SetWindowPosition(window, usable.x + std::max(0, (usable.w - opened.width) / 2),
                               usable.y + std::max(0, (usable.h - opened.height) / 2));
         SDL_ShowWindow(window);
+
+        // The window manager has answered by the time the window is on the screen. One that gave another size
+        // sets every size itself, as a tiling one does, and none of them is the player's choice.
+        SDL_PumpEvents();
+        WindowSize given;
+        SDL_GetWindowSize(window, &given.width, &given.height);
+        managerSizes = given != opened;
     }
 
     // A maximised or full-screen window keeps the size that it had before for the next start.
     void NoteSize() {
+        if (managerSizes) return;
         if ((SDL_GetWindowFlags(canvas.Window()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0)
             return;
         WindowSize size;
@@ -124,6 +132,7 @@ private:
     SdlCanvas canvas;
     WindowSizeFile sizeFile;
     WindowSize opened;
+    bool managerSizes = false;
     std::optional<WindowSize> chosen;
     FramePacer pacer;
 };

@@ -24,8 +24,14 @@ platform::Path UnfinishedFile() {
 
 // Product ids by receipt.
 Json LoadUnfinished() {
-    return Json::Parse(Service<Files>().Read(UnfinishedFile(), MaxUnfinishedFileBytes).value_or(""))
-        .value_or(Json::Object());
+    std::optional<Json> purchases;
+    const platform::KeptContent found =
+        Service<Files>().ReadKept(UnfinishedFile(), MaxUnfinishedFileBytes, [&](std::string_view text) {
+            purchases = Json::Parse(text);
+            return purchases && purchases->IsObject();
+        });
+    for (const std::string& damage : found.damage) Log::Error(damage);
+    return found.bytes ? std::move(*purchases) : Json::Object();
 }
 
 bool SaveUnfinished(const Json& purchases) {

@@ -12,6 +12,7 @@
 #include "data/time/TimeManager.h"
 #include "engine/Prelude.h"
 #include "engine/ui/Slider.h"
+#include "framework/popup/ErrorPopup.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/scene/SceneController.h"
 #include "framework/text/LocalizationText.h"
@@ -101,6 +102,10 @@ void LoginScene::Start() {
     DefineValues::CanvasScaleFactor() = Self().WorldTransform().Scale().x;
     versionText->SetText(fmt::format("Ver. {}", platform::AppVersion()));
     ConsentManager::CheckConsentInformation({this, &LoginScene::ShowButtonGroup});
+    if (DefineValues::TakeDeviceIDLossNotice()) {
+        PopupManager::ShowPopup<ErrorPopup>(Popups().ErrorPopup, {.showAfterActiveIsClosed = true})
+            ->SetErrorMessage(LocalizationText::GetText("Error_DeviceKeyLost"));
+    }
 }
 
 bool LoginScene::IsReadyToLogin() const {
@@ -212,6 +217,7 @@ void LoginScene::Login() {
 
 // After a failed login the same steps run on the cached records, so that the game can be played offline.
 void LoginScene::OnLoggedIn(bool result) {
+    if (!result && DataManager::IsPlayerRecordLost()) return ShowPlayerRecordLost();
     UserInfoContainer& user = DataManager::UserInfo();
     GameOptionInfo::InitGameOption(DataManager::GameInfo().optionList);
     DownloadDefaultTextFile();
@@ -237,6 +243,14 @@ void LoginScene::OnLoggedIn(bool result) {
         DataManager::LevelData().CheckAndUpdateLevelData(option.GameLevelVersion, user.GetCurrentGameLevel(),
                                                          option.MaxLevel);
     }
+}
+
+// Every try starts the game again, and so tries the login again.
+void LoginScene::ShowPlayerRecordLost() {
+    UILoadingBlocker::Instance()->CloseLoadingBlocker();
+    PopupManager::ShowPopup<ErrorPopup>(Popups().ErrorPopup)
+        ->SetErrorMessage(LocalizationText::GetText("Login_ProgressUnreadable"),
+                          &SceneController::ResetAndRestartGame);
 }
 
 void LoginScene::DownloadDefaultTextFile() {

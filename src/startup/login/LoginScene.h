@@ -60,6 +60,7 @@ private:
 
     void Login();
     void OnLoggedIn(bool result);
+    void ShowPlayerRecordLost();
     void DownloadDefaultTextFile();
     void EpisodeProgressInfoRequest();
     void SpecialEpisodeProgressInfoRequest();
