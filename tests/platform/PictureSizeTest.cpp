@@ -108,5 +108,20 @@ TEST(PictureSize, APngWhosePixelsInflatePastItsRowsIsFoundAfterItsRows) {
     EXPECT_GT(shipped, 10u);
 }
 
+// Every JPEG that the game ships or serves stays well within the limit on scans, and decodes.
+TEST(PictureSize, EveryRealJpegIsWithinTheLimitOnScans) {
+    const std::shared_ptr<Images> images = MakeImages();
+    size_t real = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(test::ShareFolder())) {
+        if (entry.path().extension() != ".jpg") continue;
+        std::stringstream read;
+        read << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        EXPECT_LE(CountJpegScans(read.str()), MaxJpegScans / 4) << entry.path();
+        EXPECT_TRUE(images->Decode(read.str())) << entry.path();
+        ++real;
+    }
+    EXPECT_GT(real, 0u);
+}
+
 }  // namespace
 }  // namespace solvanta::platform
