@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,9 @@ struct AppOptions {
 
     // Prints the whole log to standard error.
     bool verbose = false;
+
+    // In place of the plain files, so that a test can fail or watch the changes wherever they are made.
+    std::function<std::shared_ptr<platform::Files>(const platform::Folders&)> makeFiles;
 
     // Has the last word on each run's services, so that a test can put in its own.
     std::function<void(platform::Services&)> adjustServices;

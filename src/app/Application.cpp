@@ -99,7 +99,7 @@ Part& Require(Part* part, const char* name) {
 Application::Application(AppOptions chosen)
     : options(std::move(chosen)), folders(Folders::Locate(options.dataDir)) {
     if (options.shareFolder) folders.shipped = *options.shareFolder;
-    files = std::make_shared<Files>(folders);
+    files = options.makeFiles ? options.makeFiles(folders) : std::make_shared<Files>(folders);
     // Before anything is written, so that a copy that is turned away touches no file.
     lock = std::make_unique<FolderLock>(*files);
     if (!options.headless) CheckShipped(*files);

@@ -39,19 +39,15 @@ void Fetch(platform::HttpRequest request, Action<const HttpResponse&> onAnswer) 
     Halvex::Util::WebRequestUtil::Send(std::move(request), std::move(onAnswer));
 }
 
-// On failure the file of an earlier run stays as it is.
-bool SaveAsPng(std::string_view bytes, const std::string& fileName) {
+// On failure the file of an earlier run stays as it is. One that the disk refuses later is told to onDropped.
+bool SaveAsPng(std::string_view bytes, const std::string& fileName, Action<> onDropped) {
     auto& images = Service<platform::Images>();
     if (!LimitOf(fileName).Admits(bytes)) return false;
     const std::optional<platform::Bitmap> picture = images.Decode(bytes);
     if (!picture) return false;
-    try {
-        Service<Files>().Write(Service<Files>().Persistent() / fileName, images.EncodePng(*picture));
-        return true;
-    } catch (const platform::FileError& error) {
-        Log::Error(error.what());
-        return false;
-    }
+    KeepDownloadSoon(Service<Files>().Persistent() / fileName, images.EncodePng(*picture),
+                     std::move(onDropped));
+    return true;
 }
 
 }  // namespace
@@ -106,7 +102,8 @@ void TW_CrossPromotionBase::DownloadImage(const std::string& url, const std::str
                                           CrossPromotionCondition::Flags flag) {
     if (!platform::IsWebUrl(url)) return;
     const auto onAnswer = [this, fileName, flag](const HttpResponse& response) {
-        if (response.Succeeded() && SaveAsPng(response.body, fileName))
+        const Action<> onDropped(this, [this, flag] { conditionManager.ClearConditionValue(flag); });
+        if (response.Succeeded() && SaveAsPng(response.body, fileName, onDropped))
             conditionManager.SetConditionValue(flag);
     };
     Fetch({.url = url, .maxReplyBytes = ContentLimits::MaxPictureBytes}, {this, onAnswer});

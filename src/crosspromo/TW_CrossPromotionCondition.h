@@ -43,6 +43,7 @@ class TW_CrossPromotionCondition {
 public:
     void AddCondition(CrossPromotionType type);
     void SetConditionValue(CrossPromotionCondition::Flags flag) { currentCondition |= flag; }
+    void ClearConditionValue(CrossPromotionCondition::Flags flag) { currentCondition &= ~flag; }
 
     // Null for a type that is not switched on. Such a type is never ready, and its values are dropped.
     ICrossPromotionCondition* GetConditionInterface(CrossPromotionType type) const;

@@ -47,6 +47,17 @@ void SaveFileSoon(std::string_view fileName, std::string bytes) {
                     [](const std::string& error) { Log::Error(error); });
 }
 
+void KeepDownloadSoon(const Path& file, std::string bytes, Action<> onDropped) {
+    Service<platform::Files>().WriteSoon(
+        file, std::move(bytes),
+        [file, onDropped = std::move(onDropped)](const std::string& error) {
+            Log::Error(fmt::format("The download {} is not kept, and is fetched again when needed: {}",
+                                   file.filename().string(), error));
+            onDropped();
+        },
+        platform::Keeping::Spare);
+}
+
 platform::KeptContent ReadKeptFile(std::string_view fileName, uintmax_t maxBytes,
                                    const std::function<bool(std::string_view bytes)>& isGood) {
     auto& files = Service<platform::Files>();

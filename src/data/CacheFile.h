@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/core/Action.h"
 #include "platform/Files.h"
 #include "platform/RecordJson.h"
 
@@ -31,6 +32,10 @@ constexpr uintmax_t MaxCacheFileBytes = 2 << 20;
 
 // Writes a file of the persistent folder in the background, and logs a refusal when it comes.
 void SaveFileSoon(std::string_view fileName, std::string bytes);
+
+// Keeps what was downloaded in the background, holding up no save; one that the disk refuses is left out
+// with a line in the log, as it can be downloaded again.
+void KeepDownloadSoon(const platform::Path& file, std::string bytes, Action<> onDropped = {});
 
 // A file of the persistent folder, or its last good copy, as Files::ReadKept finds them; the damage met is
 // logged.

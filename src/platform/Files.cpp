@@ -1,17 +1,16 @@
 #include "platform/Files.h"
 
+#include "platform/BackgroundWriter.h"
+
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdlib>
-#include <deque>
 #include <fstream>
-#include <mutex>
-#include <thread>
 #include <utility>
 
 namespace solvanta::platform {
@@ -95,7 +94,7 @@ void KeepAsLastCopy(const Path& path) {
 }
 
 // The new content goes to a file beside the old one, and takes its place only once it is on the disk.
-void WriteWhole(const Path& path, std::string_view bytes) {
+void WriteFileWhole(const Path& path, std::string_view bytes) {
     CreateFolders(path.parent_path());
     const Path partial = Path(path) += ".partial";
     try {
@@ -121,159 +120,7 @@ std::vector<Path> SortedEntries(const Path& folder) {
     return paths;
 }
 
-// Whether a file lies at the path or below it.
-bool IsWithin(const Path& path, const Path& file) {
-    return std::mismatch(path.begin(), path.end(), file.begin(), file.end()).first == path.end();
-}
-
 }  // namespace
-
-// Makes the writes one after the other, in the order they came. The one at the front stays there until it is
-// on the disk, so that a read finds its bytes meanwhile and nothing behind it overtakes it.
-class Files::Writer {
-public:
-    Writer() : thread([this](std::stop_token stop) { Run(stop); }) {}
-
-    // A write that waits behind the last one to the same file, and is not yet begun, takes its place: the
-    // disk then skips a state that nothing depends on.
-    void Add(const Path& path, std::string bytes, Failed failed) {
-        {
-            const std::scoped_lock lock(mutex);
-            const bool canMerge =
-                !jobs.empty() && jobs.back().path == path && !(isWriting && jobs.size() == 1);
-            if (canMerge) {
-                jobs.back().bytes = std::move(bytes);
-                if (failed) jobs.back().failed = std::move(failed);
-            } else {
-                jobs.push_back({path, std::move(bytes), std::move(failed)});
-            }
-            isHeld = false;
-        }
-        changed.notify_all();
-    }
-
-    // Adds the write only when another to the same file waits.
-    bool AddBehind(const Path& path, std::string_view bytes) {
-        if (!Pending(path)) return false;
-        Add(path, std::string(bytes), nullptr);
-        return true;
-    }
-
-    // Returns once no write to the path, or to a file below it, waits, or once the writes are held up.
-    void Await(const std::optional<Path>& path) {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] {
-            return isHeld || std::ranges::none_of(
-                                 jobs, [&](const Job& job) { return !path || IsWithin(*path, job.path); });
-        });
-    }
-
-    // The bytes of the last write to the file that is still waiting.
-    std::optional<std::string> Pending(const Path& path) const {
-        const std::scoped_lock lock(mutex);
-        const auto last = std::ranges::find(jobs.rbegin(), jobs.rend(), path, &Job::path);
-        return last == jobs.rend() ? std::nullopt : std::optional(last->bytes);
-    }
-
-    bool HasPendingBelow(const Path& folder) const {
-        const std::scoped_lock lock(mutex);
-        return std::ranges::any_of(jobs, [&](const Job& job) { return IsWithin(folder, job.path); });
-    }
-
-    // Forgets the writes to a file or below a folder that is about to be removed, but for one being made.
-    void Drop(const Path& path) {
-        {
-            const std::scoped_lock lock(mutex);
-            const auto concerns = [&](const Job& job) { return IsWithin(path, job.path); };
-            const bool dropsFront = !isWriting && !jobs.empty() && concerns(jobs.front());
-            jobs.erase(std::remove_if(jobs.begin() + (isWriting ? 1 : 0), jobs.end(), concerns), jobs.end());
-            if (dropsFront) {
-                isHeld = false;
-                holdUp.reset();
-            }
-        }
-        changed.notify_all();
-    }
-
-    std::optional<FileError> HoldUp() const {
-        const std::scoped_lock lock(mutex);
-        return holdUp;
-    }
-
-    // Tries once more at once, and returns when that try is over.
-    std::optional<FileError> Retry() {
-        std::unique_lock lock(mutex);
-        isHeld = false;
-        changed.notify_all();
-        changed.wait(lock, [&] { return isHeld || jobs.empty(); });
-        return holdUp;
-    }
-
-    // The callbacks of the writes that failed since the last call, with their errors.
-    std::vector<std::pair<Failed, std::string>> TakeFailures() {
-        const std::scoped_lock lock(mutex);
-        return std::exchange(failures, {});
-    }
-
-private:
-    struct Job {
-        Path path;
-        std::string bytes;
-        Failed failed;
-        bool hasFailed = false;
-    };
-
-    // Once asked to stop, it still makes what it was given, unless the disk refuses it.
-    void Run(const std::stop_token& stop) {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            const bool isReady =
-                changed.wait_for(lock, stop, RetryInterval, [this] { return !jobs.empty() && !isHeld; });
-            if (jobs.empty()) {
-                if (stop.stop_requested()) return;
-                continue;
-            }
-            if (!isReady) {
-                if (stop.stop_requested()) return;
-                isHeld = false;  // Time for the next try.
-            }
-            WriteFront(lock);
-        }
-    }
-
-    void WriteFront(std::unique_lock<std::mutex>& lock) {
-        isWriting = true;
-        const Path path = jobs.front().path;
-        const std::string bytes = jobs.front().bytes;
-        lock.unlock();
-        std::optional<FileError> error;
-        try {
-            WriteWhole(path, bytes);
-        } catch (const FileError& failure) {
-            error = failure;
-        }
-        lock.lock();
-        isWriting = false;
-        holdUp = error;
-        isHeld = error.has_value();
-        Job& job = jobs.front();
-        if (!error) {
-            jobs.pop_front();
-        } else if (!std::exchange(job.hasFailed, true) && job.failed) {
-            failures.emplace_back(job.failed, error->what());
-        }
-        changed.notify_all();
-    }
-
-    mutable std::mutex mutex;
-    std::condition_variable_any changed;
-    std::deque<Job> jobs;  // The front one is being written, or failed last.
-    bool isWriting = false;
-    bool isHeld = false;  // The front one failed, and waits for the next try.
-    std::optional<FileError> holdUp;
-    std::vector<std::pair<Failed, std::string>> failures;
-    std::jthread thread;  // Last, so that it starts after the rest and stops before it goes.
-};
 
 Folders Folders::Locate(const std::optional<Path>& dataDir) {
     std::error_code ignored;
@@ -285,36 +132,65 @@ Folders Folders::Locate(const std::optional<Path>& dataDir) {
 
 Files::Files(Folders folders) : folders(std::move(folders)) {}
 
-Files::~Files() = default;
-
-Files::Writer& Files::Background() {
-    if (!writer) writer = std::make_unique<Writer>();
-    return *writer;
+Files::~Files() {
+    StopBackground();
 }
 
-void Files::WriteSoon(const Path& path, std::string bytes, Failed failed) {
-    Background().Add(path, std::move(bytes), std::move(failed));
+BackgroundWriter& Files::Lane(Keeping keeping) {
+    std::unique_ptr<BackgroundWriter>& lane = keeping == Keeping::InOrder ? saves : spares;
+    if (!lane) {
+        lane = std::make_unique<BackgroundWriter>(keeping, [this, keeping](const Change& change) {
+            if (change.kind == Change::Kind::Append) return AppendNow(change.path, change.bytes);
+            if (keeping == Keeping::InOrder) return Save(change.path, change.bytes);
+            WriteWhole(change.path, change.bytes);
+        });
+    }
+    return *lane;
+}
+
+void Files::WriteSoon(const Path& path, std::string bytes, Failed failed, Keeping keeping) {
+    Lane(keeping).Add({path, std::move(bytes), Change::Kind::Whole, std::move(failed)});
+}
+
+void Files::AppendSoon(const Path& path, std::string bytes, Failed failed) {
+    Lane(Keeping::Spare).Add({path, std::move(bytes), Change::Kind::Append, std::move(failed)});
 }
 
 std::optional<FileError> Files::Unsaved() const {
-    return writer ? writer->HoldUp() : std::nullopt;
+    return saves ? saves->HoldUp() : std::nullopt;
 }
 
 void Files::Flush() const {
-    if (writer) writer->Await(std::nullopt);
+    for (const auto* lane : {&saves, &spares}) {
+        if (*lane) (*lane)->Await(std::nullopt);
+    }
 }
 
+// Spare files are each tried once, and the saves once more.
 std::optional<FileError> Files::Finish() {
-    return writer ? writer->Retry() : std::nullopt;
+    if (spares) spares->Stop();
+    const std::optional<FileError> unsaved = saves ? saves->Retry() : std::nullopt;
+    StopBackground();
+    return unsaved;
+}
+
+void Files::StopBackground() {
+    for (const auto* lane : {&spares, &saves}) {
+        if (*lane) (*lane)->Stop();
+    }
 }
 
 void Files::AwaitWritesTo(const Path& path) const {
-    if (writer) writer->Await(path);
+    for (const auto* lane : {&saves, &spares}) {
+        if (*lane) (*lane)->Await(path);
+    }
 }
 
 void Files::Poll() {
-    if (!writer) return;
-    for (auto& [failed, error] : writer->TakeFailures()) failed(error);
+    for (const auto* lane : {&saves, &spares}) {
+        if (!*lane) continue;
+        for (auto& [failed, error] : (*lane)->TakeFailures()) failed(error);
+    }
 }
 
 KeptContent Files::ReadKept(const Path& path, uintmax_t maxBytes,
@@ -355,9 +231,13 @@ KeptContent Files::ReadKept(const Path& path, uintmax_t maxBytes,
 
 // A file still waiting to be written is read from its bytes, so that the reader need not wait for the disk.
 std::optional<std::string> Files::Read(const Path& path, uintmax_t maxBytes) const {
-    if (std::optional<std::string> pending = writer ? writer->Pending(path) : std::nullopt) {
-        if (pending->size() > maxBytes) return std::nullopt;
-        return pending;
+    for (const auto* lane : {&saves, &spares}) {
+        if (!*lane) continue;
+        if (std::optional<std::string> pending = (*lane)->Pending(path)) {
+            if (pending->size() > maxBytes) return std::nullopt;
+            return pending;
+        }
+        if ((*lane)->PendingAppends(path) > 0) (*lane)->Await(path);
     }
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
@@ -369,17 +249,23 @@ std::optional<std::string> Files::Read(const Path& path, uintmax_t maxBytes) con
 }
 
 bool Files::Exists(const Path& path) const {
-    if (writer && writer->HasPendingBelow(path)) return true;
+    for (const auto* lane : {&saves, &spares}) {
+        if (*lane && (*lane)->HasPendingBelow(path)) return true;
+    }
     std::error_code ignored;
     return fs::exists(path, ignored);
 }
 
 uintmax_t Files::Size(const Path& path) const {
-    if (const std::optional<std::string> pending = writer ? writer->Pending(path) : std::nullopt)
-        return pending->size();
+    uintmax_t appended = 0;
+    for (const auto* lane : {&saves, &spares}) {
+        if (!*lane) continue;
+        if (const std::optional<std::string> pending = (*lane)->Pending(path)) return pending->size();
+        appended += (*lane)->PendingAppends(path);
+    }
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
-    return error ? 0 : size;
+    return (error ? 0 : size) + appended;
 }
 
 std::vector<Path> Files::List(const Path& folder) const {
@@ -394,25 +280,64 @@ std::vector<Path> Files::ListFilesBelow(const Path& folder) const {
     return paths;
 }
 
-// One failed write to another file holds up only those left to the background. One to the same file goes
+// One failed save to another file holds up only those left to the background. One to the same file goes
 // behind it, as the older bytes would otherwise come back over these.
 void Files::Write(const Path& path, std::string_view bytes) {
     AwaitWritesTo(path);
-    if (writer && writer->AddBehind(path, bytes)) {
-        if (const std::optional<FileError> holdUp = writer->HoldUp())
-            throw FileError(holdUp->what(), holdUp->cause);
-        return;
+    if (saves && saves->AddBehind(path, bytes)) {
+        saves->Await(path);
+        if (!saves->HasPendingBelow(path)) return;
+        const FileError holdUp = saves->HoldUp().value_or(FileError("Cannot write " + path.string()));
+        throw FileError(holdUp.what(), holdUp.cause);
     }
     try {
-        WriteWhole(path, bytes);
+        Save(path, bytes);
     } catch (const FileError&) {
-        Background().Add(path, std::string(bytes), nullptr);
+        Lane(Keeping::InOrder).Add({path, std::string(bytes)});
         throw;
     }
 }
 
+void Files::Save(const Path& path, std::string_view bytes) {
+    try {
+        WriteWhole(path, bytes);
+    } catch (const FileError&) {
+        if (!SetAsideWhatStandsIn(path)) throw;
+        WriteWhole(path, bytes);
+    }
+}
+
+// A folder where the file belongs, or a file where one of its folders belongs, refuses every save for good.
+bool Files::SetAsideWhatStandsIn(const Path& path) {
+    const auto isInOurFolders = [this](const Path& place) {
+        return std::ranges::any_of(
+            std::array{folders.persistent, folders.temporary},
+            [&](const Path& folder) { return place != folder && IsWithin(folder, place); });
+    };
+    std::error_code ignored;
+    for (Path place = path; isInOurFolders(place); place = place.parent_path()) {
+        const fs::file_status status = fs::symlink_status(place, ignored);
+        const bool isInTheWay =
+            place == path ? fs::is_directory(status) : fs::exists(status) && !fs::is_directory(status);
+        if (!isInTheWay) continue;
+        const Path aside = Path(place) += ".unreadable";
+        fs::remove_all(aside, ignored);
+        fs::rename(place, aside, ignored);
+        return !ignored;
+    }
+    return false;
+}
+
 void Files::Append(const Path& path, std::string_view bytes) {
     AwaitWritesTo(path);
+    AppendNow(path, bytes);
+}
+
+void Files::WriteWhole(const Path& path, std::string_view bytes) {
+    WriteFileWhole(path, bytes);
+}
+
+void Files::AppendNow(const Path& path, std::string_view bytes) {
     CreateFolders(path.parent_path());
     OutputFile(path, O_APPEND).Write(bytes);
 }
@@ -436,14 +361,22 @@ void Files::CreateFolder(const Path& folder) {
 
 // What still waits to be written there would only come back.
 void Files::Remove(const Path& path) {
-    if (writer) writer->Drop(path);
+    for (const auto* lane : {&saves, &spares}) {
+        if (*lane) (*lane)->Drop(path);
+    }
     AwaitWritesTo(path);
-    if (writer) writer->Drop(path);
+    for (const auto* lane : {&saves, &spares}) {
+        if (*lane) (*lane)->Drop(path);
+    }
     for (const Path& gone : {path, LastCopyOf(path)}) {
         std::error_code error;
         fs::remove_all(gone, error);
         if (error) Fail("remove", gone, error);
     }
+}
+
+bool IsWithin(const Path& path, const Path& file) {
+    return std::mismatch(path.begin(), path.end(), file.begin(), file.end()).first == path.end();
 }
 
 Path LastCopyOf(const Path& path) {

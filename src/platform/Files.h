@@ -17,6 +17,8 @@
 
 namespace solvanta::platform {
 
+class BackgroundWriter;
+
 using Path = std::filesystem::path;
 
 struct FileError : std::runtime_error {
@@ -39,6 +41,15 @@ struct Folders {
     static Folders Locate(const std::optional<Path>& dataDir);
 };
 
+// How a file that is written in the background stands to the others.
+enum class Keeping {
+    // A save that other saves depend on: written in the order handed over, and held with everything behind it
+    // until it can be written.
+    InOrder,
+    // What can be made or downloaded again: written on its own, and dropped when it cannot be.
+    Spare,
+};
+
 // What a read of a file with a last good copy found: its content, and what was damaged on the way.
 struct KeptContent {
     std::optional<std::string> bytes;  // Nothing when neither the file nor its last good copy will do.
@@ -48,15 +59,16 @@ struct KeptContent {
 
 // Operations that change something throw FileError. They are virtual so that tests can fail them.
 //
-// Writes may also be left to a thread of its own, so that play never waits for the disk. They are made in the
-// order they were handed over. A read answers from a write that is still waiting; an operation that changes a
-// file first waits for the writes to it. A write that fails is kept, and it and every one behind it are
-// tried again, so that the disk always holds the state of some moment of play.
+// Writes may also be left to threads of their own, so that play never waits for the disk. Saves are made in
+// the order they were handed over; a save that fails is kept, and it and every one behind it are tried
+// again, so that the disk always holds the state of some moment of play. Spare files hold up no save. A read
+// answers from a write that is still waiting; an operation that changes a file first waits for the writes
+// to it.
 class Files : public Service {
 public:
     using Failed = std::function<void(const std::string& error)>;
 
-    // How long the disk is left alone after a write failed, before it is tried again.
+    // How long the disk is left alone after a save failed, before it is tried again.
     static constexpr std::chrono::seconds RetryInterval{3};
 
     explicit Files(Folders folders);
@@ -74,30 +86,38 @@ public:
     KeptContent ReadKept(const Path& path, uintmax_t maxBytes,
                          const std::function<bool(std::string_view bytes)>& isGood);
     bool Exists(const Path& path) const;
+    // With the bytes that still wait to be added to it.
     uintmax_t Size(const Path& path) const;
 
     // The entries of a folder, sorted; none for a missing folder.
     std::vector<Path> List(const Path& folder) const;
     std::vector<Path> ListFilesBelow(const Path& folder) const;
 
-    // Leaves either the old content or the new one, whatever happens, and keeps the old one as the last good
-    // copy. Creates missing folders. A write that fails, or one to a file whose earlier write failed, is also
-    // left to the background to be tried again.
-    virtual void Write(const Path& path, std::string_view bytes);
+    // A save that returns once it is on the disk, or throws. It leaves either the old content or the new
+    // one, whatever happens, and keeps the old one as the last good copy. Creates missing folders. Whatever
+    // stands in the file's place is set aside. A save that fails is also left to the background to be tried
+    // again, as is one to a file whose earlier save is held up there.
+    void Write(const Path& path, std::string_view bytes);
 
-    // The same in the background. Its first failure is reported to `failed` at a later poll; it is then tried
-    // again every RetryInterval and with every later write until it succeeds.
-    virtual void WriteSoon(const Path& path, std::string bytes, Failed failed);
+    // The same in the background. Saves (Keeping::InOrder) report their first failure to `failed` at a later
+    // poll, and are then tried again every RetryInterval and with every later write until they succeed. A
+    // spare file that cannot be written is reported there and forgotten.
+    void WriteSoon(const Path& path, std::string bytes, Failed failed, Keeping keeping = Keeping::InOrder);
+    // Adds to the end of a spare file in the background, after the bytes added before; a failure is reported
+    // to `failed` at a later poll, and those bytes are forgotten.
+    void AppendSoon(const Path& path, std::string bytes, Failed failed);
 
-    // Why the writes that wait cannot be made; nothing while they can.
+    // Why the saves that wait cannot be made; nothing while they can.
     std::optional<FileError> Unsaved() const;
 
     // Returns once the writes handed over so far have been made, or have been held up by one that failed.
     void Flush() const;
-    // Tries what waits once more and returns why it is still not all on the disk: nothing once it is.
-    std::optional<FileError> Finish();
+    // Tries what waits once more and returns why it is still not all on the disk: nothing once it is. Nothing
+    // more is tried in the background after it, until the next write.
+    virtual std::optional<FileError> Finish();
     void Poll() override;
-    virtual void Append(const Path& path, std::string_view bytes);
+    // At once.
+    void Append(const Path& path, std::string_view bytes);
     virtual void Move(const Path& from, const Path& to);
     // Moves a file that cannot be read to its name plus ".unreadable": kept for a look at what went wrong,
     // and out of the way of the next save.
@@ -107,18 +127,33 @@ public:
     // Removes a file, with its last good copy, or a folder with its content; a missing one is no error.
     virtual void Remove(const Path& path);
 
-private:
-    class Writer;
+protected:
+    // Every whole write, at once or in the background, is made by this, and every append by the next.
+    virtual void WriteWhole(const Path& path, std::string_view bytes);
+    virtual void AppendNow(const Path& path, std::string_view bytes);
+    // Makes what is ready and then tries nothing more; a class that makes the changes itself calls this
+    // before it goes.
+    void StopBackground();
 
+private:
     void AwaitWritesTo(const Path& path) const;
-    Writer& Background();
+    BackgroundWriter& Lane(Keeping keeping);
+    // A save that finds something else in its place sets that aside and is made once more.
+    void Save(const Path& path, std::string_view bytes);
+    // Whether something stood in the way, and is now set aside.
+    bool SetAsideWhatStandsIn(const Path& path);
 
     Folders folders;
-    std::unique_ptr<Writer> writer;  // Made with the first write that is left to it.
+    // Made with the first write that is left to them.
+    std::unique_ptr<BackgroundWriter> saves;
+    std::unique_ptr<BackgroundWriter> spares;
 };
 
 // Where a file that is written whole keeps its previous content.
 Path LastCopyOf(const Path& path);
+
+// Whether a file lies at the path or below it.
+bool IsWithin(const Path& path, const Path& file);
 
 // Whether a name from outside can be joined to a folder without leading out of it.
 bool IsPlainFileName(std::string_view name);

@@ -62,7 +62,7 @@ TEST_F(DataHub, LosingFocusSavesExceptInTheFirstScenes) {
 
 TEST_F(DataHub, AFileThatCannotBeWrittenDoesNotCostTheOthers) {
     Start();
-    PutSaved("cacheUserInfo.dat/in the way", "");
+    RefuseWrites({"cacheUserInfo.dat"});
     Drive("focus off");
     EXPECT_EQ(CountLogged("Cannot write"), 1);
     EXPECT_TRUE(HasSaved("cacheEpisodeProgress.dat"));

@@ -103,9 +103,10 @@ TEST_F(Decoration, EverySlotLeadsToOneEpilogueTheRewardAndTheShare) {
 TEST_F(Decoration, AnEpilogueThatWasMissedPlaysOnArrivalAndGoesOnWithoutAScreenshot) {
     struct FullDisk : platform::Files {
         using Files::Files;
-        void Write(const platform::Path& path, std::string_view bytes) override {
+        ~FullDisk() override { StopBackground(); }
+        void WriteWhole(const platform::Path& path, std::string_view bytes) override {
             if (path.filename() == "episode_completed.png") throw platform::FileError("the disk is full");
-            Files::Write(path, bytes);
+            Files::WriteWhole(path, bytes);
         }
     };
     options.adjustServices = [this](platform::Services& services) {

@@ -5,6 +5,7 @@
 
 #include "platform/Files.h"
 #include "support/Folders.h"
+#include "support/RefusingDisk.h"
 
 namespace solvanta::test {
 namespace {
@@ -26,20 +27,20 @@ TEST(Files, WritesLeftToTheBackgroundKeepTheirOrder) {
     EXPECT_FALSE(Files({}).Exists(Path(save) += ".partial"));
 }
 
-// A folder where the first file should go refuses it, until it is taken away.
 TEST(Files, AFailedWriteHoldsUpTheLaterOnesWhichAreReadFromMemoryUntilItIsMade) {
     const TempFolder folder;
     const Path first = folder.Path() / "first.dat";
     const Path second = folder.Path() / "second.dat";
-    std::filesystem::create_directories(first / "in the way");
     std::vector<std::string> failures;
     const Files::Failed note = [&](const std::string& error) { failures.push_back(error); };
 
-    Files files({folder.Path(), folder.Path(), folder.Path()});
+    RefusingDisk files({folder.Path(), folder.Path(), folder.Path()});
+    files.Refuse({"first.dat"});
     files.WriteSoon(first, "one", note);
     files.WriteSoon(second, "two", note);
     files.Flush();
     ASSERT_TRUE(files.Unsaved());
+    EXPECT_EQ(platform::WriteFaultOf(*files.Unsaved()), platform::WriteFault::DiskFull);
     EXPECT_TRUE(failures.empty()) << "a failure is reported on the main thread";
     files.Poll();
     EXPECT_EQ(failures.size(), 1u) << "once, however often it is tried";
@@ -52,8 +53,8 @@ TEST(Files, AFailedWriteHoldsUpTheLaterOnesWhichAreReadFromMemoryUntilItIsMade) 
     EXPECT_EQ(files.Read(second), "three");
 
     files.WriteSoon(first, "one again", note);
-    EXPECT_TRUE(files.Finish()) << "still in the way";
-    std::filesystem::remove_all(first);
+    EXPECT_TRUE(files.Finish()) << "still refused";
+    files.Refuse({});
     EXPECT_FALSE(files.Finish());
     EXPECT_FALSE(files.Unsaved());
     EXPECT_EQ(Files({}).Read(first), "one again");
@@ -62,11 +63,29 @@ TEST(Files, AFailedWriteHoldsUpTheLaterOnesWhichAreReadFromMemoryUntilItIsMade) 
     EXPECT_EQ(failures.size(), 1u);
 }
 
+// The store hands over what was bought once its write returns, so the bytes must be on the disk by then.
+TEST(Files, AWriteAtOnceReturnsOnlyOnceItsBytesAreOnTheDisk) {
+    const TempFolder folder;
+    const Path first = folder.Path() / "first.dat";
+    const Path second = folder.Path() / "second.dat";
+    RefusingDisk files({folder.Path(), folder.Path(), folder.Path()});
+    files.Refuse({"first.dat"});
+    files.WriteSoon(first, "one", nullptr);
+    files.WriteSoon(second, "two", nullptr);
+    files.Flush();
+    ASSERT_TRUE(files.Unsaved());
+
+    files.Refuse({});
+    files.Write(second, "three");
+    EXPECT_EQ(Files({}).Read(second), "three");
+    EXPECT_EQ(Files({}).Read(first), "one");
+}
+
 TEST(Files, ARemovedFileForgetsTheWritesThatWaitForIt) {
     const TempFolder folder;
     const Path blocked = folder.Path() / "blocked.dat";
-    std::filesystem::create_directories(blocked / "in the way");
-    Files files({folder.Path(), folder.Path(), folder.Path()});
+    RefusingDisk files({folder.Path(), folder.Path(), folder.Path()});
+    files.Refuse({"blocked.dat"});
     files.WriteSoon(blocked, "never", nullptr);
     files.WriteSoon(folder.Path() / "later.dat", "later", nullptr);
     files.Flush();
@@ -76,6 +95,74 @@ TEST(Files, ARemovedFileForgetsTheWritesThatWaitForIt) {
     EXPECT_FALSE(files.Finish());
     EXPECT_FALSE(files.Exists(blocked));
     EXPECT_EQ(Files({}).Read(folder.Path() / "later.dat"), "later");
+}
+
+// Caches, downloads and logs can be made again, so one that cannot be written costs only itself.
+TEST(Files, ASpareFileThatCannotBeWrittenIsDroppedAndHoldsUpNoSave) {
+    const TempFolder folder;
+    const Path cache = folder.Path() / "cache" / "events.json";
+    const Path log = folder.Path() / "cache" / "Log" / "error.txt";
+    const Path save = folder.Path() / "save.dat";
+    std::filesystem::create_directories(cache / "in the way");
+    std::vector<std::string> dropped;
+    const Files::Failed note = [&](const std::string& error) { dropped.push_back(error); };
+
+    Files files({folder.Path(), folder.Path(), folder.Path() / "cache"});
+    files.WriteSoon(cache, "events", note, platform::Keeping::Spare);
+    files.WriteSoon(save, "progress", nullptr);
+    files.AppendSoon(log, "first\n", note);
+    files.AppendSoon(log, "second\n", note);
+    files.Flush();
+    EXPECT_FALSE(files.Unsaved());
+    EXPECT_EQ(Files({}).Read(save), "progress");
+    EXPECT_EQ(Files({}).Read(log), "first\nsecond\n") << "entries keep their order";
+    EXPECT_TRUE(std::filesystem::is_directory(cache)) << "a spare file sets nothing aside";
+    files.Poll();
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_NE(dropped[0].find("events.json"), std::string::npos) << dropped[0];
+    EXPECT_EQ(files.Read(cache), std::nullopt) << "forgotten, not kept in memory";
+
+    files.WriteSoon(cache, "again", note, platform::Keeping::Spare);
+    EXPECT_FALSE(files.Finish());
+    files.Poll();
+    EXPECT_EQ(dropped.size(), 2u) << "each drop is told";
+}
+
+// A save that something else stands in for would be refused for good: that is set aside for a look, and the
+// save is made.
+TEST(Files, WhatStandsInTheWayOfASaveIsSetAside) {
+    const struct {
+        const char* name;
+        const char* file;
+        const char* inTheWay;
+        bool isFolder;
+        bool isSoon;
+    } cases[] = {
+        {"a folder in its place, soon", "save.dat", "save.dat", true, true},
+        {"a folder in its place, at once", "save.dat", "save.dat", true, false},
+        {"a file in place of its folder", "records/save.dat", "records", false, true},
+    };
+    for (const auto& [name, file, inTheWay, isFolder, isSoon] : cases) {
+        SCOPED_TRACE(name);
+        const TempFolder folder;
+        const Path save = folder.Path() / file;
+        const Path obstacle = folder.Path() / inTheWay;
+        if (isFolder) {
+            std::filesystem::create_directories(obstacle / "inside");
+        } else {
+            std::ofstream(obstacle) << "a file";
+        }
+        Files files({folder.Path(), folder.Path(), folder.Path() / "cache"});
+        if (isSoon) {
+            files.WriteSoon(save, "progress", nullptr);
+            files.Flush();
+        } else {
+            files.Write(save, "progress");
+        }
+        EXPECT_FALSE(files.Unsaved());
+        EXPECT_EQ(Files({}).Read(save), "progress");
+        EXPECT_TRUE(std::filesystem::exists(Path(obstacle) += ".unreadable"));
+    }
 }
 
 TEST(Files, EachRefusalHasItsOwnWords) {

@@ -29,11 +29,8 @@ protected:
         return values;
     }
 
-    // Makes every write of a file of the persistent folder fail.
-    void BlockFile(const std::string& name) const {
-        std::filesystem::remove(dataFolder.Path() / name);
-        std::filesystem::create_directories(dataFolder.Path() / name / "in-the-way");
-    }
+    // Makes every write of a file of that name fail.
+    void BlockFile(const std::string& name) { RefuseWrites({name}); }
 };
 
 }  // namespace solvanta::test

@@ -128,7 +128,7 @@ TEST_F(PurchaseLayer, LeavesAPurchaseWithTheStoreWhileItsReportCannotBeSaved) {
     EXPECT_EQ(Store().UnfinishedCount(), 1);
     App().Kill();
 
-    std::filesystem::remove_all(dataFolder.Path() / "MustSendMessages.dat");
+    RefuseWrites({});
     App().SetNetwork(true);
     Connect();
     Settle();

@@ -72,6 +72,14 @@ TEST_F(Sale, ItsPicturesAreKeptAndItsIconsGoWhenTimeIsUp) {
     EXPECT_FALSE(SaleSystem::Instance()->IsAbleToShowSale());
 }
 
+// The card lies under each of the offers, and the tag beside the icon and in the popup.
+TEST_F(Sale, EachPictureIsFetchedOnceThoughItIsShownInSeveralPlaces) {
+    for (const char* picture : {"/web/sale-card.png", "/web/sale-tag.png", "/web/sale-title.png"}) {
+        SCOPED_TRACE(picture);
+        EXPECT_EQ(Network().Log(picture).size(), 1u);
+    }
+}
+
 TEST_F(Sale, EndsTwoSecondsLateAndTicksItsIconsUntilThen) {
     SaleSystem& sale = *SaleSystem::Instance();
     SaleSpec spec = *DataManager::UserInfo().ev_saleInfo;

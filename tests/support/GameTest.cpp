@@ -27,8 +27,22 @@ void GameTest::Launch(const std::string& scene) {
 }
 
 drive::Driver& GameTest::Driver() {
-    if (!driver) driver = std::make_unique<drive::Driver>(options, framesPerSecond);
+    if (driver) return *driver;
+    AppOptions withDisk = options;
+    if (!withDisk.makeFiles) {
+        withDisk.makeFiles = [this](const platform::Folders& folders) {
+            disk = std::make_shared<RefusingDisk>(folders);
+            return disk;
+        };
+    }
+    driver = std::make_unique<drive::Driver>(withDisk, framesPerSecond);
     return *driver;
+}
+
+void GameTest::RefuseWrites(std::set<std::string> names) {
+    Driver();
+    if (!disk) throw std::logic_error("The test has files of its own");
+    disk->Refuse(std::move(names));
 }
 
 int GameTest::CountLogged(std::string_view part) const {

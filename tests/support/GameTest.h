@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "drive/Driver.h"
 #include "support/Folders.h"
+#include "support/RefusingDisk.h"
 
 namespace solvanta::test {
 
@@ -33,6 +36,9 @@ protected:
     standin::MemoryHttp& Network() { return App().Network(); }
 
     int CountLogged(std::string_view part) const;
+
+    // Every later write of a file of these names fails, as on a full disk, until the next call.
+    void RefuseWrites(std::set<std::string> names);
     int CountPlayed(std::string_view soundId) const;
 
     // Changes count until the first use of anything above.
@@ -41,6 +47,7 @@ protected:
     int framesPerSecond = 60;
 
 private:
+    std::shared_ptr<RefusingDisk> disk;
     std::vector<std::string> logged;
     std::vector<std::string> played;
     std::unique_ptr<drive::Driver> driver;

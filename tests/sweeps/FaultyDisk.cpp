@@ -2,59 +2,109 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace solvanta::test {
 
 using platform::Path;
 
-void FaultyDisk::Plan(Mishap kind, size_t change) {
+FaultyDisk::~FaultyDisk() {
+    StopBackground();
+}
+
+void FaultyDisk::Plan(Mishap kind, const std::string& change, size_t earlierAlike) {
+    const std::scoped_lock lock(mutex);
     mishap = kind;
     chosen = change;
+    chosenAlike = earlierAlike;
     hasStruck = false;
+    isKillTold = false;
 }
 
-void FaultyDisk::Write(const Path& path, std::string_view bytes) {
-    const bool isChosen = Count("write", path);
-    const bool isTheStores = path.parent_path().filename() == "standin";
-    if (isTheStores ? HasKilled() : !Admit(isChosen, true, true)) return;
-    Files::Write(path, bytes);
-    holdsPayment |= isTheStores;
+std::vector<std::string> FaultyDisk::Changes() const {
+    const std::scoped_lock lock(mutex);
+    return changes;
 }
 
-void FaultyDisk::WriteSoon(const Path& path, std::string bytes, Failed failed) {
-    try {
-        Write(path, bytes);
-    } catch (const platform::FileError& error) {
-        failed(error.what());
+int FaultyDisk::SavesRefused() const {
+    const std::scoped_lock lock(mutex);
+    return savesRefused;
+}
+
+bool FaultyDisk::HasKilled() const {
+    const std::scoped_lock lock(mutex);
+    return HasKilledLocked();
+}
+
+bool FaultyDisk::HoldsPayment() const {
+    const std::scoped_lock lock(mutex);
+    return holdsPayment;
+}
+
+void FaultyDisk::Poll() {
+    Files::Poll();
+    bool isToTell = false;
+    {
+        const std::scoped_lock lock(mutex);
+        isToTell = HasKilledLocked() && !std::exchange(isKillTold, true);
     }
+    if (isToTell) onKill();
 }
 
-void FaultyDisk::Append(const Path& path, std::string_view bytes) {
-    if (Admit(logs.insert(path).second && Count("append to", path), true, false)) Files::Append(path, bytes);
+void FaultyDisk::WriteWhole(const Path& path, std::string_view bytes) {
+    {
+        const std::scoped_lock lock(mutex);
+        const bool isChosen = Count("write", path);
+        const bool isTheStores = path.parent_path().filename() == "standin";
+        if (isTheStores ? HasKilledLocked() : !Admit(isChosen, true, true)) return;
+        holdsPayment |= isTheStores;
+    }
+    Files::WriteWhole(path, bytes);
+}
+
+void FaultyDisk::AppendNow(const Path& path, std::string_view bytes) {
+    {
+        const std::scoped_lock lock(mutex);
+        if (!Admit(logs.insert(path).second && Count("append to", path), true, false)) return;
+    }
+    Files::AppendNow(path, bytes);
 }
 
 void FaultyDisk::Move(const Path& from, const Path& to) {
-    if (Admit(Count("move", from), false, false)) Files::Move(from, to);
+    {
+        const std::scoped_lock lock(mutex);
+        if (!Admit(Count("move", from), false, false)) return;
+    }
+    Files::Move(from, to);
 }
 
 void FaultyDisk::Remove(const Path& path) {
-    if (Admit(Count("remove", path), false, false)) Files::Remove(path);
+    {
+        const std::scoped_lock lock(mutex);
+        if (!Admit(Count("remove", path), false, false)) return;
+    }
+    Files::Remove(path);
 }
 
 // True for the chosen change.
 bool FaultyDisk::Count(const char* verb, const Path& path) {
-    changes.push_back(fmt::format("{} {}", verb, path.filename().string()));
-    if (mishap == Mishap::None || changes.size() != chosen + 1) return false;
+    std::string change = fmt::format("{} {}", verb, path.filename().string());
+    const bool isChosen = mishap != Mishap::None && !hasStruck && change == chosen &&
+                          static_cast<size_t>(std::ranges::count(changes, change)) == chosenAlike;
+    changes.push_back(std::move(change));
+    if (!isChosen) return false;
     hasStruck = true;
-    if (mishap == Mishap::Kill) onKill();
     return true;
 }
 
 // Throws for a change that fails, and is false for one that a dead game never made.
 bool FaultyDisk::Admit(bool isChosen, bool needsSpace, bool isSave) {
     const bool fails = isChosen || (hasStruck && mishap == Mishap::Full && needsSpace);
-    if (isSave && (fails || HasKilled())) ++savesRefused;
-    if (HasKilled()) return false;
-    if (fails) throw platform::FileError("No space left on device");
+    if (isSave && (fails || HasKilledLocked())) ++savesRefused;
+    if (HasKilledLocked()) return false;
+    if (fails)
+        throw platform::FileError("No space left on device",
+                                  std::make_error_code(std::errc::no_space_on_device));
     return true;
 }
 

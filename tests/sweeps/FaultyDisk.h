@@ -1,7 +1,9 @@
-// The game's files, with a mishap at one chosen change.
+// The game's files, with a mishap at one chosen change. Changes are failed where the game makes them, on the
+// main thread or in the background.
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <set>
 
 #include "platform/Files.h"
@@ -18,35 +20,43 @@ public:
     };
 
     using Files::Files;
+    ~FaultyDisk() override;
 
-    // Changes are counted from 0.
-    void Plan(Mishap kind, size_t change);
-    void Repair() { Plan(Mishap::None, 0); }
+    // The change is named by its description and by how many changes of that description came before it,
+    // as changes made in the background may come in another order from run to run.
+    void Plan(Mishap kind, const std::string& change, size_t earlierAlike);
+    void Repair() { Plan(Mishap::None, {}, 0); }
 
     // A description of each change so far. Only the first line of a log counts: the others are all alike.
-    const std::vector<std::string>& Changes() const { return changes; }
-    int SavesRefused() const { return savesRefused; }
-    bool HasKilled() const { return hasStruck && mishap == Mishap::Kill; }
+    std::vector<std::string> Changes() const;
+    int SavesRefused() const;
+    bool HasKilled() const;
 
     // Whether the stand-in store has taken money. Its file is not the game's, so only a kill affects it.
-    bool HoldsPayment() const { return holdsPayment; }
+    bool HoldsPayment() const;
 
+    // Called on the main thread, at the poll after the kill when it struck in the background.
     std::function<void()> onKill;
 
-    void Write(const platform::Path& path, std::string_view bytes) override;
-    // At once, so that a mishap strikes in the frame that made the change.
-    void WriteSoon(const platform::Path& path, std::string bytes, Failed failed) override;
-    void Append(const platform::Path& path, std::string_view bytes) override;
+    void Poll() override;
     void Move(const platform::Path& from, const platform::Path& to) override;
     void Remove(const platform::Path& path) override;
+
+protected:
+    void WriteWhole(const platform::Path& path, std::string_view bytes) override;
+    void AppendNow(const platform::Path& path, std::string_view bytes) override;
 
 private:
     bool Count(const char* verb, const platform::Path& path);
     bool Admit(bool isChosen, bool needsSpace, bool isSave);
+    bool HasKilledLocked() const { return hasStruck && mishap == Mishap::Kill; }
 
+    mutable std::mutex mutex;
     Mishap mishap = Mishap::None;
-    size_t chosen = 0;
+    std::string chosen;
+    size_t chosenAlike = 0;
     bool hasStruck = false;
+    bool isKillTold = false;
     bool holdsPayment = false;
     int savesRefused = 0;
     std::vector<std::string> changes;

@@ -48,11 +48,10 @@ private:
 };
 
 AppOptions OptionsFor(const std::shared_ptr<FaultyDisk>& disk) {
-    return {.dataDir = disk->Persistent(), .adjustServices = [disk](platform::Services& services) {
-                services.Add<platform::Files>(std::shared_ptr<platform::Files>(disk));
-                services.Add<platform::Preferences>(*disk);
-                services.Add<platform::Images, NoLargeImages>();
-            }};
+    return {.dataDir = disk->Persistent(),
+            .makeFiles = [disk](const platform::Folders&) { return disk; },
+            .adjustServices =
+                [](platform::Services& services) { services.Add<platform::Images, NoLargeImages>(); }};
 }
 
 }  // namespace

@@ -106,7 +106,9 @@ protected:
         ASSERT_FALSE(changes.empty());
         for (size_t change = 0; change < changes.size(); ++change) {
             SCOPED_TRACE(fmt::format("change {}: {}", change, changes[change]));
-            Try([&](Player& player) { player.Disk().Plan(mishap, change); });
+            const auto earlierAlike = static_cast<size_t>(std::count(
+                changes.begin(), changes.begin() + static_cast<ptrdiff_t>(change), changes[change]));
+            Try([&](Player& player) { player.Disk().Plan(mishap, changes[change], earlierAlike); });
         }
     }
 

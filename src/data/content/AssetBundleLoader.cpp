@@ -70,7 +70,7 @@ AssetBundlePtr TakeDownload(const Download& download, const std::string& name, c
         return AssetBundleLoader::LoadFileFromLocal(name);
     }
     AssetBundleLoader::ClearCachedVersions(name, intergrated);
-    TryFileChange([&] { Files().Write(CacheFolder(name, intergrated) / hash, download.Bytes()); });
+    KeepDownloadSoon(CacheFolder(name, intergrated) / hash, download.Bytes());
     return bundle;
 }
 

@@ -1,9 +1,11 @@
-// One request for a routine to wait on. Dropping it, as a stopped routine does, cancels the request.
+// One request for a routine to wait on. Dropping it, as a stopped routine does, cancels the request. Plain
+// fetches of one address share a single request while it is under way.
 //
 //     Download download(url);
 //     while (!download.IsDone()) co_await NextFrame();
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,19 +22,21 @@ public:
     Download(const Download&) = delete;
     Download& operator=(const Download&) = delete;
 
-    bool IsDone() const { return isDone; }
-    float Progress() const { return isDone ? 1 : http.Progress(request); }
-    bool Succeeded() const { return response.Succeeded(); }
+    bool IsDone() const;
+    float Progress() const;
+    bool Succeeded() const;
     std::string Error() const;
 
     // Empty unless it has succeeded.
-    const std::string& Bytes() const { return response.body; }
+    const std::string& Bytes() const;
+
+    // True for only one of the downloads that share a reply, which is then the one to keep it.
+    bool TakeTheKeeping();
+
+    struct Fetch;
 
 private:
-    platform::Http& http;
-    platform::Http::RequestId request;
-    platform::HttpResponse response;
-    bool isDone = false;
+    std::shared_ptr<Fetch> fetch;
 };
 
 }  // namespace solvanta

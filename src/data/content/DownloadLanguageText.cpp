@@ -56,9 +56,7 @@ Routine DownloadLanguageText::CoDownload(int episodeCode, std::string sUrl, bool
     while (!download.IsDone()) co_await NextFrame();
 
     const bool success = download.Succeeded() && LoadAdditionalData(episodeCode, download.Bytes());
-    if (success && saveFileIfSuccess) {
-        TryFileChange([&] { Service<platform::Files>().Write(file, download.Bytes()); });
-    }
+    if (success && saveFileIfSuccess && download.TakeTheKeeping()) KeepDownloadSoon(file, download.Bytes());
     onComplete(success);
 }
 

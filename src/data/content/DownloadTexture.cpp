@@ -59,9 +59,7 @@ Routine DownloadTexture::CoDownloadTexture(std::string sUrl, bool saveFileIfSucc
     while (!picture.IsDone()) co_await NextFrame();
 
     const bool success = picture.Succeeded() && Show(picture.Bytes());
-    if (success && saveFileIfSuccess) {
-        TryFileChange([&] { Service<platform::Files>().Write(file, picture.Bytes()); });
-    }
+    if (success && saveFileIfSuccess && picture.TakeTheKeeping()) KeepDownloadSoon(file, picture.Bytes());
     onComplete(success);
 }
 

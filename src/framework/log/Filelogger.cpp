@@ -52,14 +52,19 @@ void MoveAside(const Path& path) {
     for (size_t i = 0; i + AsideCopiesKept < numbers.size(); ++i) files.Remove(asideName(numbers[i]));
 }
 
+// In the background, in order among the entries, so that no frame waits for the disk. A log that cannot be
+// written must not try to log that in itself, so its refusal goes only to standard error.
 void AppendEntry(const Path& path, std::string_view logmsg) {
     using namespace std::chrono_literals;
     auto& files = Service<Files>();
-    if (files.Exists(path) && files.Size(path) > MaxFileSize) MoveAside(path);
+    if (files.Size(path) > MaxFileSize) MoveAside(path);
 
     const platform::TimePoint now = Service<platform::Clock>().LocalNow();
-    files.Append(path, fmt::format("{:%Y%m%d %H:%M:%S}.{:03} {}\n", Calendar(now),
-                                   now.time_since_epoch() % 1s / 1ms, logmsg));
+    files.AppendSoon(
+        path,
+        fmt::format("{:%Y%m%d %H:%M:%S}.{:03} {}\n", Calendar(now), now.time_since_epoch() % 1s / 1ms,
+                    logmsg),
+        [](const std::string& error) { fmt::print(stderr, "The log is not kept: {}\n", error); });
 }
 
 }  // namespace
@@ -73,15 +78,11 @@ void FileLog(std::string_view logmsg, std::string_view fileName) {
 }
 
 void FileLogToDocument(std::string_view logmsg, std::string_view fileName) {
-    const Path folder = Service<Files>().Persistent() / LogFolder;
-    Service<Files>().CreateFolder(folder);
-    AppendEntry(folder / fileName, logmsg);
+    AppendEntry(Service<Files>().Persistent() / LogFolder / fileName, logmsg);
 }
 
 Path PathForTempLogFile(std::string_view fileName) {
-    const Path folder = Service<Files>().Temporary() / LogFolder;
-    Service<Files>().CreateFolder(folder);
-    return folder / fileName;
+    return Service<Files>().Temporary() / LogFolder / fileName;
 }
 
 void SaveFileToDocument(std::string_view txt, std::string_view fileName) {

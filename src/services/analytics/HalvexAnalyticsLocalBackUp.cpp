@@ -37,9 +37,14 @@ Json HalvexAnalyticsLocalBackUp::LoadRestoreData() {
 // In the background, as every event saves the queue: play must not wait for the disk each time.
 void HalvexAnalyticsLocalBackUp::SaveRestoreFile(const Json& target) {
     if (target.IsNull()) return;
-    Service<Files>().WriteSoon(RestoreFilePath(), target.Dump(), [](const std::string& error) {
-        Util::Log::Error("[HalvexAnalyticsLocalBackUp.SaveRestoreFile] {}", error);
-    });
+    // The events are worth less than the saves, and must never hold one up.
+    Service<Files>().WriteSoon(
+        RestoreFilePath(), target.Dump(),
+        [](const std::string& error) {
+            Util::Log::Error("[HalvexAnalyticsLocalBackUp.SaveRestoreFile] The events are not kept: {}",
+                             error);
+        },
+        platform::Keeping::Spare);
 }
 
 }  // namespace solvanta::Halvex::Analytics
