@@ -1,11 +1,12 @@
-#include <fcntl.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "drive/Driver.h"
 #include "engine/Engine.h"
@@ -33,30 +34,96 @@ bool IsLocked(const Path& file) {
     return false;
 }
 
-// A pipe in place of the file that a write fills first holds the write until the pipe is opened to be read.
-TEST(Exit, TheFolderLockOutlastsTheLastWrite) {
-    constexpr auto Patience = std::chrono::seconds(1);
-    const TempFolder folder;
-    const Path save = folder.Path() / "save.dat";
-    const Path partial = Path(save) += ".partial";
-    ASSERT_EQ(mkfifo(partial.c_str(), 0600), 0);
+// Holds the first write of the save until it is let go, and notes whether the folder lock was still held as
+// each write of it ended.
+class HeldWrite final : public platform::Files {
+public:
+    explicit HeldWrite(const platform::Folders& folders)
+        : Files(folders), save(folders.persistent / "save.dat"), lock(folders.persistent / "running.lock") {}
+    ~HeldWrite() override { StopBackground(); }
 
-    auto driver = std::make_unique<drive::Driver>(AppOptions{.dataDir = folder.Path()});
+    void AwaitTheWrite() {
+        AwaitState([this] { return isBegun; });
+    }
+    // Until the game has begun to finish its writes, or has ended without.
+    void AwaitTheEnd() {
+        AwaitState([this] { return isFinishing || isEnded; });
+    }
+    void NoteTheEnd() {
+        Change([this] { isEnded = true; });
+    }
+    void LetGo() {
+        Change([this] { isLetGo = true; });
+    }
+    std::vector<bool> LockedAsWritesEnded() {
+        const std::scoped_lock guard(mutex);
+        return lockedAsWritesEnded;
+    }
+
+    std::optional<platform::FileError> Finish() override {
+        Change([this] { isFinishing = true; });
+        return Files::Finish();
+    }
+
+protected:
+    void WriteWhole(const Path& path, std::string_view bytes) override {
+        if (path != save) return Files::WriteWhole(path, bytes);
+        Change([this] { isBegun = true; });
+        AwaitState([this] { return isLetGo; });
+        Files::WriteWhole(path, bytes);
+        const std::scoped_lock guard(mutex);
+        lockedAsWritesEnded.push_back(IsLocked(lock));
+    }
+
+private:
+    void AwaitState(const std::function<bool()>& isReached) {
+        std::unique_lock guard(mutex);
+        changed.wait(guard, isReached);
+    }
+    void Change(const std::function<void()>& change) {
+        {
+            const std::scoped_lock guard(mutex);
+            change();
+        }
+        changed.notify_all();
+    }
+
+    const Path save;
+    const Path lock;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isBegun = false;
+    bool isFinishing = false;
+    bool isEnded = false;
+    bool isLetGo = false;
+    std::vector<bool> lockedAsWritesEnded;
+};
+
+TEST(Exit, TheFolderLockOutlastsTheLastWrite) {
+    const TempFolder folder;
+    std::shared_ptr<HeldWrite> files;
+    auto driver = std::make_unique<drive::Driver>(
+        AppOptions{.dataDir = folder.Path(), .makeFiles = [&files](const platform::Folders& folders) {
+                       files = std::make_shared<HeldWrite>(folders);
+                       return files;
+                   }});
     driver->Launch();
-    Service<platform::Files>().WriteSoon(save, "the last", nullptr);
     const Path lock = folder.Path() / "running.lock";
     ASSERT_TRUE(IsLocked(lock));
+    Service<platform::Files>().WriteSoon(folder.Path() / "save.dat", "the last", nullptr);
+    files->AwaitTheWrite();
 
-    std::thread ending([&driver] { driver.reset(); });
-    const auto deadline = std::chrono::steady_clock::now() + Patience;
-    while (IsLocked(lock) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    std::thread ending([&] {
+        driver.reset();
+        files->NoteTheEnd();
+    });
+    files->AwaitTheEnd();
     EXPECT_TRUE(IsLocked(lock)) << "the lock went while a write was still being made";
-
-    // Kept open until the end, as a write to a pipe without a reader would end the process.
-    const int reader = open(partial.c_str(), O_RDONLY | O_CLOEXEC);
+    files->LetGo();
     ending.join();
-    close(reader);
+    EXPECT_THAT(files->LockedAsWritesEnded(), testing::ElementsAre(true));
     EXPECT_FALSE(IsLocked(lock));
+    EXPECT_EQ(platform::Files({}).Read(folder.Path() / "save.dat"), "the last");
 }
 
 }  // namespace
