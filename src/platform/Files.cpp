@@ -282,8 +282,9 @@ std::vector<Path> Files::ListFilesBelow(const Path& folder) const {
 
 // One failed save to another file holds up only those left to the background. One to the same file goes
 // behind it, as the older bytes would otherwise come back over these.
-void Files::Write(const Path& path, std::string_view bytes) {
+void Files::Write(const Path& path, std::string_view bytes, Keeping keeping) {
     AwaitWritesTo(path);
+    if (keeping == Keeping::Spare) return WriteWhole(path, bytes);
     if (saves && saves->AddBehind(path, bytes)) {
         saves->Await(path);
         if (!saves->HasPendingBelow(path)) return;

@@ -93,11 +93,11 @@ public:
     std::vector<Path> List(const Path& folder) const;
     std::vector<Path> ListFilesBelow(const Path& folder) const;
 
-    // A save that returns once it is on the disk, or throws. It leaves either the old content or the new
-    // one, whatever happens, and keeps the old one as the last good copy. Creates missing folders. Whatever
-    // stands in the file's place is set aside. A save that fails is also left to the background to be tried
-    // again, as is one to a file whose earlier save is held up there.
-    void Write(const Path& path, std::string_view bytes);
+    // Returns once the bytes are on the disk, or throws. It leaves either the old content or the new one,
+    // whatever happens, and keeps the old one as the last good copy. Creates missing folders. Whatever stands
+    // in a save's place is set aside. A save that fails is also left to the background to be tried again, as
+    // is one to a file whose earlier save is held up there; a spare file that fails is only thrown.
+    void Write(const Path& path, std::string_view bytes, Keeping keeping = Keeping::InOrder);
 
     // The same in the background. Saves (Keeping::InOrder) report their first failure to `failed` at a later
     // poll, and are then tried again every RetryInterval and with every later write until they succeed. A

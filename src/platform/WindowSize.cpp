@@ -55,7 +55,8 @@ std::optional<WindowSize> WindowSizeFile::Load() const {
 
 void WindowSizeFile::Save(WindowSize size) {
     try {
-        files.Write(path, Json::Object({{"width", size.width}, {"height", size.height}}).Dump(1));
+        files.Write(path, Json::Object({{"width", size.width}, {"height", size.height}}).Dump(1),
+                    Keeping::Spare);
     } catch (const FileError& error) {
         fmt::print(stderr, "{}\n", error.what());
     }

@@ -21,6 +21,16 @@ void FaultyDisk::Plan(Mishap kind, const std::string& change, size_t earlierAlik
     isKillTold = false;
 }
 
+void FaultyDisk::FillUp(const Path& folder) {
+    const std::scoped_lock lock(mutex);
+    fullFolder = folder;
+}
+
+std::set<Path> FaultyDisk::Written() const {
+    const std::scoped_lock lock(mutex);
+    return written;
+}
+
 std::vector<std::string> FaultyDisk::Changes() const {
     const std::scoped_lock lock(mutex);
     return changes;
@@ -55,8 +65,9 @@ void FaultyDisk::WriteWhole(const Path& path, std::string_view bytes) {
     {
         const std::scoped_lock lock(mutex);
         const bool isChosen = Count("write", path);
+        written.insert(path);
         const bool isTheStores = path.parent_path().filename() == "standin";
-        if (isTheStores ? HasKilledLocked() : !Admit(isChosen, true, true)) return;
+        if (isTheStores ? HasKilledLocked() : !Admit(isChosen, true, true, path)) return;
         holdsPayment |= isTheStores;
     }
     Files::WriteWhole(path, bytes);
@@ -65,7 +76,7 @@ void FaultyDisk::WriteWhole(const Path& path, std::string_view bytes) {
 void FaultyDisk::AppendNow(const Path& path, std::string_view bytes) {
     {
         const std::scoped_lock lock(mutex);
-        if (!Admit(logs.insert(path).second && Count("append to", path), true, false)) return;
+        if (!Admit(logs.insert(path).second && Count("append to", path), true, false, path)) return;
     }
     Files::AppendNow(path, bytes);
 }
@@ -98,8 +109,9 @@ bool FaultyDisk::Count(const char* verb, const Path& path) {
 }
 
 // Throws for a change that fails, and is false for one that a dead game never made.
-bool FaultyDisk::Admit(bool isChosen, bool needsSpace, bool isSave) {
-    const bool fails = isChosen || (hasStruck && mishap == Mishap::Full && needsSpace);
+bool FaultyDisk::Admit(bool isChosen, bool needsSpace, bool isSave, const Path& path) {
+    const bool isInFullFolder = fullFolder && platform::IsWithin(*fullFolder, path);
+    const bool fails = isChosen || (needsSpace && ((hasStruck && mishap == Mishap::Full) || isInFullFolder));
     if (isSave && (fails || HasKilledLocked())) ++savesRefused;
     if (HasKilledLocked()) return false;
     if (fails)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "platform/Files.h"
@@ -26,6 +27,11 @@ public:
     // as changes made in the background may come in another order from run to run.
     void Plan(Mishap kind, const std::string& change, size_t earlierAlike);
     void Repair() { Plan(Mishap::None, {}, 0); }
+    // Every later change below the folder that needs space fails, as on a full disk of its own.
+    void FillUp(const platform::Path& folder);
+
+    // Every file that was written whole, or was to be.
+    std::set<platform::Path> Written() const;
 
     // A description of each change so far. Only the first line of a log counts: the others are all alike.
     std::vector<std::string> Changes() const;
@@ -48,7 +54,7 @@ protected:
 
 private:
     bool Count(const char* verb, const platform::Path& path);
-    bool Admit(bool isChosen, bool needsSpace, bool isSave);
+    bool Admit(bool isChosen, bool needsSpace, bool isSave, const platform::Path& path = {});
     bool HasKilledLocked() const { return hasStruck && mishap == Mishap::Kill; }
 
     mutable std::mutex mutex;
@@ -61,6 +67,8 @@ private:
     int savesRefused = 0;
     std::vector<std::string> changes;
     std::set<platform::Path> logs;
+    std::set<platform::Path> written;
+    std::optional<platform::Path> fullFolder;
 };
 
 }  // namespace solvanta::test

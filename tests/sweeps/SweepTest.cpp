@@ -99,6 +99,8 @@ protected:
             GetParam()->play(player);
             history = player.History();
             changes = player.Disk().Changes();
+            for (const std::filesystem::path& file : player.Disk().Written())
+                written.push_back(file.lexically_relative(player.Disk().Persistent()));
         });
     }
 
@@ -153,7 +155,65 @@ protected:
         }
     }
 
+    // A save sets aside what stands in its place, and a cache, a download or the events can be made again, so
+    // a folder that takes the place of any file that the sitting writes costs nothing. Downloads come at the
+    // start, so theirs is there from the start; the others' comes once the game has read them.
+    void AtEachWrittenFile() {
+        ASSERT_FALSE(written.empty());
+        for (const std::filesystem::path& name : written) {
+            SCOPED_TRACE(fmt::format("a folder in place of {}", name.string()));
+            WithPlayer([&](Player& player) {
+                const auto putFolder = [&] {
+                    player.Disk().Flush();
+                    const std::filesystem::path file = player.Disk().Persistent() / name;
+                    std::filesystem::remove(file);
+                    std::filesystem::create_directories(file / "in the way");
+                };
+                const std::string extension = name.extension().string();
+                const bool isDownload = *name.begin() == "cache" ||
+                                        (extension != ".dat" && extension != ".json" && extension != ".txt");
+                bool isPut = isDownload;
+                if (isDownload) putFolder();
+                player.onDeed = [&](const Holdings&) {
+                    if (!std::exchange(isPut, true)) putFolder();
+                };
+                PlayAndExpectNothingLost(player);
+            });
+        }
+    }
+
+    // As when the cache is on another disk than the saves, and that one is full.
+    void WithTheCacheFolderFull() {
+        WithPlayer([&](Player& player) {
+            player.Disk().FillUp(player.Disk().Temporary());
+            PlayAndExpectNothingLost(player);
+        });
+    }
+
 private:
+    void PlayAndExpectNothingLost(Player& player) {
+        try {
+            GetParam()->play(player);
+            EXPECT_FALSE(player.App().Unsaved());
+            player.App().SetNetwork(false);
+            player.Start();
+            const Holdings offline = Holdings::InGame();
+            const Holdings& played = history.back();
+            EXPECT_TRUE(offline.level >= played.level && offline.slots >= played.slots)
+                << "Offline the game has " << offline << ", but it had " << played;
+            player.App().Quit();
+
+            player.App().SetNetwork(true);
+            player.Start();
+            player.AwaitDelivery();
+            const Holdings holdings = Holdings::OnServer(player.App().Server());
+            EXPECT_EQ(Holdings::InGame(), holdings);
+            EXPECT_EQ(DeedsBehind(holdings), history.size() - 1) << "The player is back at " << holdings;
+        } catch (const drive::DriveError& error) {
+            ADD_FAILURE() << "The play went wrong: " << error.what();
+        }
+    }
+
     // The whole files of the persistent folder and their copies, but not the logs, which are only appended.
     static std::vector<std::filesystem::path> KeptFiles(const std::filesystem::path& folder) {
         std::vector<std::filesystem::path> names;
@@ -210,11 +270,12 @@ private:
         });
     }
 
+    // A game that could not save says so as it quits.
     void PlayUntilKilled(Player& player) {
         try {
             GetParam()->play(player);
         } catch (const drive::DriveError&) {
-            if (!player.Disk().HasKilled()) throw;
+            if (!player.Disk().HasKilled() && !player.App().Unsaved()) throw;
         }
         player.App().Kill();
     }
@@ -265,6 +326,7 @@ private:
     TempFolder startFolder;
     std::vector<Holdings> history;
     std::vector<std::string> changes;
+    std::vector<std::filesystem::path> written;
     std::vector<MemoryHttp::Exchange> exchanges;
 };
 
@@ -282,6 +344,14 @@ TEST_P(DiskSweep, TheDiskFillsUp) {
 
 TEST_P(DiskSweep, TheGameIsKilled) {
     AtEachChange(Mishap::Kill);
+}
+
+TEST_P(DiskSweep, AFolderStandsInPlaceOfAFile) {
+    AtEachWrittenFile();
+}
+
+TEST_P(DiskSweep, TheCacheFolderIsFull) {
+    WithTheCacheFolderFull();
 }
 
 TEST_P(DamageSweep, EachFileIsDamaged) {

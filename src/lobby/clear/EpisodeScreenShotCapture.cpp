@@ -28,7 +28,8 @@ Sprite EpisodeScreenShotCapture::CaptureToFile() const {
     try {
         platform::Files& files = Service<platform::Files>();
         files.Remove(FilePathScreenShot);
-        files.Write(FilePathScreenShot, Service<platform::Images>().EncodePng(picture));
+        files.Write(FilePathScreenShot, Service<platform::Images>().EncodePng(picture),
+                    platform::Keeping::Spare);
     } catch (const platform::FileError& error) {
         Log::Error(std::string("Cannot keep the screenshot: ") + error.what());
         return {};

@@ -85,7 +85,7 @@ DownloadProtocol::DownloadProtocol(const std::string& url, std::string fileNameW
 void DownloadProtocol::OnSuccess(const std::string& body) {
     DebugInfo("[HCrossPromotion.DownloadProtocol.OnSuccess] {}", path);
     try {
-        Service<platform::Files>().Write(path, body);
+        Service<platform::Files>().Write(path, body, platform::Keeping::Spare);
     } catch (const platform::FileError&) {
         CrossPromotionLog::Error(
             "[HCrossPromotion.DownloadProtocol.OnSuccess] Fails to store data / Path: {}", path);
