@@ -2,66 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include <mutex>
-#include <thread>
-
+#include "drive/WatchedFiles.h"
 #include "support/LobbyTest.h"
 
 namespace solvanta::test {
 namespace {
 
-using platform::Path;
-
-// Notes each change made on the thread that made it, once asked to.
-class WatchedFiles final : public platform::Files {
-public:
-    using Files::Files;
-    ~WatchedFiles() override { StopBackground(); }
-
-    void Watch() {
-        const std::scoped_lock lock(mutex);
-        watched = std::this_thread::get_id();
-        onWatchedThread.clear();
-    }
-    std::vector<std::string> OnWatchedThread() const {
-        const std::scoped_lock lock(mutex);
-        return onWatchedThread;
-    }
-
-    void Move(const Path& from, const Path& to) override {
-        Note("move", from);
-        Files::Move(from, to);
-    }
-    void Remove(const Path& path) override {
-        Note("remove", path);
-        Files::Remove(path);
-    }
-    void CreateFolder(const Path& folder) override {
-        Note("create", folder);
-        Files::CreateFolder(folder);
-    }
-
-protected:
-    // A whole write is a write, a sync and a rename.
-    void WriteWhole(const Path& path, std::string_view bytes) override {
-        Note("write", path);
-        Files::WriteWhole(path, bytes);
-    }
-    void AppendNow(const Path& path, std::string_view bytes) override {
-        Note("append to", path);
-        Files::AppendNow(path, bytes);
-    }
-
-private:
-    void Note(const char* verb, const Path& path) {
-        const std::scoped_lock lock(mutex);
-        if (watched == std::this_thread::get_id()) onWatchedThread.push_back(verb + (" " + path.string()));
-    }
-
-    mutable std::mutex mutex;
-    std::thread::id watched;
-    std::vector<std::string> onWatchedThread;
-};
+using drive::WatchedFiles;
 
 class MainThreadDisk : public LobbyTest {
 protected:

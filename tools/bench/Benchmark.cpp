@@ -7,6 +7,7 @@
 
 #include "data/state/DefineValues.h"
 #include "drive/ScratchFolder.h"
+#include "drive/WatchedFiles.h"
 #include "drive/lobby/Lobby.h"
 #include "standin/server/Server.h"
 
@@ -23,7 +24,10 @@ std::vector<const Benchmark*>& Benchmark::Registry() {
 
 void Benchmark::Run() const {
     const drive::ScratchFolder folder;
-    drive::Driver driver({.dataDir = folder.Path(), .awaitWrites = false});
+    drive::Driver driver(
+        {.dataDir = folder.Path(), .awaitWrites = false, .makeFiles = [](const platform::Folders& folders) {
+             return std::make_shared<drive::WatchedFiles>(folders);
+         }});
     body(driver);
 }
 

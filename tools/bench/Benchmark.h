@@ -14,7 +14,7 @@ namespace solvanta::bench {
 class Benchmark {
 public:
     // The body gets a new player's game at 60 frames a second, which launches with its first use. As in a
-    // window, its frames do not wait for the disk.
+    // window, its frames do not wait for the disk. Its files are drive::WatchedFiles.
     using Body = void (*)(drive::Driver&);
 
     Benchmark(std::string_view name, Body body);

@@ -5,6 +5,7 @@
 #include "bench/Benchmark.h"
 #include "data/DataManager.h"
 #include "drive/Screen.h"
+#include "drive/WatchedFiles.h"
 #include "drive/level/Bot.h"
 #include "drive/level/Levels.h"
 #include "engine/render/Renderer.h"
@@ -39,6 +40,7 @@ constexpr char OneMove[] = R"(
 struct Frames {
     std::vector<double> milliseconds;
     size_t drawCalls = 0;
+    size_t diskCalls = 0;  // Changes to files made on the main thread.
 
     void Record(drive::Driver& driver, int count = 1) {
         for (; count > 0; --count) {
@@ -80,10 +82,12 @@ Frames RecordUFOxUFO(drive::Driver& driver) {
 }
 
 // Offline, where the game credits a win at once, from the winning tap until the clear popup is up. The first
-// win also loads what the others find ready, so it is not counted.
+// win also loads what the others find ready, so it is not counted. A frame that waits for the disk takes as
+// long as the disk takes, so what counts is how often the main thread changes a file, not how long it took.
 Frames RecordLevelEnds(drive::Driver& driver) {
     constexpr int Rounds = 5;
     constexpr int MostFramesToThePopup = 1000;
+    auto& files = dynamic_cast<drive::WatchedFiles&>(Service<platform::Files>());
     Frames frames;
     driver.App().SetNetwork(false);
     for (int round = 0; round <= Rounds; ++round) {
@@ -93,11 +97,13 @@ Frames RecordLevelEnds(drive::Driver& driver) {
         drive::AwaitPlay(driver);
         driver.WaitUntil(drive::IsBoardReady, "the board");
         Renderer::BuildDrawList();
+        files.Watch();
         drive::TapCell(driver, {0, 0});
         for (int frame = 0; !drive::Shows("PopUpLevelSuccess/Continue"); ++frame) {
             if (frame == MostFramesToThePopup) throw drive::DriveError("the level was not won");
             frames.Record(driver);
         }
+        frames.diskCalls += files.OnWatchedThread().size();
     }
     driver.App().SetNetwork(true);
     return frames;
@@ -110,7 +116,7 @@ void MeasureFrames(drive::Driver& driver) {
     level.milliseconds.insert(level.milliseconds.end(), ends.milliseconds.begin(), ends.milliseconds.end());
     level.drawCalls = std::max(level.drawCalls, ends.drawCalls);
     Report("level_frame_p99_ms", Percentile(level.milliseconds, 0.99), "ms");
-    Report("level_end_frame_ms", *std::ranges::max_element(ends.milliseconds), "ms");
+    Report("level_end_disk_calls", static_cast<double>(ends.diskCalls), "calls");
     Report("lobby_frame_p99_ms", Percentile(lobby.milliseconds, 0.99), "ms");
     Report("draw_calls_max", std::max(lobby.drawCalls, level.drawCalls), "calls");
 }
