@@ -195,20 +195,7 @@ private:
         try {
             GetParam()->play(player);
             EXPECT_FALSE(player.App().Unsaved());
-            player.App().SetNetwork(false);
-            player.Start();
-            const Holdings offline = Holdings::InGame();
-            const Holdings& played = history.back();
-            EXPECT_TRUE(offline.level >= played.level && offline.slots >= played.slots)
-                << "Offline the game has " << offline << ", but it had " << played;
-            player.App().Quit();
-
-            player.App().SetNetwork(true);
-            player.Start();
-            player.AwaitDelivery();
-            const Holdings holdings = Holdings::OnServer(player.App().Server());
-            EXPECT_EQ(Holdings::InGame(), holdings);
-            EXPECT_EQ(DeedsBehind(holdings), history.size() - 1) << "The player is back at " << holdings;
+            ExpectDeedsKept(player, history.size() - 1);
         } catch (const drive::DriveError& error) {
             ADD_FAILURE() << "The play went wrong: " << error.what();
         }
@@ -230,7 +217,12 @@ private:
 
     void ExpectAtMostTheLastDeedLost(Player& player) {
         ASSERT_GE(history.size(), 2u);
-        const Holdings& secured = history[history.size() - 2];
+        ExpectDeedsKept(player, history.size() - 2);
+    }
+
+    // The next start, offline and then online, has at least what the sitting had after that many deeds.
+    void ExpectDeedsKept(Player& player, size_t kept) {
+        const Holdings& secured = history[kept];
         player.App().SetNetwork(false);
         player.Start();
         const Holdings offline = Holdings::InGame();
@@ -246,7 +238,7 @@ private:
         EXPECT_EQ(Holdings::InGame(), holdings);
         const std::optional<size_t> deeds = DeedsBehind(holdings);
         ASSERT_TRUE(deeds) << "The player never had " << holdings;
-        EXPECT_GE(*deeds + 1, history.size() - 1) << "The player is back at " << holdings;
+        EXPECT_GE(*deeds, kept) << "The player is back at " << holdings;
     }
 
     void WithPlayer(const std::function<void(Player&)>& use) {
