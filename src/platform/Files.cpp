@@ -316,15 +316,18 @@ bool Files::SetAsideWhatStandsIn(const Path& path) {
             [&](const Path& folder) { return place != folder && IsWithin(folder, place); });
     };
     std::error_code ignored;
-    for (Path place = path; isInOurFolders(place); place = place.parent_path()) {
-        const fs::file_status status = fs::symlink_status(place, ignored);
-        const bool isInTheWay =
-            place == path ? fs::is_directory(status) : fs::exists(status) && !fs::is_directory(status);
-        if (!isInTheWay) continue;
+    const auto setAside = [&](const Path& place) {
         const Path aside = Path(place) += ".unreadable";
         fs::remove_all(aside, ignored);
         fs::rename(place, aside, ignored);
         return !ignored;
+    };
+    for (const Path& leaf : {Path(path) += ".partial", path}) {
+        if (fs::is_directory(fs::symlink_status(leaf, ignored))) return setAside(leaf);
+    }
+    for (Path place = path.parent_path(); isInOurFolders(place); place = place.parent_path()) {
+        const fs::file_status status = fs::symlink_status(place, ignored);
+        if (fs::exists(status) && !fs::is_directory(status)) return setAside(place);
     }
     return false;
 }

@@ -140,7 +140,8 @@ private:
     BackgroundWriter& Lane(Keeping keeping);
     // A save that finds something else in its place sets that aside and is made once more.
     void Save(const Path& path, std::string_view bytes);
-    // Whether something stood in the way, and is now set aside.
+    // Whether something stood in the way (a folder where the file or its partial copy goes, or a file where
+    // one of its folders goes), and is now set aside.
     bool SetAsideWhatStandsIn(const Path& path);
 
     Folders folders;

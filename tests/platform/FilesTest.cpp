@@ -140,6 +140,7 @@ TEST(Files, WhatStandsInTheWayOfASaveIsSetAside) {
     } cases[] = {
         {"a folder in its place, soon", "save.dat", "save.dat", true, true},
         {"a folder in its place, at once", "save.dat", "save.dat", true, false},
+        {"a folder in place of its partial copy", "save.dat", "save.dat.partial", true, true},
         {"a file in place of its folder", "records/save.dat", "records", false, true},
     };
     for (const auto& [name, file, inTheWay, isFolder, isSoon] : cases) {
