@@ -1,0 +1,127 @@
+#include "platform/desktop/ModuleVideos.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "support/Folders.h"
+#include "support/Memory.h"
+#include "support/Videos.h"
+
+namespace solvanta::platform {
+namespace {
+
+using test::VideoFrame;
+
+constexpr double FrameSeconds = 1.0 / 60;
+
+class VideoFiles : public testing::Test {
+protected:
+    static std::shared_ptr<VideoFile> Open(const Path& file) {
+        ModuleVideos videos(ModuleVideos::Work::InPoll);
+        std::shared_ptr<VideoFile> opened;
+        videos.Open(file, [&](std::shared_ptr<VideoFile> video) { opened = std::move(video); });
+        videos.Poll();
+        return opened;
+    }
+
+    Path File(const char* name) const { return folder.Path() / name; }
+
+    test::TempFolder folder;
+};
+
+// The grey of a picture made from GreyPng.
+int LevelOf(const Bitmap& picture) {
+    return picture.pixels.at(0).r;
+}
+
+// The probe that learns a file's streams decodes its first frame, so a frame too large must be refused there
+// before its pixels are held.
+TEST_F(VideoFiles, AFrameOfMorePixelsThanAnyVideoIsRefusedWithoutTheirMemory) {
+    constexpr int Side = 16000;
+    const VideoFrame frames[] = {{.png = test::BlackPng(Side, Side)},
+                                 {.png = test::BlackPng(Side, Side), .seconds = 1}};
+    test::WritePngVideo(File("huge.mov"), "mov", Side, Side, frames);
+    std::shared_ptr<VideoFile> video;
+    EXPECT_LT(test::PeakMegabytesDuring([&] { video = Open(File("huge.mov")); }), 100);
+    EXPECT_FALSE(video);
+}
+
+// Frames are worked off a few a call, so that no call holds up the game's frame, yet each call at a time
+// comes closer to its picture until it shows.
+TEST_F(VideoFiles, ManyFramesBeforeAPictureAreDecodedOverSeveralCalls) {
+    constexpr int Count = 40;
+    constexpr int Side = 16;
+    constexpr int LevelStep = 6;
+    constexpr int LastLevel = (Count - 1) * LevelStep;
+    const struct {
+        const char* name;
+        const char* container;
+        double apart;   // Seconds between frames; 0 piles them all at one time.
+        bool everyKey;  // Otherwise a frame after the first adds its grey to the one before.
+    } cases[] = {
+        {"pile.mkv", "matroska", 0, true},
+        {"run.mov", "mov", 0.125, false},  // Further than a jump, which goes back to the only key frame.
+    };
+    for (const auto& [name, container, apart, everyKey] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<VideoFrame> frames;
+        for (int index = 0; index <= Count; ++index) {
+            const int level = index < Count ? index * LevelStep : 255;
+            const int previous = index == 0 ? 0 : (index - 1) * LevelStep;
+            const bool key = everyKey || index == 0;
+            frames.push_back(
+                {.png = test::GreyPng(Side, Side, static_cast<uint8_t>(key ? level : level - previous)),
+                 .seconds = index < Count ? index * apart : Count * apart + 1,
+                 .key = key});
+        }
+        test::WritePngVideo(File(name), container, Side, Side, frames);
+
+        const std::shared_ptr<VideoFile> video = Open(File(name));
+        ASSERT_TRUE(video);
+        const double last = (Count - 1) * apart;
+        const Bitmap* picture = video->PictureAt(last);
+        ASSERT_TRUE(picture);
+        EXPECT_LT(LevelOf(*picture), LastLevel);
+        int calls = 1;
+        while (picture && LevelOf(*picture) < LastLevel && calls < Count) {
+            picture = video->PictureAt(last);
+            ++calls;
+        }
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(LevelOf(*picture), LastLevel) << "after " << calls << " calls";
+        EXPECT_FALSE(video->PictureAt(last));
+    }
+}
+
+// The largest video the game plays: at the game's pace each of its frames shows, and a jump to its end shows
+// its last.
+TEST_F(VideoFiles, TheTrailerShowsEachFrameAndItsLastAfterAJump) {
+    const Path trailer = test::ShareFolder() / "content/web/pufflewick-trailer.mp4";
+    const std::shared_ptr<VideoFile> played = Open(trailer);
+    ASSERT_TRUE(played);
+    EXPECT_DOUBLE_EQ(played->Seconds(), 8);
+    EXPECT_FALSE(played->Soundtrack().empty());
+    int shown = 0;
+    std::vector<Pixel> end;
+    for (double time = 0; time <= played->Seconds(); time += FrameSeconds) {
+        if (const Bitmap* picture = played->PictureAt(time)) {
+            ++shown;
+            end = picture->pixels;
+        }
+    }
+    EXPECT_EQ(shown, 8 * 24);
+
+    const std::shared_ptr<VideoFile> jumped = Open(trailer);
+    const Bitmap* picture = jumped->PictureAt(jumped->Seconds());
+    for (int calls = 1; calls < 24; ++calls) {
+        if (const Bitmap* later = jumped->PictureAt(jumped->Seconds())) picture = later;
+    }
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->pixels.size(), end.size());
+    EXPECT_EQ(std::memcmp(picture->pixels.data(), end.data(), end.size() * sizeof(Pixel)), 0);
+}
+
+}  // namespace
+}  // namespace solvanta::platform
