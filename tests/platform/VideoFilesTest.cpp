@@ -36,16 +36,24 @@ int LevelOf(const Bitmap& picture) {
     return picture.pixels.at(0).r;
 }
 
-// The probe that learns a file's streams decodes its first frame, so a frame too large must be refused there
-// before its pixels are held.
-TEST_F(VideoFiles, AFrameOfMorePixelsThanAnyVideoIsRefusedWithoutTheirMemory) {
-    constexpr int Side = 16000;
-    const VideoFrame frames[] = {{.png = test::BlackPng(Side, Side)},
-                                 {.png = test::BlackPng(Side, Side), .seconds = 1}};
-    test::WritePngVideo(File("huge.mov"), "mov", Side, Side, frames);
-    std::shared_ptr<VideoFile> video;
-    EXPECT_LT(test::PeakMegabytesDuring([&] { video = Open(File("huge.mov")); }), 100);
-    EXPECT_FALSE(video);
+// The probe that learns a file's streams decodes a first frame of each, so a frame too large must be refused
+// there before its pixels are held, and a file may not bring more streams than a video has.
+TEST_F(VideoFiles, FramesOfMorePixelsThanAnyVideoAreRefusedWithoutTheirMemory) {
+    const struct {
+        const char* name;
+        int width, height, streams;
+    } cases[] = {
+        {"huge.mov", 16000, 16000, 1}, {"many.mov", 4096, 2304, 40},  // Each frame is within the limit.
+    };
+    for (const auto& [name, width, height, streams] : cases) {
+        SCOPED_TRACE(name);
+        const VideoFrame frames[] = {{.png = test::BlackPng(width, height)},
+                                     {.png = test::BlackPng(width, height), .seconds = 1}};
+        test::WritePngVideo(File(name), "mov", width, height, frames, streams);
+        std::shared_ptr<VideoFile> video;
+        EXPECT_LT(test::PeakMegabytesDuring([&] { video = Open(File(name)); }), 100);
+        EXPECT_FALSE(video);
+    }
 }
 
 // Frames are worked off a few a call, so that no call holds up the game's frame, yet each call at a time

@@ -36,32 +36,36 @@ std::string Rows(int width, int height, int bytesPerPixel, uint8_t level) {
 }  // namespace
 
 void WritePngVideo(const std::filesystem::path& file, const char* container, int width, int height,
-                   std::span<const VideoFrame> frames) {
+                   std::span<const VideoFrame> frames, int streams) {
     AVFormatContext* made = nullptr;
     Check(avformat_alloc_output_context2(&made, nullptr, container, file.c_str()), "the container");
     const std::unique_ptr<AVFormatContext, OutputCloser> output(made);
-    AVStream* stream = avformat_new_stream(output.get(), nullptr);
-    if (!stream) throw std::runtime_error("Writing a video: no stream");
-    stream->time_base = Milliseconds;
-    stream->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
-    stream->codecpar->codec_id = AV_CODEC_ID_PNG;
-    stream->codecpar->width = width;
-    stream->codecpar->height = height;
+    for (int index = 0; index < streams; ++index) {
+        AVStream* stream = avformat_new_stream(output.get(), nullptr);
+        if (!stream) throw std::runtime_error("Writing a video: no stream");
+        stream->time_base = Milliseconds;
+        stream->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
+        stream->codecpar->codec_id = AV_CODEC_ID_PNG;
+        stream->codecpar->width = width;
+        stream->codecpar->height = height;
+    }
     Check(avio_open(&output->pb, file.c_str(), AVIO_FLAG_WRITE), "opening the file");
     Check(avformat_write_header(output.get(), nullptr), "the header");
 
     AVPacket* packet = av_packet_alloc();
     for (const VideoFrame& frame : frames) {
-        const int64_t time = std::llround(frame.seconds * 1000);
-        packet->data = reinterpret_cast<uint8_t*>(const_cast<char*>(frame.png.data()));
-        packet->size = static_cast<int>(frame.png.size());
-        packet->pts = packet->dts = av_rescale_q(time, Milliseconds, stream->time_base);
-        packet->duration = 1;
-        packet->flags = frame.key ? AV_PKT_FLAG_KEY : 0;
-        packet->stream_index = stream->index;
-        if (av_write_frame(output.get(), packet) < 0) {
-            av_packet_free(&packet);
-            throw std::runtime_error("Writing a video: a frame failed");
+        for (unsigned index = 0; index < output->nb_streams; ++index) {
+            const int64_t time = std::llround(frame.seconds * 1000);
+            packet->data = reinterpret_cast<uint8_t*>(const_cast<char*>(frame.png.data()));
+            packet->size = static_cast<int>(frame.png.size());
+            packet->pts = packet->dts = av_rescale_q(time, Milliseconds, output->streams[index]->time_base);
+            packet->duration = 1;
+            packet->flags = frame.key ? AV_PKT_FLAG_KEY : 0;
+            packet->stream_index = static_cast<int>(index);
+            if (av_write_frame(output.get(), packet) < 0) {
+                av_packet_free(&packet);
+                throw std::runtime_error("Writing a video: a frame failed");
+            }
         }
     }
     av_packet_free(&packet);

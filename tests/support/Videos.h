@@ -14,9 +14,10 @@ struct VideoFrame {
     bool key = true;
 };
 
-// The container is "mov" or "matroska". The frames are of that size, in that order.
+// The container is "mov" or "matroska". The frames are of that size, in that order, and each of that many
+// streams has them all.
 void WritePngVideo(const std::filesystem::path& file, const char* container, int width, int height,
-                   std::span<const VideoFrame> frames);
+                   std::span<const VideoFrame> frames, int streams = 1);
 
 // A PNG of one grey level.
 std::string GreyPng(int width, int height, uint8_t level);

@@ -8,6 +8,10 @@ namespace {
 
 constexpr int64_t MaxPixels = 4096 * 2304;
 
+// A picture and a sound, and room for the tracks of time codes or chapters that some cameras add. The probe
+// decodes a frame of every stream at once.
+constexpr int64_t MaxStreams = 4;
+
 // The probe reads packets up to this many bytes, or this many microseconds of the video, to learn what its
 // streams hold. A video's first frames say it; the library's own defaults are five times as much.
 constexpr int64_t ProbeBytes = 1 << 20;
@@ -18,6 +22,7 @@ AVFormatContext* OpenPlainFile(const char* path) {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist", "mov,matroska", 0);
+    av_dict_set_int(&options, "max_streams", MaxStreams, 0);
     av_dict_set_int(&options, "probesize", ProbeBytes, 0);
     av_dict_set_int(&options, "analyzeduration", ProbeMicroseconds, 0);
     AVFormatContext* input = nullptr;
