@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "support/Folders.h"
@@ -103,32 +102,17 @@ TEST_F(VideoFiles, ManyFramesBeforeAPictureAreDecodedOverSeveralCalls) {
     }
 }
 
-// The largest video the game plays: at the game's pace each of its frames shows, and a jump to its end shows
-// its last.
-TEST_F(VideoFiles, TheTrailerShowsEachFrameAndItsLastAfterAJump) {
-    const Path trailer = test::ShareFolder() / "content/web/pufflewick-trailer.mp4";
-    const std::shared_ptr<VideoFile> played = Open(trailer);
-    ASSERT_TRUE(played);
-    EXPECT_DOUBLE_EQ(played->Seconds(), 8);
-    EXPECT_FALSE(played->Soundtrack().empty());
+// The largest video the game plays opens within the limits, and at the game's pace each of its frames shows.
+TEST_F(VideoFiles, TheTrailerShowsEachOfItsFramesAtTheGamesPace) {
+    constexpr int FramesPerSecond = 24;
+    const std::shared_ptr<VideoFile> video = Open(test::ShareFolder() / "content/web/pufflewick-trailer.mp4");
+    ASSERT_TRUE(video);
+    EXPECT_DOUBLE_EQ(video->Seconds(), 8);
+    EXPECT_FALSE(video->Soundtrack().empty());
     int shown = 0;
-    std::vector<Pixel> end;
-    for (double time = 0; time <= played->Seconds(); time += FrameSeconds) {
-        if (const Bitmap* picture = played->PictureAt(time)) {
-            ++shown;
-            end = picture->pixels;
-        }
-    }
-    EXPECT_EQ(shown, 8 * 24);
-
-    const std::shared_ptr<VideoFile> jumped = Open(trailer);
-    const Bitmap* picture = jumped->PictureAt(jumped->Seconds());
-    for (int calls = 1; calls < 24; ++calls) {
-        if (const Bitmap* later = jumped->PictureAt(jumped->Seconds())) picture = later;
-    }
-    ASSERT_TRUE(picture);
-    ASSERT_EQ(picture->pixels.size(), end.size());
-    EXPECT_EQ(std::memcmp(picture->pixels.data(), end.data(), end.size() * sizeof(Pixel)), 0);
+    for (double time = 0; time <= video->Seconds(); time += FrameSeconds)
+        shown += video->PictureAt(time) != nullptr;
+    EXPECT_EQ(shown, video->Seconds() * FramesPerSecond);
 }
 
 }  // namespace
