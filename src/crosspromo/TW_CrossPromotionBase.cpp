@@ -41,12 +41,10 @@ void Fetch(platform::HttpRequest request, Action<const HttpResponse&> onAnswer) 
 
 // On failure the file of an earlier run stays as it is. One that the disk refuses later is told to onDropped.
 bool SaveAsPng(std::string_view bytes, const std::string& fileName, Action<> onDropped) {
-    auto& images = Service<platform::Images>();
-    if (!LimitOf(fileName).Admits(bytes)) return false;
-    const std::optional<platform::Bitmap> picture = images.Decode(bytes);
+    const std::optional<platform::Bitmap> picture = LimitOf(fileName).Decode(bytes);
     if (!picture) return false;
-    KeepDownloadSoon(Service<Files>().Persistent() / fileName, images.EncodePng(*picture),
-                     std::move(onDropped));
+    KeepDownloadSoon(Service<Files>().Persistent() / fileName,
+                     Service<platform::Images>().EncodePng(*picture), std::move(onDropped));
     return true;
 }
 
@@ -106,7 +104,7 @@ void TW_CrossPromotionBase::DownloadImage(const std::string& url, const std::str
         if (response.Succeeded() && SaveAsPng(response.body, fileName, onDropped))
             conditionManager.SetConditionValue(flag);
     };
-    Fetch({.url = url, .maxReplyBytes = ContentLimits::MaxPictureBytes}, {this, onAnswer});
+    Fetch({.url = url, .maxReplyBytes = LimitOf(fileName).maxBytes}, {this, onAnswer});
 }
 
 Sprite TW_CrossPromotionBase::GetCrossPromotionImage(const std::string& fileName,

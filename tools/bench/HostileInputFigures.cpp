@@ -10,26 +10,36 @@
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "bench/Benchmark.h"
+#include "bench/ContentHostHttp.h"
 #include "data/CacheFile.h"
 #include "data/content/AssetBundle.h"
 #include "data/content/ContentLimits.h"
 #include "data/levels/GameLevelDataContainer.h"
 #include "data/network/NetworkDefines.h"
 #include "data/state/DefineValues.h"
+#include "drive/ScratchFolder.h"
+#include "drive/Screen.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
 #include "platform/Archive.h"
 #include "platform/DeviceId.h"
+#include "platform/Hash.h"
 #include "platform/Json.h"
 #include "platform/Settings.h"
 #include "platform/WindowSize.h"
 #include "platform/desktop/CurlHttp.h"
+#include "standin/server/MemoryHttp.h"
+#include "standin/server/Server.h"
 #include "standin/server/SocketFront.h"
 #include "support/Pictures.h"
 #include "support/RawPeer.h"
+#include "support/Videos.h"
 
 namespace solvanta::bench {
 namespace {
@@ -230,7 +240,230 @@ void LocalFiles(const platform::Files& game) {
     files.Remove(folder);
 }
 
+// The real content on a loopback host of its own, served as a content host serves it, with files put in place
+// of real ones below its content folder. A bundle put in is named in its set's manifest by its hash, as our
+// packer names it, so that the game takes it for a new version of the bundle.
+class ContentHost {
+public:
+    using Files = std::map<std::string, std::string>;  // Their bytes by their paths below the content folder.
+
+    explicit ContentHost(const Files& replaced = {}) {
+        const platform::Path content = folder.Path() / "content";
+        std::filesystem::copy(platform::Folders::Locate(std::nullopt).shipped / "content", content,
+                              std::filesystem::copy_options::recursive);
+        for (const auto& [path, bytes] : replaced) {
+            std::ofstream(content / path, std::ios::binary) << bytes;
+            NameInManifest(content / path, bytes);
+        }
+        server = std::make_unique<standin::Server>(clock, folder.Path() / "data", folder.Path());
+        front = std::make_unique<standin::SocketFront>(*server);
+    }
+
+    std::map<std::string, std::string> Settings() const { return server->SettingsFor(front->Address()); }
+
+private:
+    static void NameInManifest(const platform::Path& bundle, const std::string& bytes) {
+        constexpr size_t HashLength = 32;
+        const platform::Path manifest = bundle.parent_path() / "Android";
+        if (!std::filesystem::exists(manifest)) return;
+        platform::Archive entries = *platform::ReadZip(*platform::Files({}).Read(manifest), HostileBytes);
+        std::string& lines = entries.at("assetbundlemanifest");
+        const std::string name = bundle.filename().string() + " ";
+        const size_t line = lines.starts_with(name) ? 0 : lines.find("\n" + name) + 1;
+        lines.replace(line + name.size(), HashLength, platform::Sha256Hex(bytes).substr(0, HashLength));
+        std::ofstream(manifest, std::ios::binary) << platform::WriteZip(entries);
+    }
+
+    drive::ScratchFolder folder;
+    platform::SystemClock clock;
+    std::unique_ptr<standin::Server> server;
+    std::unique_ptr<standin::SocketFront> front;
+};
+
+// A new player's start against the host, up to the prologue drawn on the screen, which shows the story's
+// characters from their bundle's atlas, and its screenshot in the temporary folder. Gives the milliseconds
+// and the peak of megabytes that it took, and throws unless the game logged the refusal.
+std::pair<double, double> StartToThePrologue(const ContentHost& host, std::string_view name,
+                                             std::string_view refusal = {}) {
+    const platform::Path shot = std::filesystem::temp_directory_path() / fmt::format("solvanta-{}.png", name);
+    const drive::ScratchFolder data;
+    const MemoryMark memory;
+    const Stopwatch time;
+    bool refused = refusal.empty();
+    {
+        drive::Driver game({.dataDir = data.Path(), .settings = host.Settings(), .awaitWrites = false});
+        game.Launch();
+        Log::Written().Add(
+            Always([&](const LogLine& line) { refused |= line.message.find(refusal) != std::string::npos; }));
+        std::istringstream script("login\nexpect Balloon\nwait 0.6\nshot " + shot.string());
+        game.RunScript(script, "-");
+    }
+    const std::pair figures(time.Milliseconds(), memory.PeakMegabytesAbove());
+    if (!refused) throw std::runtime_error(fmt::format("{} was not refused", name));
+    return figures;
+}
+
+// What a start with the hostile files put in costs above a plain start against the real content. The first
+// game of the process pays for loading what the others share, so neither start is the first.
+void MeasureStart(std::string_view name, const ContentHost::Files& hostile, std::string_view refusal) {
+    const ContentHost plain;
+    StartToThePrologue(plain, "warm-start");
+    const auto [plainMs, plainMb] = StartToThePrologue(plain, "plain-start");
+    const auto [hostileMs, hostileMb] = StartToThePrologue(ContentHost(hostile), name, refusal);
+    Report(fmt::format("hostile.{}_ms", name), hostileMs - plainMs, "ms");
+    Report(fmt::format("hostile.{}_mb", name), hostileMb - plainMb, "MB");
+}
+
+constexpr char LegacyBundles[] = "cdn/solvanta_life/episode_data/AssetBundleFiles/Real/android/2020_1/";
+
+// The story characters' bundle as the real one, but its first page a PNG of 16384 x 16384 grey pixels of
+// one bit, which a decoder would unpack to a gigabyte.
+void HugeAtlasPage() {
+    constexpr int Side = 16384;
+    const std::string name = std::string(LegacyBundles) + "cutscenecharacteratlas";
+    const platform::Path real = platform::Folders::Locate(std::nullopt).shipped / "content" / name;
+    platform::Archive entries = *platform::ReadZip(*platform::Files({}).Read(real), HostileBytes);
+    const test::PngFormat grey{.width = Side, .height = Side, .bitDepth = 1, .colourType = 0};
+    entries.at("cutscenecharacteratlas-0-0.png") =
+        test::PngOf(grey, std::string(static_cast<size_t>(Side) * (1 + Side / 8), '\0'));
+    const std::string bundle = platform::WriteZip(entries);
+    Report("hostile.huge_atlas_page_bundle_kb", static_cast<double>(bundle.size()) / 1024, "KB");
+    MeasureStart("huge_atlas_page", {{name, bundle}},
+                 "The atlas page cutscenecharacteratlas-0-0.png is refused");
+}
+
+// The promotion's banner as a progressive JPEG of its real size whose scans, each a pass over every pixel,
+// are many, with an empty comment between each two.
+void BannerOfManyScans() {
+    using namespace std::string_literals;
+    constexpr size_t Scans = 48'000;
+    const std::string banner = test::ProgressiveJpeg(Scans, "\xff\xfe\0\0"s, {1280, 720});
+    Report("hostile.banner_of_many_scans_kb", static_cast<double>(banner.size()) / 1024, "KB");
+    MeasureStart("banner_of_many_scans", {{"web/pufflewick-banner.png", banner}},
+                 "Refused a picture for the promotion banner: it has more than 100 scans");
+}
+
+// Whether the sample's log ends with the line.
+bool SampleLogged(std::string_view line) {
+    for (const Ref<Object>& log : drive::FindOnScreen("Sample/Log")) {
+        if (log->Get<Text>()->GetText().ends_with(line)) return true;
+    }
+    return false;
+}
+
+// Drives the game and keeps its longest frame. A tap counts whole, as the frames it takes are not told apart.
+class TimedFrames {
+public:
+    explicit TimedFrames(drive::Driver& driver) : driver(driver) {}
+
+    void Until(const std::function<bool()>& condition, std::string_view what) {
+        Stopwatch frame;
+        driver.WaitUntil(
+            [&] {
+                Keep(frame);
+                frame = Stopwatch();
+                return condition();
+            },
+            what);
+    }
+
+    void Tap(std::string_view name) {
+        const Stopwatch tap;
+        driver.Tap(name);
+        Keep(tap);
+    }
+
+    double Longest() const { return longest; }
+
+private:
+    void Keep(const Stopwatch& frame) { longest = std::max(longest, frame.Milliseconds()); }
+
+    drive::Driver& driver;
+    double longest = 0;
+};
+
+// The promotion's sample loads an interstitial video that a content host on loopback serves, and plays it
+// as it says: the figures are the game's longest frame meanwhile, and its memory above the sample's own.
+void ServedVideo(drive::Driver& driver, std::string_view name, const std::filesystem::path& file,
+                 const std::function<void(TimedFrames&)>& play) {
+    std::ifstream stream(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    Report(fmt::format("hostile.{}_packed_kb", name), static_cast<double>(bytes.size()) / 1024, "KB");
+    if (bytes.size() > ContentLimits::MaxVideoBytes) throw std::runtime_error("longer than a download");
+    const ReplyServer contentHost(fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", bytes.size()) +
+                                  bytes);
+    const std::string url =
+        contentHost.url.substr(0, contentHost.url.find("/api/")) + "/web/" + file.filename().string();
+
+    // The game starts again in the sample, on the same data.
+    AppOptions& options = driver.App().Options();
+    options.scene = "CrossPromotionSample";
+    options.adjustServices = [](platform::Services& services) {
+        services.Add<platform::Http, ContentHostHttp>(services.Get<platform::Http>());
+    };
+    driver.Launch();
+    std::istringstream start("tap Sample/Initialize \n expect-text Sample/Log Initialized");
+    driver.RunScript(start, "sample");
+    const std::string gameServer(standin::MemoryHttp::Address);
+    const platform::Json ad =
+        platform::Json::Object({{"ad_id", 7},
+                                {"placement_type", "interstitial"},
+                                {"landing_destination", gameServer + "/web/pufflewick.html"},
+                                {"resource_type", "video"},
+                                {"resource_url", url}});
+    const platform::Json answer =
+        platform::Json::Object({{"data", platform::Json::Object({{"interstitial", ad}})}});
+    driver.App().Network().Script({.match = "/request", .status = 200, .body = answer.Dump()});
+
+    const MemoryMark memory;
+    TimedFrames frames(driver);
+    frames.Tap("Interstitial/Load");
+    play(frames);
+    Report(fmt::format("hostile.{}_frame_ms", name), frames.Longest(), "ms");
+    Report(fmt::format("hostile.{}_mb", name), memory.PeakMegabytesAbove(), "MB");
+}
+
+// One frame of 16000 x 16000 pixels, refused before they are decoded.
+void HugeVideoFrame(drive::Driver& driver, const std::filesystem::path& folder) {
+    constexpr int Side = 16000;
+    const test::VideoFrame frames[] = {{.png = test::BlackPng(Side, Side)}};
+    const std::filesystem::path file = folder / "huge-frame.mov";
+    test::WritePngVideo(file, "mov", Side, Side, frames);
+    ServedVideo(driver, "huge_video", file, [](TimedFrames& frames) {
+        frames.Until([] { return SampleLogged("Interstitial load failed"); }, "the refusal");
+    });
+}
+
+// 7,000 frames of 1280 x 720 at the first moment, as many as a download takes, and one at the end; played
+// until the close button shows.
+void VideoFramesAtOneTime(drive::Driver& driver, const std::filesystem::path& folder) {
+    constexpr int Count = 7'000;
+    constexpr int Width = 1280;
+    constexpr int Height = 720;
+    constexpr double Seconds = 8;
+    const std::string picture = test::GreyPng(Width, Height, 128);
+    std::vector<test::VideoFrame> frames(Count, {.png = picture});
+    frames.push_back({.png = picture, .seconds = Seconds});
+    const std::filesystem::path file = folder / "piled-frames.mkv";
+    test::WritePngVideo(file, "matroska", Width, Height, frames);
+    ServedVideo(driver, "piled_video", file, [](TimedFrames& frames) {
+        frames.Until([] { return SampleLogged("Interstitial loaded"); }, "the load");
+        frames.Tap("Interstitial/Show");
+        frames.Until([] { return drive::Shows("InterstitialAd/Close"); }, "the end of the video");
+    });
+}
+
+void HostileVideos(drive::Driver& driver) {
+    const drive::ScratchFolder folder;
+    HugeVideoFrame(driver, folder.Path());
+    VideoFramesAtOneTime(driver, folder.Path());
+}
+
 void MeasureHostileInput(drive::Driver& driver) {
+    // Games of their own, before this one starts.
+    HugeAtlasPage();
+    BannerOfManyScans();
+
     EnterFinishedRoom(driver);
     ReplyOfNumbers("reply_with_length", fmt::format("Content-Length: {}\r\n", HostileBytes));
     ReplyOfNumbers("reply_without_length", "");
@@ -273,6 +506,7 @@ void MeasureHostileInput(drive::Driver& driver) {
 
     InflatingPicture();
     HostilePeers(driver);
+    HostileVideos(driver);
 }
 
 const Benchmark figures[] = {
