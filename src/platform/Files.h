@@ -131,8 +131,8 @@ protected:
     // Every whole write, at once or in the background, is made by this, and every append by the next.
     virtual void WriteWhole(const Path& path, std::string_view bytes);
     virtual void AppendNow(const Path& path, std::string_view bytes);
-    // Makes what is ready and then tries nothing more; a class that makes the changes itself calls this
-    // before it goes.
+    // Makes what is ready and then tries nothing more. A class that overrides the two above calls this as it
+    // goes, so that the background never reaches it half destroyed.
     void StopBackground();
 
 private:
