@@ -277,6 +277,14 @@ void DataManager::ResetUserInfo() {
     TryFileChange([&] { files.Remove(files.Persistent() / UserInfo().FileName()); });
 }
 
+void DataManager::SetUserInfoAside() {
+    auto& files = Service<platform::Files>();
+    const platform::Path record = files.Persistent() / UserInfo().FileName();
+    for (const platform::Path& path : {record, platform::LastCopyOf(record)}) {
+        if (files.Exists(path)) TryFileChange([&] { files.Move(path, platform::Path(path) += ".orphaned"); });
+    }
+}
+
 bool DataManager::IsAbleToOpenStarterPack() {
     constexpr int LastLevelWithoutOffer = 23;
     const std::chrono::year_month_day today(std::chrono::floor<std::chrono::days>(LocalNow()));

@@ -36,7 +36,7 @@ Recalled Recall(Files& files, Preferences& preferences) {
     Recalled recalled{.id = IsWellFormed(kept)     ? kept
                             : IsWellFormed(stored) ? stored
                                                    : RandomHex(IdBytes),
-                      .isLost = isNew && !(found.damage.empty() && preferences.Damage().empty()),
+                      .isNew = isNew,
                       .damage = std::move(found.damage)};
     const std::string& id = recalled.id;
 

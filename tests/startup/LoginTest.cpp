@@ -206,16 +206,31 @@ TEST_F(Login, APlayerRecordLostWithItsLastCopyComesBackOnlyFromTheServer) {
     EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), 4) << "offline again, from the record saved since";
 }
 
+// Damaged or deleted, every copy of the id gone leaves the account out of this device's reach. The player is
+// told so in the same words, and the record of that progress is kept aside, not deleted.
 TEST_F(Login, ADeviceIdLostWithEveryCopySaysSoInWords) {
+    const std::pair<const char*, void (*)(const platform::Path&)> losses[] = {
+        {"damaged", [](const platform::Path& file) { std::filesystem::resize_file(file, 10); }},
+        {"deleted", [](const platform::Path& file) { std::filesystem::remove(file); }},
+    };
     Drive("play-through 3 \n quit");
-    Damage({"preferences.json", "preferences.json.last", "device_id.txt"});
-    if (std::filesystem::exists(dataFolder.Path() / "device_id.txt.last")) Damage({"device_id.txt.last"});
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        for (const char* copy :
+             {"preferences.json", "preferences.json.last", "device_id.txt", "device_id.txt.last"})
+            if (std::filesystem::exists(dataFolder.Path() / copy)) lose(dataFolder.Path() / copy);
+        const platform::Path record = dataFolder.Path() / "cacheUserInfo.dat";
+        const std::optional<std::string> played = platform::Files({}).Read(record);
+        ASSERT_TRUE(played);
 
-    Launch();
-    Driver().WaitUntil([] { return Shows("ErrorPopup"); }, "the notice");
-    EXPECT_TRUE(ShowsText("ErrorPopup", "Error_DeviceKeyLost"));
-    Drive("tap ErrorPopup/Ok \n login \n expect-scene _2_Lobby");
-    EXPECT_FALSE(Shows("ErrorPopup")) << "once";
+        Launch();
+        Driver().WaitUntil([] { return Shows("ErrorPopup"); }, "the notice");
+        EXPECT_TRUE(ShowsText("ErrorPopup", "Error_DeviceKeyLost"));
+        EXPECT_TRUE(platform::Files({}).Read(record.string() + ".orphaned") == played) << "kept aside whole";
+        Drive("tap ErrorPopup/Ok \n login \n expect-scene _2_Lobby");
+        EXPECT_FALSE(Shows("ErrorPopup")) << "once";
+        App().Quit();
+    }
 }
 
 // Each file is 1 GB of zeros that take no room on the disk. Read whole, any of them would take its gigabyte

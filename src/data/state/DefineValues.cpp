@@ -15,7 +15,7 @@ struct RunValues {
     int version = 0;
     float canvasScaleFactor = 1;
     std::string deviceID;
-    bool isDeviceIDLost = false;
+    bool isDeviceIDNew = false;
     bool isDeviceIDLossNoticeOwed = false;
 };
 
@@ -43,14 +43,14 @@ const std::string& DeviceUniqueID() {
             platform::DeviceId::Recall(Service<platform::Files>(), Service<platform::Preferences>());
         for (const std::string& damage : recalled.damage) Log::Error(damage);
         values.deviceID = std::move(recalled.id);
-        values.isDeviceIDLost = recalled.isLost;
+        values.isDeviceIDNew = recalled.isNew;
     }
     return values.deviceID;
 }
 
-bool IsDeviceIDLost() {
+bool IsDeviceIDNew() {
     DeviceUniqueID();
-    return RunState<RunValues>().isDeviceIDLost;
+    return RunState<RunValues>().isDeviceIDNew;
 }
 
 void OweDeviceIDLossNotice() {

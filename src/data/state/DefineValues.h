@@ -18,8 +18,9 @@ constexpr const char* DeviceType = "android";
 
 // A random id, made on the first run and kept with the installation, twice over.
 const std::string& DeviceUniqueID();
-// Whether that id is new because both copies of the old one were damaged, which orphans the old account.
-bool IsDeviceIDLost();
+// Whether that id was made at this start. An account that the server then refuses to it was opened by an id
+// whose every copy is damaged or gone.
+bool IsDeviceIDNew();
 // The server refused the account to the new id. The player is told so once, at the next title.
 void OweDeviceIDLossNotice();
 bool TakeDeviceIDLossNotice();
