@@ -1,5 +1,7 @@
 #include "data/DataManager.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "data/CacheFile.h"
@@ -277,12 +279,27 @@ void DataManager::ResetUserInfo() {
     TryFileChange([&] { files.Remove(files.Persistent() / UserInfo().FileName()); });
 }
 
+namespace {
+
+std::array<platform::Path, 2> SavedUserInfoFiles() {
+    const platform::Path record =
+        Service<platform::Files>().Persistent() / DataManager::UserInfo().FileName();
+    return {record, platform::LastCopyOf(record)};
+}
+
+}  // namespace
+
 void DataManager::SetUserInfoAside() {
     auto& files = Service<platform::Files>();
-    const platform::Path record = files.Persistent() / UserInfo().FileName();
-    for (const platform::Path& path : {record, platform::LastCopyOf(record)}) {
+    for (const platform::Path& path : SavedUserInfoFiles()) {
         if (files.Exists(path)) TryFileChange([&] { files.Move(path, platform::Path(path) += ".orphaned"); });
     }
+}
+
+bool DataManager::HasSavedUserInfo() {
+    return std::ranges::any_of(SavedUserInfoFiles(), [](const platform::Path& path) {
+        return Service<platform::Files>().Exists(path);
+    });
 }
 
 bool DataManager::IsAbleToOpenStarterPack() {

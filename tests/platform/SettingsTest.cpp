@@ -167,7 +167,7 @@ TEST_F(StoredValues, TheDeviceIdIsLostOnlyWithEveryCopyOfIt) {
         for (const Path& path : paths) damage(path);
         const DeviceId::Recalled recalled = recall();
         EXPECT_EQ(recalled.id, id);
-        EXPECT_FALSE(recalled.isNew);
+        EXPECT_FALSE(recalled.isLost);
         EXPECT_EQ(recall().id, id) << "Both copies are whole again.";
         files.Write(copy, id);
         Preferences(files).SetInt("count", static_cast<int>(paths.size()) + 1);
@@ -176,8 +176,8 @@ TEST_F(StoredValues, TheDeviceIdIsLostOnlyWithEveryCopyOfIt) {
     for (const Path& path : {stored, LastCopyOf(stored), copy, LastCopyOf(copy)}) damage(path);
     const DeviceId::Recalled recalled = recall();
     EXPECT_NE(recalled.id, id);
-    EXPECT_TRUE(recalled.isNew);
-    EXPECT_FALSE(recall().isNew) << "The new id is the device's from now on.";
+    EXPECT_TRUE(recalled.isLost);
+    EXPECT_FALSE(recall().isLost) << "The new id is the device's from now on.";
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ bool NetworkCore::CheckErrorCode(Enum_NetErrorCode errorCode) {
     if (errorCode == Enum_NetErrorCode::UnauthorizedError) {
         // A device that lost its id is a stranger to its own account. Its record is all that is left of that
         // progress, so it is kept under another name rather than deleted with the restart.
-        if (DefineValues::IsDeviceIDNew()) {
+        if (DefineValues::IsDeviceIDLost()) {
             DefineValues::OweDeviceIDLossNotice();
             DataManager::SetUserInfoAside();
         }
@@ -201,7 +201,7 @@ void NetworkCore::DoFitalErrorAction(const NetErrorMessage& errorMessage) {
         fmt::format("Fatal error: {} {}", static_cast<int>(errorMessage.error), errorMessage.error_name);
     myLog.LogError(message);
     // The restart has begun already, and the title tells the player in words.
-    if (errorMessage.error == Enum_NetErrorCode::UnauthorizedError && DefineValues::IsDeviceIDNew()) return;
+    if (errorMessage.error == Enum_NetErrorCode::UnauthorizedError && DefineValues::IsDeviceIDLost()) return;
     PopupManager::ClearAll();
     PopupManager::ShowPopup<ErrorPopup>(Popups().ErrorPopup)
         ->SetErrorMessage(message, &SceneController::ResetAndRestartGame);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/DataManager.h"
 #include "data/Lookup.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -15,7 +16,7 @@ struct RunValues {
     int version = 0;
     float canvasScaleFactor = 1;
     std::string deviceID;
-    bool isDeviceIDNew = false;
+    bool isDeviceIDLost = false;
     bool isDeviceIDLossNoticeOwed = false;
 };
 
@@ -43,14 +44,15 @@ const std::string& DeviceUniqueID() {
             platform::DeviceId::Recall(Service<platform::Files>(), Service<platform::Preferences>());
         for (const std::string& damage : recalled.damage) Log::Error(damage);
         values.deviceID = std::move(recalled.id);
-        values.isDeviceIDNew = recalled.isNew;
+        // Copies that were deleted leave no damage behind, but the record of a player that the old id served.
+        values.isDeviceIDLost = recalled.isLost || (recalled.isNew && DataManager::HasSavedUserInfo());
     }
     return values.deviceID;
 }
 
-bool IsDeviceIDNew() {
+bool IsDeviceIDLost() {
     DeviceUniqueID();
-    return RunState<RunValues>().isDeviceIDNew;
+    return RunState<RunValues>().isDeviceIDLost;
 }
 
 void OweDeviceIDLossNotice() {

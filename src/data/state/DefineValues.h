@@ -18,9 +18,9 @@ constexpr const char* DeviceType = "android";
 
 // A random id, made on the first run and kept with the installation, twice over.
 const std::string& DeviceUniqueID();
-// Whether that id was made at this start. An account that the server then refuses to it was opened by an id
-// whose every copy is damaged or gone.
-bool IsDeviceIDNew();
+// Whether that id is new because every copy of the old one was damaged or deleted, which orphans the old
+// account.
+bool IsDeviceIDLost();
 // The server refused the account to the new id. The player is told so once, at the next title.
 void OweDeviceIDLossNotice();
 bool TakeDeviceIDLossNotice();
