@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "platform/AppInfo.h"
+#include "platform/desktop/SdlServices.h"
 
 int main(int argc, char** argv) {
     solvanta::AppOptions options;
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "solvanta: " << error.what() << '\n';
+        // A game started from the desktop's menu has nobody reading its standard error.
+        solvanta::platform::ShowStartFailure(solvanta::platform::ProductName, error.what());
         return 1;
     }
 }

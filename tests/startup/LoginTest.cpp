@@ -233,6 +233,45 @@ TEST_F(Login, ADeviceIdLostWithEveryCopySaysSoInWords) {
     }
 }
 
+// Damage to what the stand-in server keeps, or to the save folder's lock, keeps no player out. A key or the
+// lock is made afresh; the database holds the accounts, so without it the game plays offline and says so.
+TEST_F(Login, DamageBesideTheSavesKeepsNoPlayerOut) {
+    const auto inTheWay = [](const platform::Path& file) {
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file / "in the way");
+    };
+    const auto zeroed = [](const platform::Path& file) {
+        const std::string zeros(std::filesystem::file_size(file), '\0');
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << zeros;
+    };
+    const struct {
+        const char* file;
+        std::function<void(const platform::Path&)> damage;
+        bool isServerDown;
+    } cases[] = {
+        {"standin/keys/store", zeroed, false},
+        {"standin/keys/analytics", inTheWay, false},
+        {"running.lock", inTheWay, false},
+        {"standin/server.sqlite", zeroed, true},
+    };
+    Drive("play-through 3 \n quit");
+    for (const auto& [name, damage, isServerDown] : cases) {
+        SCOPED_TRACE(name);
+        EndProgram();
+        damage(dataFolder.Path() / name);
+        Launch();
+        if (isServerDown) {
+            Driver().WaitUntil([] { return Shows("ErrorPopup"); }, "the notice");
+            EXPECT_TRUE(ShowsText("ErrorPopup", "Login_ServerUnavailable"));
+            Drive("tap ErrorPopup/Ok");
+        }
+        Drive("login \n await-lobby");
+        EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), 4);
+        EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / (name + std::string(".unreadable"))) ||
+                    isServerDown);
+    }
+}
+
 // Each file is 1 GB of zeros that take no room on the disk. Read whole, any of them would take its gigabyte
 // of memory; weighed first, it costs nothing, and the game goes on as it does past a damaged copy.
 TEST_F(Login, AKeptFileLongerThanAnyOfItsKindIsRefusedFromItsSize) {
