@@ -233,6 +233,22 @@ TEST_F(Login, ADeviceIdLostWithEveryCopySaysSoInWords) {
     }
 }
 
+// A server that has lost its accounts refuses the one that the record names. The record may be all that is
+// left of that progress, so the restart keeps it aside.
+TEST_F(Login, ARecordWhoseAccountIsRefusedIsKeptAside) {
+    Drive("play-through 3 \n quit");
+    EndProgram();
+    const platform::Path record = dataFolder.Path() / "cacheUserInfo.dat";
+    const std::optional<std::string> played = platform::Files({}).Read(record);
+    std::filesystem::resize_file(dataFolder.Path() / "standin/server.sqlite", 0);
+
+    Launch();
+    const platform::Path aside = record.string() + ".orphaned";
+    Driver().WaitUntil([&] { return std::filesystem::exists(aside); }, "the record to be kept aside");
+    EXPECT_TRUE(platform::Files({}).Read(aside) == played) << "kept aside whole";
+    EXPECT_FALSE(std::filesystem::exists(record));
+}
+
 // Damage to what the stand-in server keeps, or to the save folder's lock, keeps no player out. A key or the
 // lock is made afresh; the database holds the accounts, so without it the game plays offline and says so.
 TEST_F(Login, DamageBesideTheSavesKeepsNoPlayerOut) {
