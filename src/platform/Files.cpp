@@ -311,9 +311,10 @@ void Files::Save(const Path& path, std::string_view bytes) {
 // A folder where the file belongs, or a file where one of its folders belongs, refuses every save for good.
 bool Files::SetAsideWhatStandsIn(const Path& path) {
     const auto isInOurFolders = [this](const Path& place) {
-        return std::ranges::any_of(
-            std::array{folders.persistent, folders.temporary},
-            [&](const Path& folder) { return place != folder && IsWithin(folder, place); });
+        return std::ranges::any_of(std::array{folders.persistent, folders.temporary},
+                                   [&](const Path& folder) {
+                                       return !folder.empty() && place != folder && IsWithin(folder, place);
+                                   });
     };
     std::error_code ignored;
     const auto setAside = [&](const Path& place) {
@@ -325,7 +326,8 @@ bool Files::SetAsideWhatStandsIn(const Path& path) {
     for (const Path& leaf : {Path(path) += ".partial", path}) {
         if (fs::is_directory(fs::symlink_status(leaf, ignored))) return setAside(leaf);
     }
-    for (Path place = path.parent_path(); isInOurFolders(place); place = place.parent_path()) {
+    for (Path place = path.parent_path(); isInOurFolders(place) && place != place.parent_path();
+         place = place.parent_path()) {
         const fs::file_status status = fs::symlink_status(place, ignored);
         if (fs::exists(status) && !fs::is_directory(status)) return setAside(place);
     }

@@ -166,6 +166,14 @@ TEST(Files, WhatStandsInTheWayOfASaveIsSetAside) {
     }
 }
 
+// The stand-in server keeps its files without the game's folders; a refusal there is thrown like any other.
+TEST(Files, ASaveRefusedOutsideTheGamesFoldersIsThrown) {
+    const TempFolder folder;
+    RefusingDisk files(platform::Folders{});
+    files.Refuse({"key"});
+    EXPECT_THROW(files.Write(folder.Path() / "keys" / "key", "secret"), platform::FileError);
+}
+
 TEST(Files, EachRefusalHasItsOwnWords) {
     using platform::WriteFault;
     const std::pair<int, WriteFault> cases[] = {
