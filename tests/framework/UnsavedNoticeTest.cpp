@@ -111,7 +111,8 @@ TEST_F(UnsavedNoticeTest, TellsAtOnceAndThenCoversNothingThatIsTappedOrPlayed) {
     };
     const Screen screens[] = {
         {"lobby", "lobby 13", false},
-        {"level-entry popup", "tap Button_GameStart \n expect LevelStartPopup/Play", false},
+        {"options popup", "tap Options \n expect OptionPopup/Close", false},
+        {"level-entry popup", "back \n tap Button_GameStart \n expect LevelStartPopup/Play", false},
         {"9-row level", "tap LevelStartPopup/Play \n await-board", true},
         {"win popup", "decide won \n expect PopUpLevelSuccess/Continue 30", false},
     };
