@@ -25,7 +25,8 @@ public:
     // A file that sets all 27 known keys to long addresses takes 2.5 KB; a longer one is no settings file.
     static constexpr uintmax_t MaxFileBytes = 64 << 10;
 
-    // Throws SettingsError, with a message fit for the user, when the file is missing or malformed.
+    // Throws SettingsError, with a message fit for the user, when the file is missing or malformed, or is
+    // neither a file nor a pipe that something writes to.
     void LoadFile(const std::filesystem::path& file);
     void LoadEnvironment();
 
