@@ -90,6 +90,8 @@ IncomingRequest::State IncomingRequest::ReadHead() {
     if (chunked && length) return State::Malformed;
     if (length > maxBodyBytes) return State::BodyTooLarge;
     end = headEnd + length.value_or(0);
+    // Room for the whole body at once, where growing by doubling would hold each size twice while it moves.
+    if (!chunked) bytes.reserve(end);
     chunkAt = headEnd;
     return State::Incomplete;
 }
