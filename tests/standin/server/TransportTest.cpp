@@ -180,6 +180,25 @@ TEST_F(ServerTransport, RefusesHeadersAndBodiesBeyondTheirLimitsAsTheyArrive) {
     }
 }
 
+TEST_F(ServerTransport, AHeadIsAnsweredAtOnceWhateverItsLinesAre) {
+    const struct {
+        const char* request;
+        int status;
+    } cases[] = {
+        {"GET /web/faq.html HTTP/1.0\r\n\r\n", 200},
+        {"GET /web/faq.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 200},
+        {"GET /web/faq.html HTTP/1.1\nHost: 127.0.0.1\n\n", 400},
+        {"GET /web/faq.html HTTP/1.1\r\nHost: rebound.example\nHost: 127.0.0.1\r\n\r\n", 400},
+    };
+    const SocketFront front(*server);
+    for (const auto& [request, status] : cases) {
+        SCOPED_TRACE(request);
+        RawPeer peer(front.Port());
+        peer.Send(request);
+        EXPECT_EQ(peer.Status(std::chrono::milliseconds(AtOnce).count()), status);
+    }
+}
+
 TEST_F(ServerTransport, SlowPeersHoldNoWorkerAndAreSentAwayWhenTheirTimeIsUp) {
     constexpr int SlowCount = 16;
     Preset(1, 0, 0);
