@@ -25,10 +25,12 @@
 #include "drive/ScratchFolder.h"
 #include "drive/Screen.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "platform/Archive.h"
 #include "platform/DeviceId.h"
+#include "platform/Hash.h"
 #include "platform/Json.h"
 #include "platform/Settings.h"
 #include "platform/WindowSize.h"
@@ -282,6 +284,109 @@ void LocalFiles(const platform::Files& game) {
     files.Remove(folder);
 }
 
+// The real content on a loopback host of its own, served as a content host serves it, with files put in place
+// of real ones below its content folder. A bundle put in is named in its set's manifest by its hash, as our
+// packer names it, so that the game takes it for a new version of the bundle.
+class ContentHost {
+public:
+    using Files = std::map<std::string, std::string>;  // Their bytes by their paths below the content folder.
+
+    explicit ContentHost(const Files& replaced = {}) {
+        const platform::Path content = folder.Path() / "content";
+        std::filesystem::copy(platform::Folders::Locate(std::nullopt).shipped / "content", content,
+                              std::filesystem::copy_options::recursive);
+        for (const auto& [path, bytes] : replaced) {
+            std::ofstream(content / path, std::ios::binary) << bytes;
+            NameInManifest(content / path, bytes);
+        }
+        server = std::make_unique<standin::Server>(clock, folder.Path() / "data", folder.Path());
+        front = std::make_unique<standin::SocketFront>(*server);
+    }
+
+    std::map<std::string, std::string> Settings() const { return server->SettingsFor(front->Address()); }
+
+private:
+    static void NameInManifest(const platform::Path& bundle, const std::string& bytes) {
+        constexpr size_t HashLength = 32;
+        const platform::Path manifest = bundle.parent_path() / "Android";
+        if (!std::filesystem::exists(manifest)) return;
+        platform::Archive entries = *platform::ReadZip(*platform::Files({}).Read(manifest), HostileBytes);
+        std::string& lines = entries.at("assetbundlemanifest");
+        const std::string name = bundle.filename().string() + " ";
+        const size_t line = lines.starts_with(name) ? 0 : lines.find("\n" + name) + 1;
+        lines.replace(line + name.size(), HashLength, platform::Sha256Hex(bytes).substr(0, HashLength));
+        std::ofstream(manifest, std::ios::binary) << platform::WriteZip(entries);
+    }
+
+    drive::ScratchFolder folder;
+    platform::SystemClock clock;
+    std::unique_ptr<standin::Server> server;
+    std::unique_ptr<standin::SocketFront> front;
+};
+
+// A new player's start against the host, up to the prologue drawn on the screen, which shows the story's
+// characters from their bundle's atlas, and its screenshot in the temporary folder. Gives the milliseconds
+// and the peak of megabytes that it took, and throws unless the game logged the refusal.
+std::pair<double, double> StartToThePrologue(const ContentHost& host, std::string_view name,
+                                             std::string_view refusal = {}) {
+    const platform::Path shot = std::filesystem::temp_directory_path() / fmt::format("solvanta-{}.png", name);
+    const drive::ScratchFolder data;
+    const MemoryMark memory;
+    const Stopwatch time;
+    bool refused = refusal.empty();
+    {
+        drive::Driver game({.dataDir = data.Path(), .settings = host.Settings(), .awaitWrites = false});
+        game.Launch();
+        Log::Written().Add(
+            Always([&](const LogLine& line) { refused |= line.message.find(refusal) != std::string::npos; }));
+        std::istringstream script("login\nexpect Balloon\nwait 0.6\nshot " + shot.string());
+        game.RunScript(script, "-");
+    }
+    const std::pair figures(time.Milliseconds(), memory.PeakMegabytesAbove());
+    if (!refused) throw std::runtime_error(fmt::format("{} was not refused", name));
+    return figures;
+}
+
+// What a start with the hostile files put in costs above a plain start against the real content. The first
+// game of the process pays for loading what the others share, so neither start is the first.
+void MeasureStart(std::string_view name, const ContentHost::Files& hostile, std::string_view refusal) {
+    const ContentHost plain;
+    StartToThePrologue(plain, "warm-start");
+    const auto [plainMs, plainMb] = StartToThePrologue(plain, "plain-start");
+    const auto [hostileMs, hostileMb] = StartToThePrologue(ContentHost(hostile), name, refusal);
+    Report(fmt::format("hostile.{}_ms", name), hostileMs - plainMs, "ms");
+    Report(fmt::format("hostile.{}_mb", name), hostileMb - plainMb, "MB");
+}
+
+constexpr char LegacyBundles[] = "cdn/solvanta_life/episode_data/AssetBundleFiles/Real/android/2020_1/";
+
+// The story characters' bundle as the real one, but its first page a PNG of 16384 x 16384 grey pixels of
+// one bit, which a decoder would unpack to a gigabyte.
+void HugeAtlasPage() {
+    constexpr int Side = 16384;
+    const std::string name = std::string(LegacyBundles) + "cutscenecharacteratlas";
+    const platform::Path real = platform::Folders::Locate(std::nullopt).shipped / "content" / name;
+    platform::Archive entries = *platform::ReadZip(*platform::Files({}).Read(real), HostileBytes);
+    const test::PngFormat grey{.width = Side, .height = Side, .bitDepth = 1, .colourType = 0};
+    entries.at("cutscenecharacteratlas-0-0.png") =
+        test::PngOf(grey, std::string(static_cast<size_t>(Side) * (1 + Side / 8), '\0'));
+    const std::string bundle = platform::WriteZip(entries);
+    Report("hostile.huge_atlas_page_bundle_kb", static_cast<double>(bundle.size()) / 1024, "KB");
+    MeasureStart("huge_atlas_page", {{name, bundle}},
+                 "The atlas page cutscenecharacteratlas-0-0.png is refused");
+}
+
+// The promotion's banner as a progressive JPEG of its real size whose scans, each a pass over every pixel,
+// are many, with an empty comment between each two.
+void BannerOfManyScans() {
+    using namespace std::string_literals;
+    constexpr size_t Scans = 48'000;
+    const std::string banner = test::ProgressiveJpeg(Scans, "\xff\xfe\0\0"s, {1280, 720});
+    Report("hostile.banner_of_many_scans_kb", static_cast<double>(banner.size()) / 1024, "KB");
+    MeasureStart("banner_of_many_scans", {{"web/pufflewick-banner.png", banner}},
+                 "Refused a picture for the promotion banner: it has more than 100 scans");
+}
+
 // Whether the sample's log ends with the line.
 bool SampleLogged(std::string_view line) {
     for (const Ref<Object>& log : drive::FindOnScreen("Sample/Log")) {
@@ -399,6 +504,10 @@ void HostileVideos(drive::Driver& driver) {
 }
 
 void MeasureHostileInput(drive::Driver& driver) {
+    // Games of their own, before this one starts.
+    HugeAtlasPage();
+    BannerOfManyScans();
+
     EnterFinishedRoom(driver);
     ReplyOfNumbers("reply_with_length", fmt::format("Content-Length: {}\r\n", HostileBytes));
     ReplyOfNumbers("reply_without_length", "");

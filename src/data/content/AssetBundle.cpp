@@ -37,7 +37,7 @@ const Atlas& AssetBundle::LoadAtlas(const std::string& asset) {
             const auto page = entries->find(file);
             return page == entries->end() ? std::string() : page->second;
         };
-        atlases.emplace(asset, Atlas(LoadXml(asset), readPage));
+        atlases.emplace(asset, Atlas(LoadXml(asset), readPage, Atlas::Pages::Downloaded));
     }
     return atlases.at(asset);
 }
