@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view HeadEnd = "\r\n\r\n";
 constexpr size_t MaxChunkLineBytes = 1024;  // A size in hex, and extensions that nobody sends.
+constexpr size_t FirstBytes = 256 << 10;
 
 bool SameLetters(std::string_view one, std::string_view other) {
     return std::ranges::equal(one, other, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
@@ -26,6 +27,10 @@ std::string_view Trimmed(std::string_view text) {
 
 IncomingRequest::State IncomingRequest::Add(std::string_view piece) {
     if (state != State::Incomplete) return state;
+    // A body past its first bytes gets room for the whole of its length at once, where growing by doubling
+    // would hold each size twice while it moves; a request refused early has taken no more than those.
+    const size_t needed = bytes.size() + piece.size();
+    if (headEnd > 0 && !chunked && needed > bytes.capacity() && needed > FirstBytes) bytes.reserve(end);
     bytes += piece;
     // Framing costs a chunked body a few bytes a chunk; more than its own length is no honest request.
     if (bytes.size() > MaxHeadBytes + 2 * maxBodyBytes) return state = State::BodyTooLarge;
@@ -90,8 +95,6 @@ IncomingRequest::State IncomingRequest::ReadHead() {
     if (chunked && length) return State::Malformed;
     if (length > maxBodyBytes) return State::BodyTooLarge;
     end = headEnd + length.value_or(0);
-    // Room for the whole body at once, where growing by doubling would hold each size twice while it moves.
-    if (!chunked) bytes.reserve(end);
     chunkAt = headEnd;
     return State::Incomplete;
 }

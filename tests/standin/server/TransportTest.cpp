@@ -256,20 +256,17 @@ TEST_F(ServerTransport, APeerThatSendsNothingIsSentAwaySoonerThanOneThatSends) {
 }
 
 // Bodies just short of the limit, which the server would hold until their time is up.
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's allocator keeps freed blocks resident for a while, and adds its shadow to each.
+constexpr double MostHeldMegabytes = 200;
+#else
+constexpr double MostHeldMegabytes = 100;
+#endif
+
 TEST_F(ServerTransport, BodiesHeldTogetherStayWithinTheRoomOfAllPeers) {
     constexpr int Count = 64;
-    constexpr double MostMegabytes = 100;
     Preset(1, 0, 0);
     const SocketFront front(*server);
-    platform::CurlHttp http;
-    // The largest body that the game sends is a screenshot, and one as large as the server takes fits.
-    constexpr size_t FormBytes = 1024;
-    const std::string picture = "\xff\xd8\xff" + std::string(Server::MaxBodyBytes - FormBytes, 'a');
-    const platform::HttpRequest largest =
-        platform::MultipartPost(front.Address() + "/thornwick/ad__min/level_screenshot_upload.php", {},
-                                {{"screenshot", "screenshot.jpg", "image/jpeg", picture}});
-    ASSERT_EQ(Await(http, largest, [] {}).status, 200);
-
     const std::string head =
         fmt::format("POST /api/game/end HTTP/1.1\r\nContent-Length: {}\r\n\r\n", Server::MaxBodyBytes);
     const std::string body(Server::MaxBodyBytes - 1, ' ');
@@ -280,12 +277,23 @@ TEST_F(ServerTransport, BodiesHeldTogetherStayWithinTheRoomOfAllPeers) {
                       if (peers.back()->Send(head)) peers.back()->Send(body);
                   }
               }),
-              MostMegabytes);
+              MostHeldMegabytes);
     const auto [status, taken] = TimedCoin(front, [] {});
     EXPECT_EQ(status, 200);
     EXPECT_LT(taken, AtOnce);
     const auto busy = std::ranges::count_if(peers, [](const auto& peer) { return peer->Status(0) == 503; });
     EXPECT_GT(busy, Count / 2);
+
+    // Once they have gone, the largest body that the game sends, a screenshot, fits as large as the server
+    // takes any.
+    peers.clear();
+    constexpr size_t FormBytes = 1024;
+    const std::string picture = "\xff\xd8\xff" + std::string(Server::MaxBodyBytes - FormBytes, 'a');
+    const platform::HttpRequest largest =
+        platform::MultipartPost(front.Address() + "/thornwick/ad__min/level_screenshot_upload.php", {},
+                                {{"screenshot", "screenshot.jpg", "image/jpeg", picture}});
+    platform::CurlHttp http;
+    EXPECT_EQ(Await(http, largest, [] {}).status, 200);
 }
 
 }  // namespace
