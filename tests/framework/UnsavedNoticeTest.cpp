@@ -75,17 +75,19 @@ std::vector<Area> BoardCells() {
 
 class UnsavedNoticeTest : public GameTest {
 protected:
-    // A file where a folder must be: the write below it is refused, and so is every save behind it.
+    // A refusal of no common kind: the write is refused, and so is every save behind it.
     void RefuseSaves() {
-        platform::Files& files = Service<platform::Files>();
-        files.Write(Blocker(), "");
-        files.WriteSoon(Blocker() / "save", "", {});
+        RefuseWrites({Blocker().filename().string()}, std::errc::not_a_directory);
+        Service<platform::Files>().WriteSoon(Blocker(), "", {});
     }
 
     // Forgets the refused write, so that the saves behind it go through.
-    void AllowSaves() { Service<platform::Files>().Remove(Blocker()); }
+    void AllowSaves() {
+        RefuseWrites({});
+        Service<platform::Files>().Remove(Blocker());
+    }
 
-    static platform::Path Blocker() { return Service<platform::Files>().Persistent() / "not-a-folder"; }
+    static platform::Path Blocker() { return Service<platform::Files>().Persistent() / "refused.dat"; }
 
     // The board cells and the buttons that take taps that some part of the notice lies over.
     static std::set<std::string> Covered(bool hasBoard) {

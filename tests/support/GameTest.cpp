@@ -44,10 +44,10 @@ drive::Driver& GameTest::Driver() {
     return *driver;
 }
 
-void GameTest::RefuseWrites(std::set<std::string> names) {
+void GameTest::RefuseWrites(std::set<std::string> names, std::errc why) {
     Driver();
     if (!disk) throw std::logic_error("The test has files of its own");
-    disk->Refuse(std::move(names));
+    disk->Refuse(std::move(names), why);
 }
 
 int GameTest::CountLogged(std::string_view part) const {

@@ -39,8 +39,9 @@ protected:
 
     int CountLogged(std::string_view part) const;
 
-    // Every later write of a file of these names fails, as on a full disk, until the next call.
-    void RefuseWrites(std::set<std::string> names);
+    // Every later write of a file of these names fails, as on a full disk unless told why, until the next
+    // call.
+    void RefuseWrites(std::set<std::string> names, std::errc why = std::errc::no_space_on_device);
     int CountPlayed(std::string_view soundId) const;
 
     // Changes count until the first use of anything above.

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <system_error>
 
 #include "platform/Files.h"
 
@@ -14,10 +15,11 @@ public:
     using Files::Files;
     ~RefusingDisk() override { StopBackground(); }
 
-    // Until the next call; none takes every refusal back.
-    void Refuse(std::set<std::string> names) {
+    // Until the next call, for the reason given; none takes every refusal back.
+    void Refuse(std::set<std::string> names, std::errc why = std::errc::no_space_on_device) {
         const std::scoped_lock lock(mutex);
         refused = std::move(names);
+        cause = std::make_error_code(why);
     }
 
 protected:
@@ -25,8 +27,7 @@ protected:
         {
             const std::scoped_lock lock(mutex);
             if (refused.contains(path.filename().string()))
-                throw platform::FileError("Cannot write " + path.string() + ": No space left on device",
-                                          std::make_error_code(std::errc::no_space_on_device));
+                throw platform::FileError("Cannot write " + path.string() + ": " + cause.message(), cause);
         }
         Files::WriteWhole(path, bytes);
     }
@@ -34,6 +35,7 @@ protected:
 private:
     std::mutex mutex;
     std::set<std::string> refused;
+    std::error_code cause;
 };
 
 }  // namespace solvanta::test
