@@ -31,7 +31,7 @@ TEST(Xml, RefusesTextThatWouldTakeFarMoreMemoryThanItsLength) {
         {"short texts may be dense", Document("<a/>", 4000), true},
         {"250 elements a kilobyte", Document("<a/>", 200'000), false},
         {"100 elements a kilobyte", Document("<a/>      ", 100'000), true},
-        {"250 attributes a kilobyte", "<r " + Repeat("a=''", 200'000) + "/>", false},
+        {"200 attributes a kilobyte", "<r" + Repeat(" a=''", 200'000) + "/>", false},
         {"one element, but too long a text", "<r>" + std::string(MaxXmlBytes, 'x') + "</r>", false},
     };
     for (const auto& [name, text, isRead] : cases) {
