@@ -368,6 +368,34 @@ TEST_F(Content, HostilePicturesAndTextsAreRefusedUnreadAndNamed) {
     }
 }
 
+// Every bundle that ships or is served opens within the limits on bundles, zips and XML, and the versions
+// that the manifests name are of the bytes, so every one of them is kept.
+TEST(RealBundles, OpenWithinTheLimitsAndAreTheVersionsTheirManifestsName) {
+    size_t opened = 0;
+    size_t named = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ShareFolder())) {
+        const std::string path = entry.path().string();
+        const auto holds = [&](std::string_view part) { return path.find(part) != path.npos; };
+        if (!entry.is_regular_file() || (!holds("/2020_") && !holds("/AssetBundleFiles/"))) continue;
+        const std::string bytes = *platform::Files({}).Read(entry.path());
+        std::string error;
+        const AssetBundlePtr bundle = AssetBundle::Open(entry.path().filename(), bytes, &error);
+        ASSERT_TRUE(bundle) << path << ": " << error;
+        ++opened;
+        // The packaged manifest names bundles that only the host has.
+        const std::string* manifest = bundle->Find("assetbundlemanifest");
+        if (manifest && holds("/2020_")) {
+            std::istringstream lines(*manifest);
+            for (std::string name, version; lines >> name >> version; ++named) {
+                const platform::Path file = entry.path().parent_path() / name;
+                EXPECT_EQ(VersionOf(*platform::Files({}).Read(file)), version) << file;
+            }
+        }
+    }
+    EXPECT_GT(opened, 10u);
+    EXPECT_GT(named, 5u);
+}
+
 using BadBundle = GameTest;
 
 // The prologue draws its speakers from a downloaded bundle. One that cannot be read, served once, costs the
