@@ -424,5 +424,23 @@ TEST_F(BadBundle, ServedOnceThenMendedLeavesThePrologueToPlayOn) {
     EXPECT_EQ(CountLogged("is no bundle"), 1) << "only in the first run";
 }
 
+// An episode whose bundle opens but cannot be read gives way to the first, as when it cannot be downloaded,
+// and is not kept to fail again.
+TEST_F(BadBundle, AnEpisodeThatCannotBeReadGivesWayToTheFirstAndIsNotKept) {
+    const std::string unreadable = platform::WriteZip({{"episodedata002-1.xml", "<EpisodeData/>"}});
+    Launch();
+    Network().Script({.match = ManifestPath,
+                      .status = 200,
+                      .body = platform::WriteZip(
+                          {{"assetbundlemanifest", ManifestWith(Kitchen, VersionOf(unreadable))}})});
+    Network().Script({.match = Kitchen, .status = 200, .body = unreadable});
+    Server().EditAccount(
+        [](standin::Account& account) { account.currentCareer = account.lastCareer = 10021; });
+    Drive("login");
+    EXPECT_EQ(DataManager::CurrentEpisodeCode(), 10011);
+    EXPECT_EQ(CountLogged("Cannot read the episode: The bundle episodedata002-1 has no atlas pictures"), 1);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "cache/AssetBundles/legacy" / Kitchen));
+}
+
 }  // namespace
 }  // namespace solvanta::test

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "bench/Benchmark.h"
@@ -19,14 +21,20 @@
 #include "data/levels/GameLevelDataContainer.h"
 #include "data/network/NetworkDefines.h"
 #include "data/state/DefineValues.h"
+#include "drive/ScratchFolder.h"
+#include "drive/lobby/Lobby.h"
 #include "engine/Engine.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "platform/Archive.h"
 #include "platform/DeviceId.h"
+#include "platform/Hash.h"
+#include "platform/Images.h"
 #include "platform/Json.h"
 #include "platform/Settings.h"
 #include "platform/WindowSize.h"
 #include "platform/desktop/CurlHttp.h"
+#include "standin/server/Server.h"
 #include "standin/server/SocketFront.h"
 #include "support/Pictures.h"
 #include "support/RawPeer.h"
@@ -230,7 +238,105 @@ void LocalFiles(const platform::Files& game) {
     files.Remove(folder);
 }
 
+// A content host on loopback: a stand-in server of its own on a real socket, serving this build's content
+// with some of its files replaced.
+class ContentHost {
+public:
+    using Files = std::map<std::string, std::string>;
+
+    explicit ContentHost(const Files& replaced) {
+        const platform::Path share = platform::Folders::Locate(std::nullopt).shipped;
+        std::filesystem::copy(
+            share, folder.Path() / "share",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_symlinks);
+        platform::Files files({share, folder.Path(), folder.Path()});
+        for (const auto& [path, bytes] : replaced) {
+            std::filesystem::remove(folder.Path() / "share" / path);
+            files.Write(folder.Path() / "share" / path, bytes);
+        }
+        files.Flush();
+        server = std::make_unique<standin::Server>(clock, folder.Path() / "data", folder.Path() / "share");
+        front = std::make_unique<standin::SocketFront>(*server);
+    }
+
+    // For a game that reaches everything over the socket, as it would a real host.
+    std::map<std::string, std::string> Settings() const { return server->SettingsFor(front->Address()); }
+
+private:
+    drive::ScratchFolder folder;
+    platform::SystemClock clock;
+    std::unique_ptr<standin::Server> server;
+    std::unique_ptr<standin::SocketFront> front;
+};
+
+constexpr char CharacterAtlas[] = "cutscenecharacteratlas";
+constexpr char LegacyBundles[] =
+    "content/cdn/solvanta_life/episode_data/AssetBundleFiles/Real/android/2020_1/";
+
+// A new player's start against that host, to the prologue's first speaker, drawn.
+void PlayPrologue(const ContentHost& host) {
+    const drive::ScratchFolder data;
+    drive::Driver game({.dataDir = data.Path(), .settings = host.Settings(), .awaitWrites = false});
+    drive::LogIn(game);
+    game.Expect("Cutscene/Speech/Actor/Character");
+    std::ignore = Renderer::Capture();
+}
+
+// The legacy manifest and bundles with the character atlas replaced, under the version of its own bytes as
+// our content packer names it, so that only the bundle's content is left to refuse it.
+ContentHost::Files WithCharacterAtlas(const std::string& bundle) {
+    const std::string share = platform::Folders::Locate(std::nullopt).shipped;
+    const std::string manifestPath = std::string(LegacyBundles) + "Android";
+    const std::string served = *platform::Files({}).Read(share + "/" + manifestPath);
+    std::istringstream lines(platform::ReadZip(served, 1 << 20)->at("assetbundlemanifest"));
+    std::string manifest;
+    for (std::string name, version; lines >> name >> version;) {
+        if (name == CharacterAtlas) version = platform::Sha256Hex(bundle).substr(0, version.size());
+        manifest += fmt::format("{} {}\n", name, version);
+    }
+    return {{manifestPath, platform::WriteZip({{"assetbundlemanifest", manifest}})},
+            {std::string(LegacyBundles) + CharacterAtlas, bundle}};
+}
+
+// Bundles that the content host may serve in place of the character atlas, each refused for the packaged copy
+// on its way to the prologue. Each figure is what the start costs above a plain one.
+void HostileBundles() {
+    const auto start = [](const ContentHost::Files& replaced) {
+        const ContentHost host(replaced);
+        const MemoryMark memory;
+        const Stopwatch time;
+        PlayPrologue(host);
+        return std::pair(time.Milliseconds(), memory.PeakMegabytesAbove());
+    };
+    const auto [plainMs, plainMb] = start({});
+    Report("hostile.bundle_plain_start_ms", plainMs, "ms");
+    Report("hostile.bundle_plain_start_mb", plainMb, "MB");
+
+    constexpr int ElementCount = 7'800'000;
+    constexpr int EntryCount = 360'000;
+    std::string elements = "<Atlas>";
+    for (int element = 0; element < ElementCount; ++element) elements += "<a/>";
+    elements += "</Atlas>";
+    platform::Archive entries;
+    for (int entry = 0; entry < EntryCount; ++entry) entries[std::to_string(entry)] = "";
+
+    const std::pair<const char*, std::string> bundles[] = {
+        {"unreadable_bundle",
+         platform::WriteZip({{"cutscenecharacteratlas.xml", R"(<Atlas><Page file="p"/></Atlas>)"}})},
+        {"dense_xml_bundle", platform::WriteZip({{"cutscenecharacteratlas.xml", elements}})},
+        {"many_entries_bundle", platform::WriteZip(entries)},
+    };
+    for (const auto& [name, bundle] : bundles) {
+        Report(fmt::format("hostile.{}_packed_kb", name), static_cast<double>(bundle.size()) / 1024, "KB");
+        const auto [ms, mb] = start(WithCharacterAtlas(bundle));
+        Report(fmt::format("hostile.{}_ms", name), ms - plainMs, "ms");
+        Report(fmt::format("hostile.{}_mb", name), mb - plainMb, "MB");
+    }
+}
+
 void MeasureHostileInput(drive::Driver& driver) {
+    // Games of their own, each started and ended before this one launches.
+    HostileBundles();
     EnterFinishedRoom(driver);
     ReplyOfNumbers("reply_with_length", fmt::format("Content-Length: {}\r\n", HostileBytes));
     ReplyOfNumbers("reply_without_length", "");
