@@ -2,8 +2,10 @@
 // takes.
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "drive/ScratchFolder.h"
 #include "drive/lobby/Lobby.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "platform/Archive.h"
@@ -239,47 +242,130 @@ void LocalFiles(const platform::Files& game) {
 }
 
 // A content host on loopback: a stand-in server of its own on a real socket, serving this build's content
-// with some of its files replaced.
+// with some of its files replaced. It runs in a process of its own, so that what it holds to serve is not
+// counted as the game's.
 class ContentHost {
 public:
     using Files = std::map<std::string, std::string>;
 
     explicit ContentHost(const Files& replaced) {
-        const platform::Path share = platform::Folders::Locate(std::nullopt).shipped;
-        std::filesystem::copy(
-            share, folder.Path() / "share",
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_symlinks);
+        const platform::Path share = folder.Path() / "share";
+        LinkShipped(share);
         platform::Files files({share, folder.Path(), folder.Path()});
         for (const auto& [path, bytes] : replaced) {
-            std::filesystem::remove(folder.Path() / "share" / path);
-            files.Write(folder.Path() / "share" / path, bytes);
+            std::filesystem::remove(share / path);
+            files.Write(share / path, bytes);
         }
         files.Flush();
-        server = std::make_unique<standin::Server>(clock, folder.Path() / "data", folder.Path() / "share");
-        front = std::make_unique<standin::SocketFront>(*server);
+
+        int pipe[2];
+        if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+        child = fork();
+        if (child == 0) Serve(share, pipe[1]);
+        close(pipe[1]);
+        std::string told;
+        char buffer[4096];
+        for (ssize_t got; (got = read(pipe[0], buffer, sizeof buffer)) > 0;) told.append(buffer, got);
+        close(pipe[0]);
+        std::istringstream lines(told);
+        for (std::string key, value; std::getline(lines, key, '\t') && std::getline(lines, value);)
+            settings[key] = value;
+        if (settings.empty()) throw std::runtime_error("the content host did not start");
     }
 
+    ~ContentHost() {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+
+    ContentHost(const ContentHost&) = delete;
+    ContentHost& operator=(const ContentHost&) = delete;
+
     // For a game that reaches everything over the socket, as it would a real host.
-    std::map<std::string, std::string> Settings() const { return server->SettingsFor(front->Address()); }
+    const std::map<std::string, std::string>& Settings() const { return settings; }
 
 private:
+    // A tree of links to the shipped files, in which some may be replaced.
+    static void LinkShipped(const platform::Path& share) {
+        const platform::Path shipped = platform::Folders::Locate(std::nullopt).shipped;
+        std::filesystem::create_directory(share);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+            const platform::Path copy = share / entry.path().lexically_relative(shipped);
+            if (entry.is_directory()) {
+                std::filesystem::create_directories(copy);
+            } else {
+                std::filesystem::create_symlink(entry.path(), copy);
+            }
+        }
+    }
+
+    // In the child: tells the settings that reach it, then serves until it is killed.
+    [[noreturn]] void Serve(const platform::Path& share, int told) {
+        try {
+            platform::SystemClock clock;
+            standin::Server server(clock, folder.Path() / "data", share);
+            const standin::SocketFront front(server);
+            std::string lines;
+            for (const auto& [key, value] : server.SettingsFor(front.Address()))
+                lines += key + '\t' + value + '\n';
+            std::ignore = write(told, lines.data(), lines.size());
+            close(told);
+            for (;;) pause();
+        } catch (...) {
+        }
+        _exit(1);
+    }
+
     drive::ScratchFolder folder;
-    platform::SystemClock clock;
-    std::unique_ptr<standin::Server> server;
-    std::unique_ptr<standin::SocketFront> front;
+    std::map<std::string, std::string> settings;
+    pid_t child = -1;
 };
 
 constexpr char CharacterAtlas[] = "cutscenecharacteratlas";
 constexpr char LegacyBundles[] =
     "content/cdn/solvanta_life/episode_data/AssetBundleFiles/Real/android/2020_1/";
 
-// A new player's start against that host, to the prologue's first speaker, drawn.
-void PlayPrologue(const ContentHost& host) {
+struct StartCost {
+    double milliseconds = 0;
+    double megabytes = 0;
+    bool isRefused = false;  // The character atlas was downloaded and turned away.
+};
+
+// A new player's start against that host, from memory handed back to the system to the prologue's first
+// speaker, drawn. The game's end is not counted.
+StartCost PlayPrologue(const ContentHost& host) {
     const drive::ScratchFolder data;
+    malloc_trim(0);
+    const MemoryMark memory;
+    const Stopwatch time;
     drive::Driver game({.dataDir = data.Path(), .settings = host.Settings(), .awaitWrites = false});
+    game.Launch();
+    StartCost cost;
+    Log::Written().Add(Always([&](const LogLine& line) {
+        cost.isRefused =
+            cost.isRefused || line.message.starts_with("The download is no bundle : cutscenecharacteratlas");
+    }));
     drive::LogIn(game);
     game.Expect("Cutscene/Speech/Actor/Character");
     std::ignore = Renderer::Capture();
+    cost.milliseconds = time.Milliseconds();
+    cost.megabytes = memory.PeakMegabytesAbove();
+    return cost;
+}
+
+// The median of a few starts, since each takes a little while on a shared machine.
+StartCost MeasureStart(const ContentHost::Files& replaced) {
+    constexpr int Runs = 5;
+    const ContentHost host(replaced);
+    std::vector<double> milliseconds;
+    std::vector<double> megabytes;
+    for (int run = 0; run < Runs; ++run) {
+        const StartCost cost = PlayPrologue(host);
+        if (cost.isRefused == replaced.empty()) throw std::runtime_error("not refused as it should be");
+        milliseconds.push_back(cost.milliseconds);
+        megabytes.push_back(cost.megabytes);
+    }
+    return {Percentile(milliseconds, 0.5), Percentile(megabytes, 0.5)};
 }
 
 // The legacy manifest and bundles with the character atlas replaced, under the version of its own bytes as
@@ -301,16 +387,10 @@ ContentHost::Files WithCharacterAtlas(const std::string& bundle) {
 // Bundles that the content host may serve in place of the character atlas, each refused for the packaged copy
 // on its way to the prologue. Each figure is what the start costs above a plain one.
 void HostileBundles() {
-    const auto start = [](const ContentHost::Files& replaced) {
-        const ContentHost host(replaced);
-        const MemoryMark memory;
-        const Stopwatch time;
-        PlayPrologue(host);
-        return std::pair(time.Milliseconds(), memory.PeakMegabytesAbove());
-    };
-    const auto [plainMs, plainMb] = start({});
-    Report("hostile.bundle_plain_start_ms", plainMs, "ms");
-    Report("hostile.bundle_plain_start_mb", plainMb, "MB");
+    std::ignore = PlayPrologue(ContentHost({}));  // The first start in a process also loads what lasts.
+    const StartCost plain = MeasureStart({});
+    Report("hostile.bundle_plain_start_ms", plain.milliseconds, "ms");
+    Report("hostile.bundle_plain_start_mb", plain.megabytes, "MB");
 
     constexpr int ElementCount = 7'800'000;
     constexpr int EntryCount = 360'000;
@@ -328,9 +408,9 @@ void HostileBundles() {
     };
     for (const auto& [name, bundle] : bundles) {
         Report(fmt::format("hostile.{}_packed_kb", name), static_cast<double>(bundle.size()) / 1024, "KB");
-        const auto [ms, mb] = start(WithCharacterAtlas(bundle));
-        Report(fmt::format("hostile.{}_ms", name), ms - plainMs, "ms");
-        Report(fmt::format("hostile.{}_mb", name), mb - plainMb, "MB");
+        const StartCost hostile = MeasureStart(WithCharacterAtlas(bundle));
+        Report(fmt::format("hostile.{}_ms", name), hostile.milliseconds - plain.milliseconds, "ms");
+        Report(fmt::format("hostile.{}_mb", name), hostile.megabytes - plain.megabytes, "MB");
     }
 }
 
