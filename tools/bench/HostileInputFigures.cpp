@@ -36,6 +36,7 @@
 #include "platform/Json.h"
 #include "platform/Settings.h"
 #include "platform/WindowSize.h"
+#include "platform/Xml.h"
 #include "platform/desktop/CurlHttp.h"
 #include "standin/server/Server.h"
 #include "standin/server/SocketFront.h"
@@ -353,17 +354,18 @@ StartCost PlayPrologue(const ContentHost& host) {
     return cost;
 }
 
-// The median of a few starts, since each takes a little while on a shared machine.
-StartCost MeasureStart(const ContentHost::Files& replaced) {
-    constexpr int Runs = 5;
-    const ContentHost host(replaced);
+// What a start against the hostile host costs above one against the plain host: the medians of a few pairs,
+// each pair taken together so that the load of a shared machine weighs on both alike.
+StartCost MeasureAbovePlain(const ContentHost& plain, const ContentHost& hostile) {
+    constexpr int Pairs = 5;
     std::vector<double> milliseconds;
     std::vector<double> megabytes;
-    for (int run = 0; run < Runs; ++run) {
-        const StartCost cost = PlayPrologue(host);
-        if (cost.isRefused == replaced.empty()) throw std::runtime_error("not refused as it should be");
-        milliseconds.push_back(cost.milliseconds);
-        megabytes.push_back(cost.megabytes);
+    for (int pair = 0; pair < Pairs; ++pair) {
+        const StartCost before = PlayPrologue(plain);
+        const StartCost after = PlayPrologue(hostile);
+        if (before.isRefused || !after.isRefused) throw std::runtime_error("not refused as it should be");
+        milliseconds.push_back(after.milliseconds - before.milliseconds);
+        megabytes.push_back(after.megabytes - before.megabytes);
     }
     return {Percentile(milliseconds, 0.5), Percentile(megabytes, 0.5)};
 }
@@ -387,10 +389,9 @@ ContentHost::Files WithCharacterAtlas(const std::string& bundle) {
 // Bundles that the content host may serve in place of the character atlas, each refused for the packaged copy
 // on its way to the prologue. Each figure is what the start costs above a plain one.
 void HostileBundles() {
-    std::ignore = PlayPrologue(ContentHost({}));  // The first start in a process also loads what lasts.
-    const StartCost plain = MeasureStart({});
-    Report("hostile.bundle_plain_start_ms", plain.milliseconds, "ms");
-    Report("hostile.bundle_plain_start_mb", plain.megabytes, "MB");
+    const ContentHost plain({});
+    const StartCost first = PlayPrologue(plain);  // The first start in a process also loads what lasts.
+    Report("hostile.bundle_plain_start_ms", first.milliseconds, "ms");
 
     constexpr int ElementCount = 7'800'000;
     constexpr int EntryCount = 360'000;
@@ -408,10 +409,22 @@ void HostileBundles() {
     };
     for (const auto& [name, bundle] : bundles) {
         Report(fmt::format("hostile.{}_packed_kb", name), static_cast<double>(bundle.size()) / 1024, "KB");
-        const StartCost hostile = MeasureStart(WithCharacterAtlas(bundle));
-        Report(fmt::format("hostile.{}_ms", name), hostile.milliseconds - plain.milliseconds, "ms");
-        Report(fmt::format("hostile.{}_mb", name), hostile.megabytes - plain.megabytes, "MB");
+        const StartCost above = MeasureAbovePlain(plain, ContentHost(WithCharacterAtlas(bundle)));
+        Report(fmt::format("hostile.{}_ms", name), above.milliseconds, "ms");
+        Report(fmt::format("hostile.{}_mb", name), above.megabytes, "MB");
     }
+}
+
+// The most that an XML text within the budget may cost: the longest, at the densest that is still read.
+void DensestXml() {
+    constexpr std::string_view Element = "<a/>    ";
+    std::string text = "<r>";
+    while (text.size() + Element.size() + 4 < platform::MaxXmlBytes) text += Element;
+    text += "</r>";
+    malloc_trim(0);  // Else the parse may take memory that the game has freed, and seem to cost nothing.
+    Measure("densest_xml_read", [&] {
+        if (platform::ParseXml(text).children.empty()) throw std::runtime_error("refused");
+    });
 }
 
 void MeasureHostileInput(drive::Driver& driver) {
@@ -457,6 +470,7 @@ void MeasureHostileInput(drive::Driver& driver) {
         if (!platform::Json::Parse(dense)) throw std::runtime_error("refused");
     });
 
+    DensestXml();
     InflatingPicture();
     HostilePeers(driver);
 }
