@@ -88,10 +88,10 @@ TEST_F(EpisodeRules, ASlotTakesOnlyNewerTermsThatAreItsOwn) {
 
 TEST_F(EpisodeRules, ABundleMayAnimateASlotAndABrokenOneGivesNothing) {
     const auto read = [](std::string episode) {
-        const AssetBundlePtr bundle = AssetBundle::Open(
-            "e", platform::WriteZip({{"e.xml", episode},
-                                     {"pictures.xml", "<Atlas/>"},
-                                     {"fire.xml", R"(<Object name="Fire"/>)"}}));
+        const AssetBundlePtr bundle =
+            AssetBundle::Open("e", platform::WriteZip({{"e.xml", episode},
+                                                       {"pictures.xml", "<Atlas/>"},
+                                                       {"fire.xml", R"(<Object name="Fire"/>)"}}));
         return ReadEpisode(bundle.get(), nullptr);
     };
     const auto episode =
