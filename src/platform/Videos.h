@@ -24,6 +24,7 @@ public:
     virtual std::span<const int16_t> Soundtrack() const = 0;
 
     // The picture that shows at that time, valid until the next call; null when the last one still stands.
+    // Each call decodes only a few frames, so one far from the last may take more calls at that time.
     virtual const Bitmap* PictureAt(double seconds) = 0;
 };
 

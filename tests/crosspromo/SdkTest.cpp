@@ -1,12 +1,15 @@
+#include <cstring>
 #include <random>
 
 #include "crosspromo/SdkFixture.h"
 #include "crosspromo/sdk/debug/DebugToolView.h"
 #include "crosspromo/sdk/resources/CrossPromotionResources.h"
 #include "crosspromo/sdk/utils/DeviceDetectingUtils.h"
+#include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/Audio.h"
 #include "platform/Launcher.h"
+#include "platform/Texture.h"
 #include "standin/server/MemoryHttp.h"
 #include "standin/server/Server.h"
 #include "support/Memory.h"
@@ -336,6 +339,27 @@ TEST_F(PromotionSdk, CreativesLongerThanAPlainReplyAreLoaded) {
     Load(AdType::Reward);
     EXPECT_EQ(TakeEvents(), (Lines{"Interstitial loaded", "Reward loaded"}));
     EXPECT_EQ(CachedFiles(), 2);
+}
+
+// A skip jumps to the end of the video at rest, whose decoder may take a few frames to reach the last
+// picture.
+TEST_F(PromotionSdk, ASkippedVideoEndsOnTheSamePictureAsOneWatchedToTheEnd) {
+    const auto picture = [](const char* frame) {
+        return FindObject(frame)->Get<SpriteRenderer>()->sprite->texture->Pixels().pixels;
+    };
+    StartSdk();
+    Load(AdType::Reward);
+    Sdk::Show(AdType::Reward);
+    Drive("expect RewardAd/Close 9");
+    const std::vector<platform::Pixel> watched = picture("RewardAd/Frame");
+    Drive("tap RewardAd/Close");
+
+    ShowServedAd(
+        R"({"resource_type": "video", "resource_url": "/web/pufflewick-trailer.mp4", "skippable_after": 1})");
+    Drive("tap InterstitialAd/Skip \n wait 0.5");
+    const std::vector<platform::Pixel> skipped = picture("InterstitialAd/Frame");
+    ASSERT_EQ(skipped.size(), watched.size());
+    EXPECT_EQ(std::memcmp(skipped.data(), watched.data(), watched.size() * sizeof(platform::Pixel)), 0);
 }
 
 TEST_F(PromotionSdk, AVideoBannerFallsBackAfterItsImpression) {

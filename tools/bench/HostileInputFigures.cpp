@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "bench/Benchmark.h"
+#include "bench/ContentHostHttp.h"
 #include "data/CacheFile.h"
 #include "data/content/AssetBundle.h"
 #include "data/content/ContentLimits.h"
@@ -24,11 +25,13 @@
 #include "data/network/NetworkDefines.h"
 #include "data/state/DefineValues.h"
 #include "drive/ScratchFolder.h"
+#include "drive/Screen.h"
 #include "drive/lobby/Lobby.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
 #include "platform/Archive.h"
 #include "platform/DeviceId.h"
 #include "platform/Hash.h"
@@ -38,10 +41,12 @@
 #include "platform/WindowSize.h"
 #include "platform/Xml.h"
 #include "platform/desktop/CurlHttp.h"
+#include "standin/server/MemoryHttp.h"
 #include "standin/server/Server.h"
 #include "standin/server/SocketFront.h"
 #include "support/Pictures.h"
 #include "support/RawPeer.h"
+#include "support/Videos.h"
 
 namespace solvanta::bench {
 namespace {
@@ -427,6 +432,122 @@ void DensestXml() {
     });
 }
 
+// Whether the sample's log ends with the line.
+bool SampleLogged(std::string_view line) {
+    for (const Ref<Object>& log : drive::FindOnScreen("Sample/Log")) {
+        if (log->Get<Text>()->GetText().ends_with(line)) return true;
+    }
+    return false;
+}
+
+// Drives the game and keeps its longest frame. A tap counts whole, as the frames it takes are not told apart.
+class TimedFrames {
+public:
+    explicit TimedFrames(drive::Driver& driver) : driver(driver) {}
+
+    void Until(const std::function<bool()>& condition, std::string_view what) {
+        Stopwatch frame;
+        driver.WaitUntil(
+            [&] {
+                Keep(frame);
+                frame = Stopwatch();
+                return condition();
+            },
+            what);
+    }
+
+    void Tap(std::string_view name) {
+        const Stopwatch tap;
+        driver.Tap(name);
+        Keep(tap);
+    }
+
+    double Longest() const { return longest; }
+
+private:
+    void Keep(const Stopwatch& frame) { longest = std::max(longest, frame.Milliseconds()); }
+
+    drive::Driver& driver;
+    double longest = 0;
+};
+
+// The promotion's sample loads an interstitial video that a content host on loopback serves, and plays it
+// as it says: the figures are the game's longest frame meanwhile, and its memory above the sample's own.
+void ServedVideo(drive::Driver& driver, std::string_view name, const std::filesystem::path& file,
+                 const std::function<void(TimedFrames&)>& play) {
+    std::ifstream stream(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    Report(fmt::format("hostile.{}_packed_kb", name), static_cast<double>(bytes.size()) / 1024, "KB");
+    if (bytes.size() > ContentLimits::MaxVideoBytes) throw std::runtime_error("longer than a download");
+    const ReplyServer contentHost(fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n", bytes.size()) +
+                                  bytes);
+    const std::string url =
+        contentHost.url.substr(0, contentHost.url.find("/api/")) + "/web/" + file.filename().string();
+
+    // The game starts again in the sample, on the same data.
+    AppOptions& options = driver.App().Options();
+    options.scene = "CrossPromotionSample";
+    options.adjustServices = [](platform::Services& services) {
+        services.Add<platform::Http, ContentHostHttp>(services.Get<platform::Http>());
+    };
+    driver.Launch();
+    std::istringstream start("tap Sample/Initialize \n expect-text Sample/Log Initialized");
+    driver.RunScript(start, "sample");
+    const std::string gameServer(standin::MemoryHttp::Address);
+    const platform::Json ad =
+        platform::Json::Object({{"ad_id", 7},
+                                {"placement_type", "interstitial"},
+                                {"landing_destination", gameServer + "/web/pufflewick.html"},
+                                {"resource_type", "video"},
+                                {"resource_url", url}});
+    const platform::Json answer =
+        platform::Json::Object({{"data", platform::Json::Object({{"interstitial", ad}})}});
+    driver.App().Network().Script({.match = "/request", .status = 200, .body = answer.Dump()});
+
+    const MemoryMark memory;
+    TimedFrames frames(driver);
+    frames.Tap("Interstitial/Load");
+    play(frames);
+    Report(fmt::format("hostile.{}_frame_ms", name), frames.Longest(), "ms");
+    Report(fmt::format("hostile.{}_mb", name), memory.PeakMegabytesAbove(), "MB");
+}
+
+// One frame of 16000 x 16000 pixels, refused before they are decoded.
+void HugeVideoFrame(drive::Driver& driver, const std::filesystem::path& folder) {
+    constexpr int Side = 16000;
+    const test::VideoFrame frames[] = {{.png = test::BlackPng(Side, Side)}};
+    const std::filesystem::path file = folder / "huge-frame.mov";
+    test::WritePngVideo(file, "mov", Side, Side, frames);
+    ServedVideo(driver, "huge_video", file, [](TimedFrames& frames) {
+        frames.Until([] { return SampleLogged("Interstitial load failed"); }, "the refusal");
+    });
+}
+
+// 7,000 frames of 1280 x 720 at the first moment, as many as a download takes, and one at the end; played
+// until the close button shows.
+void VideoFramesAtOneTime(drive::Driver& driver, const std::filesystem::path& folder) {
+    constexpr int Count = 7'000;
+    constexpr int Width = 1280;
+    constexpr int Height = 720;
+    constexpr double Seconds = 8;
+    const std::string picture = test::GreyPng(Width, Height, 128);
+    std::vector<test::VideoFrame> frames(Count, {.png = picture});
+    frames.push_back({.png = picture, .seconds = Seconds});
+    const std::filesystem::path file = folder / "piled-frames.mkv";
+    test::WritePngVideo(file, "matroska", Width, Height, frames);
+    ServedVideo(driver, "piled_video", file, [](TimedFrames& frames) {
+        frames.Until([] { return SampleLogged("Interstitial loaded"); }, "the load");
+        frames.Tap("Interstitial/Show");
+        frames.Until([] { return drive::Shows("InterstitialAd/Close"); }, "the end of the video");
+    });
+}
+
+void HostileVideos(drive::Driver& driver) {
+    const drive::ScratchFolder folder;
+    HugeVideoFrame(driver, folder.Path());
+    VideoFramesAtOneTime(driver, folder.Path());
+}
+
 void MeasureHostileInput(drive::Driver& driver) {
     // Games of their own, each started and ended before this one launches.
     HostileBundles();
@@ -473,6 +594,7 @@ void MeasureHostileInput(drive::Driver& driver) {
     DensestXml();
     InflatingPicture();
     HostilePeers(driver);
+    HostileVideos(driver);
 }
 
 const Benchmark figures[] = {

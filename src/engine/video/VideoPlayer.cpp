@@ -76,11 +76,11 @@ void VideoPlayer::SetMuted(bool mute) {
     if (playing) Service<Audio>().SetSoundtrackMuted(mute);
 }
 
+// A paused video still shows its picture here: the decoder may take a few frames to reach the one of a seek.
 void VideoPlayer::Update() {
-    if (!playing) return;
-    position = std::min(position + Time::Delta(), Length());
+    if (playing) position = std::min(position + Time::Delta(), Length());
     ShowPicture();
-    if (position >= Length()) Pause();
+    if (playing && position >= Length()) Pause();
 }
 
 void VideoPlayer::ShowPicture() {

@@ -1,28 +1,50 @@
 #include "platform/ffmpeg/Track.h"
 
 #include <string>
+#include <vector>
 
 namespace solvanta::platform {
 namespace {
 
 constexpr int64_t MaxPixels = 4096 * 2304;
 
+// A picture and a sound, and room for the tracks of time codes or chapters that some cameras add. The probe
+// decodes a frame of every stream at once.
+constexpr int64_t MaxStreams = 4;
+
+// The probe reads packets up to this many bytes, or this many microseconds of the video, to learn what its
+// streams hold. A video's first frames say it; the library's own defaults are five times as much.
+constexpr int64_t ProbeBytes = 1 << 20;
+constexpr int64_t ProbeMicroseconds = 1'000'000;
+
 // The file comes from a server. Playlist formats would let it name other files and hosts to read.
 AVFormatContext* OpenPlainFile(const char* path) {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist", "mov,matroska", 0);
+    av_dict_set_int(&options, "max_streams", MaxStreams, 0);
+    av_dict_set_int(&options, "probesize", ProbeBytes, 0);
+    av_dict_set_int(&options, "analyzeduration", ProbeMicroseconds, 0);
     AVFormatContext* input = nullptr;
     avformat_open_input(&input, (std::string("file:") + path).c_str(), nullptr, &options);
     av_dict_free(&options);
     return input;
 }
 
+// The probe decodes a first frame of each stream, so its decoders need the pixel limit as much as ours.
+bool FindStreams(AVFormatContext& input) {
+    std::vector<AVDictionary*> options(input.nb_streams);
+    for (AVDictionary*& each : options) av_dict_set_int(&each, "max_pixels", MaxPixels, 0);
+    const int found = avformat_find_stream_info(&input, options.data());
+    for (AVDictionary*& each : options) av_dict_free(&each);
+    return found >= 0;
+}
+
 }  // namespace
 
 bool Track::Open(const char* path, AVMediaType kind) {
     input.reset(OpenPlainFile(path));
-    if (!input || avformat_find_stream_info(input.get(), nullptr) < 0) return false;
+    if (!input || !FindStreams(*input)) return false;
 
     const AVCodec* codec = nullptr;
     const int index = av_find_best_stream(input.get(), kind, -1, -1, &codec, 0);

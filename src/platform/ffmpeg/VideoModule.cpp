@@ -22,6 +22,11 @@ constexpr size_t MaxSamples = 300 * Audio::SoundtrackRate * Channels;
 // Further ahead than this, a jump to a key frame beats decoding every picture on the way.
 constexpr double SeekBeyondSeconds = 2;
 
+// The most frames one call decodes on its way to the time it is asked for: a pile of frames at one time, or a
+// long run of them after a key frame, is worked off over the next calls, so no call holds up its frame long.
+// Playing at the game's rate takes one or two a call.
+constexpr int MaxFramesPerCall = 8;
+
 // The converter writes whole vectors, and may overrun a picture by this many pixels.
 constexpr size_t SparePixels = 64;
 
@@ -69,7 +74,9 @@ public:
         position = seconds;
 
         Track::Frame due;
-        while (upcoming && track.TimeOf(*upcoming) <= seconds) due = std::exchange(upcoming, track.Next());
+        for (int decoded = 0; decoded < MaxFramesPerCall && upcoming && track.TimeOf(*upcoming) <= seconds;
+             ++decoded)
+            due = std::exchange(upcoming, track.Next());
         return due && Convert(*due) ? &picture : nullptr;
     }
 

@@ -1,0 +1,28 @@
+// Video files put together from pictures of our own, as a hostile host might serve them. Each frame is a PNG,
+// so that making one costs no encoding, and any time stamp and any key frame can be written as it stands.
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+
+namespace solvanta::test {
+
+struct VideoFrame {
+    std::string png;
+    double seconds = 0;
+    bool key = true;
+};
+
+// The container is "mov" or "matroska". The frames are of that size, in that order, and each of that many
+// streams has them all.
+void WritePngVideo(const std::filesystem::path& file, const char* container, int width, int height,
+                   std::span<const VideoFrame> frames, int streams = 1);
+
+// A PNG of one grey level.
+std::string GreyPng(int width, int height, uint8_t level);
+
+// A PNG of black pixels whose data is about a thousandth of them, so a frame of any size takes little room.
+std::string BlackPng(int width, int height);
+
+}  // namespace solvanta::test
