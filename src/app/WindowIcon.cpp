@@ -10,6 +10,13 @@ using namespace platform;
 
 namespace {
 
+// The page's size as its index declares it, which is all that its picture may take.
+PictureSize SizeOf(const XmlNode& page) {
+    PictureSize size;
+    std::istringstream(page.Get("size")) >> size.width >> size.height;
+    return size;
+}
+
 Bitmap Crop(const Bitmap& page, const std::string& rect) {
     int left = 0, top = 0, width = 0, height = 0;
     std::istringstream(rect) >> left >> top >> width >> height;
@@ -29,8 +36,9 @@ Bitmap WindowIcon(const Files& files, Images& images) {
         for (const XmlNode& page : ParseXml(files.Read(art / "logo.xml").value_or("")).children) {
             for (const XmlNode& sprite : page.children) {
                 if (sprite.Get("name") != "app-icon") continue;
-                const auto bitmap = images.Decode(files.Read(art / page.Get("file")).value_or(""));
-                return Crop(bitmap.value_or(Bitmap()), sprite.Get("rect"));
+                const DecodedPicture picture =
+                    images.Decode(files.Read(art / page.Get("file")).value_or(""), SizeOf(page));
+                return Crop(picture.bitmap.value_or(Bitmap()), sprite.Get("rect"));
             }
         }
     } catch (const XmlError&) {

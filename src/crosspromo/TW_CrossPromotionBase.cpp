@@ -41,12 +41,11 @@ void Fetch(platform::HttpRequest request, Action<const HttpResponse&> onAnswer) 
 
 // On failure the file of an earlier run stays as it is.
 bool SaveAsPng(std::string_view bytes, const std::string& fileName) {
-    auto& images = Service<platform::Images>();
-    if (!LimitOf(fileName).Admits(bytes)) return false;
-    const std::optional<platform::Bitmap> picture = images.Decode(bytes);
+    const std::optional<platform::Bitmap> picture = LimitOf(fileName).Decode(bytes);
     if (!picture) return false;
     try {
-        Service<Files>().Write(Service<Files>().Persistent() / fileName, images.EncodePng(*picture));
+        Service<Files>().Write(Service<Files>().Persistent() / fileName,
+                               Service<platform::Images>().EncodePng(*picture));
         return true;
     } catch (const platform::FileError& error) {
         Log::Error(error.what());
@@ -109,7 +108,7 @@ void TW_CrossPromotionBase::DownloadImage(const std::string& url, const std::str
         if (response.Succeeded() && SaveAsPng(response.body, fileName))
             conditionManager.SetConditionValue(flag);
     };
-    Fetch({.url = url, .maxReplyBytes = ContentLimits::MaxPictureBytes}, {this, onAnswer});
+    Fetch({.url = url, .maxReplyBytes = LimitOf(fileName).maxBytes}, {this, onAnswer});
 }
 
 Sprite TW_CrossPromotionBase::GetCrossPromotionImage(const std::string& fileName,

@@ -37,7 +37,7 @@ std::optional<std::string> ReadLimitedFile(const Path& path, uintmax_t maxBytes)
 }
 
 Sprite ReadPictureFile(const Path& path, const PictureLimit& limit) {
-    const std::optional<std::string> bytes = ReadLimitedFile(path, ContentLimits::MaxPictureBytes);
+    const std::optional<std::string> bytes = ReadLimitedFile(path, limit.maxBytes);
     return bytes ? Sprite::Decode(*bytes, limit) : Sprite();
 }
 

@@ -21,8 +21,8 @@ bool FitsLimit(const platform::Path& path, uintmax_t maxBytes);
 // Nothing for a missing or unreadable file, and for one that does not fit the limit.
 std::optional<std::string> ReadLimitedFile(const platform::Path& path, uintmax_t maxBytes);
 
-// A downloaded picture kept on the disk; nothing when its file is longer than any picture may be, or its
-// declared size does not fit the limit of its use.
+// A downloaded picture kept on the disk; nothing when its file or its declared size does not fit the limit
+// of its use, which the download applied too.
 Sprite ReadPictureFile(const platform::Path& path, const PictureLimit& limit);
 
 // The largest cache file, the window of 300 levels, takes about 240 KB. A longer one is set aside unread,

@@ -1,7 +1,9 @@
 #include "platform/Images.h"
 
+#include <fmt/format.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -103,6 +105,11 @@ bool HasNoLength(unsigned char marker) {
     return (marker >= 0xd0 && marker <= 0xd7) || marker == 0x01;
 }
 
+bool IsJpeg(std::string_view bytes) {
+    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == JpegMarker &&
+           static_cast<unsigned char>(bytes[1]) == JpegStartOfImage;
+}
+
 // Walks the segments up to the first frame header. Pixels come only after a start of scan, which
 // always follows the frame header, so nothing of them is read.
 std::optional<PictureSize> JpegSize(std::string_view bytes) {
@@ -132,14 +139,15 @@ std::optional<PictureSize> JpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
-// Past the entropy-coded data that follows a scan's header, to the next marker. Inside it a 0xff byte is
-// followed by a zero, or is a restart marker.
-size_t SkipScanData(std::string_view bytes, size_t at) {
+// The next marker at or after `at`, as the decoder looks for one: past any bytes that are no marker, stuffed
+// zeros and fill bytes. Restart markers count as markers here; they stand alone, so the walk steps over them.
+// Gives the offset of the marker's code, or the end.
+size_t NextMarker(std::string_view bytes, size_t at) {
     for (; at + 1 < bytes.size(); ++at) {
         if (static_cast<unsigned char>(bytes[at]) != JpegMarker) continue;
-        const auto next = static_cast<unsigned char>(bytes[at + 1]);
-        if (next != JpegStuffedZero && !HasNoLength(next)) return at;
-        ++at;
+        while (at + 1 < bytes.size() && static_cast<unsigned char>(bytes[at + 1]) == JpegMarker) ++at;
+        if (at + 1 < bytes.size() && static_cast<unsigned char>(bytes[at + 1]) != JpegStuffedZero)
+            return at + 1;
     }
     return bytes.size();
 }
@@ -168,31 +176,41 @@ bool InflatesPastItsRows(std::string_view bytes) {
 }
 
 size_t CountJpegScans(std::string_view bytes) {
+    if (!IsJpeg(bytes)) return 0;
     size_t scans = 0;
-    size_t at = 2;
-    while (at + 4 <= bytes.size() && static_cast<unsigned char>(bytes[at]) == JpegMarker) {
-        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
-        if (marker == JpegMarker || HasNoLength(marker)) {
-            at += marker == JpegMarker ? 1 : 2;
-            continue;
-        }
+    for (size_t at = NextMarker(bytes, 2); at < bytes.size(); at = NextMarker(bytes, at)) {
+        const auto marker = static_cast<unsigned char>(bytes[at]);
         if (marker == JpegEndOfImage) break;
-        at += 2 + BigEndian(bytes, at + 2, 2);
-        if (marker == JpegStartOfScan) {
-            ++scans;
-            at = SkipScanData(bytes, at);
-        }
+        ++at;
+        if (HasNoLength(marker)) continue;
+        if (marker == JpegStartOfScan) ++scans;
+        // A length too short to count itself is read past, as the decoder does; the next marker is then
+        // sought from the byte after it, so a scan's data is stepped over by the search.
+        if (at + 2 > bytes.size()) break;
+        at += std::max<size_t>(BigEndian(bytes, at, 2), 2);
     }
     return scans;
 }
 
+DecodedPicture Images::Decode(std::string_view bytes, PictureSize largest) {
+    const std::optional<PictureSize> size = ReadPictureSize(bytes);
+    if (!size) return {.refusal = "it is no PNG or JPEG whose size can be read"};
+    if (!size->Fits(largest)) {
+        return {.refusal = fmt::format("it has {} x {} pixels, and the most it takes is {} x {}", size->width,
+                                       size->height, largest.width, largest.height)};
+    }
+    if (InflatesPastItsRows(bytes)) {
+        return {.refusal =
+                    fmt::format("its pixels inflate to more than {} x {} take", size->width, size->height)};
+    }
+    if (CountJpegScans(bytes) > MaxJpegScans)
+        return {.refusal = fmt::format("it has more than {} scans", MaxJpegScans)};
+    return DecodeChecked(bytes, *size);
+}
+
 std::optional<PictureSize> ReadPictureSize(std::string_view bytes) {
     if (bytes.starts_with(PngSignature)) return PngSize(bytes);
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == JpegMarker &&
-        static_cast<unsigned char>(bytes[1]) == JpegStartOfImage) {
-        return JpegSize(bytes);
-    }
-    return std::nullopt;
+    return IsJpeg(bytes) ? JpegSize(bytes) : std::nullopt;
 }
 
 }  // namespace solvanta::platform

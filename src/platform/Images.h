@@ -33,7 +33,16 @@ struct PictureSize {
     int width = 0;
     int height = 0;
     bool operator==(const PictureSize&) const = default;
+
+    bool Fits(PictureSize largest) const { return width <= largest.width && height <= largest.height; }
 };
+
+// The most that our encoders write for a picture of that size: its pixels uncompressed, and room for the
+// format's framing.
+constexpr size_t MaxEncodedBytes(PictureSize size) {
+    constexpr size_t FramingBytes = 4096;
+    return static_cast<size_t>(size.width) * size.height * sizeof(Pixel) * 5 / 4 + FramingBytes;
+}
 
 // The size that a PNG or JPEG picture declares before its pixels, read without decoding any of them.
 // Nothing for other bytes, or when the header is cut off.
@@ -49,15 +58,30 @@ bool InflatesPastItsRows(std::string_view bytes);
 // minutes.
 constexpr size_t MaxJpegScans = 100;
 
-// The scans that a JPEG picture holds, counted without decoding any of them.
+// The scans that a JPEG picture holds, counted without decoding any of them, the way the decoder finds them.
 size_t CountJpegScans(std::string_view bytes);
+
+// What came of decoding a picture: its pixels, or in words why there are none.
+struct DecodedPicture {
+    std::optional<Bitmap> bitmap;
+    std::string refusal;
+};
 
 class Images : public Service {
 public:
-    // Nothing unless the bytes are a PNG or JPEG picture, nor for a JPEG of more than MaxJpegScans.
-    virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
+    // The one way from bytes to pixels. Nothing unless the bytes are a whole PNG or JPEG picture of at most
+    // the largest size its use takes. Every check comes before the work that it spares: the declared size
+    // before anything is decoded, the inflation of a PNG's pixels before the decoder inflates them, and a
+    // JPEG's scans before and while the decoder reads them.
+    DecodedPicture Decode(std::string_view bytes, PictureSize largest);
+
     virtual std::string EncodePng(const Bitmap& bitmap) = 0;
     virtual std::string EncodeJpeg(const Bitmap& bitmap) = 0;
+
+protected:
+    // The decoder, given a picture whose header declares that size. It refuses one that its own reading finds
+    // larger, and stops a JPEG past MaxJpegScans itself.
+    virtual DecodedPicture DecodeChecked(std::string_view bytes, PictureSize declared) = 0;
 };
 
 }  // namespace solvanta::platform

@@ -1,9 +1,11 @@
 #include "crosspromo/TW_CrossPromotionBase.h"
 #include "framework/popup/DefaultPopup.h"
 #include "framework/scene/SceneController.h"
+#include "platform/Images.h"
 #include "platform/Launcher.h"
 #include "platform/Settings.h"
 #include "services/ServicesFixture.h"
+#include "support/Pictures.h"
 
 namespace solvanta::test {
 namespace {
@@ -85,6 +87,19 @@ TEST_F(LivePromotion, KeepsTheOldPictureWhenTheNewOneIsNoneOrCannotBeSaved) {
     EXPECT_FALSE(Promotion::IsReady(LifeZero));
     EXPECT_FALSE(Promotion::IsReady(LobbyIcon));
     EXPECT_EQ(Saved(Promotion::BannerImageFileName), "old");
+}
+
+// The banner is kept as our own PNG of what came, which takes more than a photograph did as a JPEG, and is
+// read back with the limit that its download took.
+TEST_F(LivePromotion, ABannerReadsBackAsItsDownloadTookIt) {
+    constexpr int Side = 1400;
+    Start();
+    const std::string photograph = Service<platform::Images>().EncodeJpeg(Noise(Side, Side));
+    Network().Script({.match = "banner.png", .status = 200, .body = photograph});
+    Request();
+    ASSERT_TRUE(Promotion::IsReady(LifeZero));
+    EXPECT_GT(Saved(Promotion::BannerImageFileName).size(), 2 * photograph.size());
+    EXPECT_EQ(Promotion::LoadTexture(Promotion::BannerImageFileName).Size(), Vec2(Side, Side));
 }
 
 TEST_F(LivePromotion, NeitherFetchesNorOpensWhatIsNoWebAddress) {

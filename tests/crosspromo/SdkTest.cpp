@@ -5,6 +5,7 @@
 #include "crosspromo/sdk/debug/DebugToolView.h"
 #include "crosspromo/sdk/resources/CrossPromotionResources.h"
 #include "crosspromo/sdk/utils/DeviceDetectingUtils.h"
+#include "data/content/ContentLimits.h"
 #include "engine/ui/Image.h"
 #include "engine/video/VideoPlayer.h"
 #include "platform/Audio.h"
@@ -303,7 +304,7 @@ TEST_F(PromotionSdk, ABadCreativeEndsInItsErrorAndTheNextLoadStartsAfresh) {
         EXPECT_EQ(TakeEvents(), Lines{"Interstitial " + each.error});
     }
     EXPECT_EQ(Network().Log("/loaded").size(), 0);
-    EXPECT_EQ(CountLogged("30000 x 30000 pixels for the promotion creative"), 1);
+    EXPECT_EQ(CountLogged("the promotion creative: it has 30000 x 30000 pixels"), 1);
     EXPECT_EQ(CountLogged("inflate to more than 500 x 500"), 1);
     Load(AdType::Interstitial);
     EXPECT_TRUE(Sdk::IsLoaded(AdType::Interstitial));
@@ -311,14 +312,7 @@ TEST_F(PromotionSdk, ABadCreativeEndsInItsErrorAndTheNextLoadStartsAfresh) {
 
 TEST_F(PromotionSdk, CreativesLongerThanAPlainReplyAreLoaded) {
     constexpr int Side = 800;  // Noise at this size takes over 2 MB as a PNG, within the creative's pixels.
-    std::mt19937 random(7);
-    platform::Bitmap noise(Side, Side);
-    for (platform::Pixel& pixel : noise.pixels) {
-        const auto bits = static_cast<uint32_t>(random());
-        pixel = {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
-                 static_cast<uint8_t>(bits >> 16), 0xff};
-    }
-    const std::string picture = Service<platform::Images>().EncodePng(noise);
+    const std::string picture = Service<platform::Images>().EncodePng(Noise(Side, Side));
 
     // A box of the type "free" is padding that the video's readers pass over.
     constexpr uint32_t PaddingBytes = 3 << 19;
@@ -339,6 +333,20 @@ TEST_F(PromotionSdk, CreativesLongerThanAPlainReplyAreLoaded) {
     Load(AdType::Reward);
     EXPECT_EQ(TakeEvents(), (Lines{"Interstitial loaded", "Reward loaded"}));
     EXPECT_EQ(CachedFiles(), 2);
+}
+
+// A kept creative is read with the limit that its download took, so one longer than other pictures may be
+// is shown and kept, not dropped to be downloaded again at every load.
+TEST_F(PromotionSdk, ACreativeIsReadBackWithTheLimitOfItsDownload) {
+    constexpr int Side = 1400;  // Noise at this size takes 5.9 MB as a PNG.
+    const std::string picture = Service<platform::Images>().EncodePng(Noise(Side, Side));
+    ASSERT_GT(picture.size(), ContentLimits::MaxPictureBytes);
+    StartSdk();
+    Network().Script({.match = "/web/large.png", .status = 200, .body = picture});
+    ServeAd(R"({"resource_url": "/web/large.png"})");
+    Load(AdType::Interstitial);
+    EXPECT_EQ(TakeEvents(), Lines{"Interstitial loaded"});
+    EXPECT_EQ(CachedFiles(), 1);
 }
 
 // A skip jumps to the end of the video at rest, whose decoder may take a few frames to reach the last

@@ -13,6 +13,7 @@
 #include "platform/Images.h"
 #include "platform/RecordJson.h"
 #include "platform/Settings.h"
+#include "platform/Texture.h"
 #include "shop/sale/DownloadTexture_Sale.h"
 #include "support/Pictures.h"
 
@@ -319,6 +320,44 @@ TEST_F(Content, ASecondThumbnailStopsTheFirst) {
     EXPECT_EQ(image->sprite.Size().x, 5);
 }
 
+// A page of a downloaded bundle takes no more than its index declares, whatever its own header says, and
+// passes every other check of pictures from outside; a refused page draws as nothing, and play goes on.
+TEST_F(Content, ADownloadedAtlasPageIsDecodedWithinTheSizeItsIndexDeclares) {
+    using namespace std::string_literals;
+    Start();
+    LoadManifests();
+    auto& images = Service<platform::Images>();
+    const struct {
+        std::string page;
+        const char* refused;
+    } cases[] = {
+        {images.EncodePng(platform::Bitmap(64, 64, {1, 2, 3, 255})), nullptr},
+        {images.EncodePng({128, 2}), "it has 128 x 2 pixels, and the most it takes is 64 x 64"},
+        {test::InflatingPng(64, 64, 64 << 20), "its pixels inflate to more than 64 x 64 take"},
+        {test::ProgressiveJpeg(platform::MaxJpegScans + 1, "\xff\xfe\0\0"s), "it has more than 100 scans"},
+    };
+    for (const auto& [page, refused] : cases) {
+        SCOPED_TRACE(refused ? refused : "within");
+        Restart(true);  // A bundle once loaded lasts for the run.
+        const std::string bundle = platform::WriteZip({
+            {"pictures.xml",
+             R"(<Atlas><Page file="p" size="64 64"><Sprite name="a" rect="0 0 64 2" size="64 2"/>)"
+             "</Page></Atlas>"},
+            {"p", page},
+        });
+        ServeManifest(fmt::format("{} {}\n", Kitchen, platform::Sha256Hex(bundle).substr(0, 32)));
+        LoadManifests();
+        Serve(Kitchen, bundle);
+        const AssetBundlePtr episode = Episode(2);
+        ASSERT_TRUE(episode);
+        const Sprite sprite = episode->LoadAtlas("pictures").Find("a");
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->texture->Pixels().At(0, 0).a, refused ? 0 : 255);
+        EXPECT_EQ(CountLogged(fmt::format("The atlas page p is refused: {}", refused ? refused : "")),
+                  refused ? 1 : 0);
+    }
+}
+
 TEST_F(Content, HostilePicturesAndTextsAreRefusedUnreadAndNamed) {
     const std::string huge = test::PngHeaderOnly(30000, 30000);
     const std::string hugeFields =
@@ -328,19 +367,19 @@ TEST_F(Content, HostilePicturesAndTextsAreRefusedUnreadAndNamed) {
         const char* refused;
         std::function<void()> serveAndCheck;
     } cases[] = {
-        {"30000 x 30000 pixels for the episode thumbnail",
+        {"the episode thumbnail: it has 30000 x 30000 pixels",
          [&] {
              Serve("10011.jpg", huge);
              EXPECT_FALSE(ShowThumbnail(GlobalFunctions::GetEpisodeImageURI(10011))->sprite);
              EXPECT_FALSE(HasSaved("EpisodeTexture/1/Img_episode_10011.jpg"));
          }},
-        {"30000 x 30000 pixels for the sale art",
+        {"the sale art: it has 30000 x 30000 pixels",
          [&] {
              Serve("hostile-sale.png", huge);
              EXPECT_FALSE(
                  ShowThumbnail<DownloadTexture_Sale>("http://127.0.0.1:1/web/hostile-sale.png")->sprite);
          }},
-        {"30000 x 30000 pixels for the promotion banner",
+        {"the promotion banner: it has 30000 x 30000 pixels",
          [&] {
              Serve("pufflewick-banner.png", huge);
              Promotion::Instance()->RequestCrossPromotionInfo(

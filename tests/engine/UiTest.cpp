@@ -1,5 +1,6 @@
 #include "engine/BareEngine.h"
 #include "engine/input/Input.h"
+#include "engine/render/PictureLimit.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
@@ -114,8 +115,9 @@ TEST_F(Ui, DrawsInOrderWithYUpAndBatchesOneAtlas) {
     EXPECT_EQ(shot.At(240, 135).b, 255);
     EXPECT_EQ(shot.At(240, 5).g, 255);
     EXPECT_EQ(shot.At(240, 265).r, 255);
-    EXPECT_EQ(Sprite::Decode(Service<platform::Images>().EncodeJpeg(shot)).Size(), Vec2(480, 270));
-    EXPECT_FALSE(Sprite::Decode(Service<platform::Images>().EncodePng(shot).substr(0, 100)));
+    constexpr PictureLimit Shot{.use = "screenshot", .width = 480, .height = 270, .maxBytes = 1 << 20};
+    EXPECT_EQ(Sprite::Decode(Service<platform::Images>().EncodeJpeg(shot), Shot).Size(), Vec2(480, 270));
+    EXPECT_FALSE(Sprite::Decode(Service<platform::Images>().EncodePng(shot).substr(0, 100), Shot));
 }
 
 TEST_F(Ui, ShapesShareABatchUnlessSomethingLiesBetweenThem) {

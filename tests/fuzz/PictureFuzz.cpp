@@ -1,13 +1,17 @@
 // The header of a downloaded picture, the count of its scans and the size of its pixels, read before anything
-// is decoded.
+// is decoded; the scans are those that the decoder itself finds.
 
 #include "fuzz/Fuzz.h"
 #include "platform/Images.h"
+#include "support/DecoderScans.h"
 
 namespace solvanta::fuzz {
 
 void Fuzz(std::string_view input) {
-    Require(platform::CountJpegScans(input) <= input.size() / 2, "every scan takes bytes of its own");
+    const size_t scans = platform::CountJpegScans(input);
+    Require(scans <= input.size() / 2, "every scan takes bytes of its own");
+    if (const std::optional<size_t> decoded = test::DecoderScans(input))
+        Require(scans == *decoded, "the scans are those that the decoder goes through");
     Require(!platform::InflatesPastItsRows(input) || input.starts_with("\x89PNG"), "only a PNG has rows");
     const std::optional<platform::PictureSize> size = platform::ReadPictureSize(input);
     if (!size) return;

@@ -1,5 +1,6 @@
 // Decorating in the real lobby, by taps and drags, against the stand-in server.
 #include "engine/Prelude.h"
+#include "engine/render/PictureLimit.h"
 #include "engine/text/Localization.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "levelflow/life/LifeSystem.h"
@@ -97,7 +98,9 @@ TEST_F(Decoration, EverySlotLeadsToOneEpilogueTheRewardAndTheShare) {
     const auto& shares = dynamic_cast<platform::RecordingLauncher&>(Service<platform::Launcher>()).shares;
     ASSERT_EQ(shares.size(), 1u);
     EXPECT_EQ(shares[0].file, dataFolder.Path() / "episode_completed.png");
-    EXPECT_TRUE(Sprite::Decode(Service<platform::Files>().Read(shares[0].file).value_or("")));
+    constexpr PictureLimit Shared{
+        .use = "shared picture", .width = 1920, .height = 1080, .maxBytes = 16 << 20};
+    EXPECT_TRUE(Sprite::Decode(Service<platform::Files>().Read(shares[0].file).value_or(""), Shared));
 }
 
 TEST_F(Decoration, AnEpilogueThatWasMissedPlaysOnArrivalAndGoesOnWithoutAScreenshot) {

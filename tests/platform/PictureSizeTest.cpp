@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,12 +6,16 @@
 #include <sstream>
 
 #include "platform/Images.h"
+#include "platform/desktop/JpegDecoder.h"
 #include "platform/desktop/SdlServices.h"
+#include "support/DecoderScans.h"
 #include "support/Folders.h"
 #include "support/Pictures.h"
 
 namespace solvanta::platform {
 namespace {
+
+constexpr PictureSize Any{1 << 14, 1 << 14};
 
 TEST(PictureSize, IsReadFromTheHeaderOfWhatTheEncodersWrite) {
     const std::shared_ptr<Images> images = MakeImages();
@@ -48,24 +53,67 @@ TEST(PictureSize, NeedsOnlyTheHeaderAndRefusesWhatIsCutOffOrNoPicture) {
         EXPECT_EQ(ReadPictureSize(bytes), size) << testing::PrintToString(bytes);
 }
 
-TEST(PictureSize, AJpegOfMoreScansThanEncodersWriteIsRefused) {
-    std::stringstream read;
-    read << std::ifstream(test::SourceFolder() / "tests/support/progressive.jpg", std::ios::binary).rdbuf();
-    const std::string progressive = read.str();
+// Each check comes before the work that it spares, whatever the use: the declared size before any pixel, the
+// inflation before the decoder inflates, and the decoder holds a cut-off JPEG to be no picture.
+TEST(PictureSize, TheOneDecodeRefusesWhatItsUseDoesNotTake) {
     const std::shared_ptr<Images> images = MakeImages();
-    EXPECT_EQ(CountJpegScans(progressive), 10u);
-    EXPECT_EQ(CountJpegScans(images->EncodeJpeg(Bitmap(40, 30, {200, 10, 10, 255}))), 1u);
+    const std::string jpeg = images->EncodeJpeg(Bitmap(64, 64, {200, 10, 10, 255}));
+    std::string scanMarkers;
+    for (size_t scan = 0; scan <= MaxJpegScans; ++scan) scanMarkers += std::string("\xff\xda\0\x02", 4);
+    const struct {
+        std::string name, bytes, refusal;
+    } cases[] = {
+        {"within", images->EncodePng(Bitmap(64, 48)), ""},
+        {"a PNG with what would be scans in a JPEG", images->EncodePng(Bitmap(64, 48)) + scanMarkers, ""},
+        {"wider", images->EncodePng(Bitmap(65, 48)),
+         "it has 65 x 48 pixels, and the most it takes is 64 x 64"},
+        {"a header alone", test::PngHeaderOnly(30000, 30000), "it has 30000 x 30000 pixels"},
+        {"inflating", test::InflatingPng(64, 64, 64 << 20), "its pixels inflate to more than 64 x 64 take"},
+        {"a whole JPEG", jpeg, ""},
+        {"a JPEG cut off", jpeg.substr(0, jpeg.size() - 40), "it is cut off"},
+        {"no picture", "<html>", "it is no PNG or JPEG whose size can be read"},
+    };
+    for (const auto& [name, bytes, refusal] : cases) {
+        SCOPED_TRACE(name);
+        const DecodedPicture decoded = images->Decode(bytes, {64, 64});
+        EXPECT_EQ(decoded.bitmap.has_value(), refusal.empty());
+        EXPECT_THAT(decoded.refusal, testing::StartsWith(refusal));
+    }
+}
 
-    // The decoder only warns of a scan that refines what is refined already, and goes through it again.
-    const size_t lastScan = progressive.rfind("\xff\xda");
-    const size_t end = progressive.rfind("\xff\xd9");
-    std::string repeated = progressive.substr(0, end);
-    for (size_t scan = 10; scan <= MaxJpegScans; ++scan)
-        repeated += progressive.substr(lastScan, end - lastScan);
-    repeated += "\xff\xd9";
-    EXPECT_EQ(CountJpegScans(repeated), MaxJpegScans + 1);
-    EXPECT_TRUE(images->Decode(progressive));
-    EXPECT_FALSE(images->Decode(repeated));
+// Our walk finds the scans that the decoder goes through, whatever lies between its segments; the decoder
+// only warns of a scan that refines what is refined already, and goes through it again.
+TEST(PictureSize, JpegScansAreCountedAsTheDecoderCountsThem) {
+    using namespace std::string_literals;
+    const std::shared_ptr<Images> images = MakeImages();
+    const struct {
+        std::string name, bytes;
+        size_t scans;
+    } cases[] = {
+        {"progressive", test::ProgressiveJpeg(10), 10},
+        {"baseline", images->EncodeJpeg(Bitmap(40, 30, {200, 10, 10, 255})), 1},
+        {"repeated", test::ProgressiveJpeg(MaxJpegScans + 1), MaxJpegScans + 1},
+        {"empty comments", test::ProgressiveJpeg(MaxJpegScans + 1, "\xff\xfe\0\0"s), MaxJpegScans + 1},
+        {"comments of one byte", test::ProgressiveJpeg(MaxJpegScans + 1, "\xff\xfe\0\x01"s),
+         MaxJpegScans + 1},
+        {"bytes that are no marker", test::ProgressiveJpeg(MaxJpegScans + 1, "junk\0\xff\0"s),
+         MaxJpegScans + 1},
+        {"fill and restart markers", test::ProgressiveJpeg(20, "\xff\xff\xff\xd3"s), 20},
+    };
+    for (const auto& [name, bytes, scans] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(test::DecoderScans(bytes), scans);
+        EXPECT_EQ(CountJpegScans(bytes), scans);
+        EXPECT_EQ(images->Decode(bytes, Any).bitmap.has_value(), scans <= MaxJpegScans);
+    }
+}
+
+// Past the limit, the decoder stops by itself at the scan after it, so no walk of ours can be got round.
+TEST(PictureSize, TheJpegDecoderStopsItselfPastTheLimitOnScans) {
+    EXPECT_TRUE(DecodeJpeg(test::ProgressiveJpeg(MaxJpegScans), {64, 64}).bitmap);
+    const DecodedPicture many = DecodeJpeg(test::ProgressiveJpeg(MaxJpegScans + 1), {64, 64});
+    EXPECT_FALSE(many.bitmap);
+    EXPECT_EQ(many.refusal, "it has more than 100 scans");
 }
 
 TEST(PictureSize, APngWhosePixelsInflatePastItsRowsIsFoundAfterItsRows) {
@@ -117,7 +165,7 @@ TEST(PictureSize, EveryRealJpegIsWithinTheLimitOnScans) {
         std::stringstream read;
         read << std::ifstream(entry.path(), std::ios::binary).rdbuf();
         EXPECT_LE(CountJpegScans(read.str()), MaxJpegScans / 4) << entry.path();
-        EXPECT_TRUE(images->Decode(read.str())) << entry.path();
+        EXPECT_TRUE(images->Decode(read.str(), Any).bitmap) << entry.path();
         ++real;
     }
     EXPECT_GT(real, 0u);

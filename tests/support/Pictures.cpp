@@ -2,7 +2,14 @@
 
 #include <zlib.h>
 
+#include <cstdio>
+// The encoder's header needs the definitions of stdio before it.
+#include <jpeglib.h>
+
+#include <cstdlib>
+#include <random>
 #include <stdexcept>
+#include <vector>
 
 namespace solvanta::test {
 namespace {
@@ -25,6 +32,38 @@ std::string Chunk(std::string_view type, std::string_view data) {
     const auto crc = static_cast<uint32_t>(
         crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
     return BigEndian(static_cast<uint32_t>(data.size())) + typed + BigEndian(crc);
+}
+
+// What the encoder writes for a progressive picture: ten scans, the most that encoders write. Of one colour,
+// so that every scan after the first few takes a few bytes, however large the picture.
+std::string ProgressiveOfTenScans(platform::PictureSize size) {
+    constexpr int Channels = 3, Quality = 90;
+    constexpr unsigned char Grey = 128;
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&info, &out, &length);
+    info.image_width = size.width;
+    info.image_height = size.height;
+    info.input_components = Channels;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, Quality, TRUE);
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(size.width) * Channels, Grey);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(out), length);
+    std::free(out);
+    return bytes;
 }
 
 class RawDeflater {
@@ -99,6 +138,33 @@ std::string InflatingPng(int width, int height, size_t excessBytes) {
     std::string scanlines;
     for (int y = 0; y < height; ++y) scanlines += row;
     return PngOf({.width = width, .height = height}, scanlines, excessBytes);
+}
+
+platform::Bitmap Noise(int width, int height, uint32_t seed) {
+    std::mt19937 random(seed);
+    platform::Bitmap noise(width, height);
+    for (platform::Pixel& pixel : noise.pixels) {
+        const auto bits = static_cast<uint32_t>(random());
+        pixel = {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
+                 static_cast<uint8_t>(bits >> 16), 0xff};
+    }
+    return noise;
+}
+
+std::string ProgressiveJpeg(size_t scans, std::string_view between, platform::PictureSize size) {
+    const std::string file = ProgressiveOfTenScans(size);
+    const size_t firstScan = file.find("\xff\xda");
+    const size_t lastScan = file.rfind("\xff\xda");
+    const std::string last = file.substr(lastScan, file.rfind("\xff\xd9") - lastScan);
+    std::string body;
+    size_t made = 0;
+    for (size_t at = firstScan; at < lastScan; ++made) {
+        const size_t next = file.find("\xff\xda", at + 2);
+        body += file.substr(at, next - at) + std::string(between);
+        at = next;
+    }
+    for (++made; made < scans; ++made) body += last + std::string(between);
+    return file.substr(0, firstScan) + body + last + "\xff\xd9";
 }
 
 }  // namespace solvanta::test

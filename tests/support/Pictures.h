@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Images.h"
+
 namespace solvanta::test {
 
 // The header of a PNG that declares the size, and none of the pixels it would cost to decode.
@@ -28,5 +30,13 @@ std::string PngOf(const PngFormat& format, std::string_view scanlines, size_t ex
 
 // Transparent black pixels, and that excess.
 std::string InflatingPng(int width, int height, size_t excessBytes);
+
+// Pixels of opaque noise, which no encoder compresses much: for files as long as their size allows.
+platform::Bitmap Noise(int width, int height, uint32_t seed = 7);
+
+// A progressive JPEG with that many scans, at least the ten that the encoder writes, its last one repeated,
+// and the bytes put between them. Each scan costs the decoder a pass over all of its pixels.
+std::string ProgressiveJpeg(size_t scans, std::string_view between = "",
+                            platform::PictureSize size = {24, 16});
 
 }  // namespace solvanta::test

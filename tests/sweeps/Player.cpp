@@ -36,12 +36,15 @@ int CountBuilt(const std::vector<int>& slots) {
 // Nothing is drawn, and decoding the room for its hit tests would take most of the time.
 class NoLargeImages final : public platform::Images {
 public:
-    std::optional<platform::Bitmap> Decode(std::string_view bytes) override {
-        constexpr size_t LargestBytes = 200'000;
-        return bytes.size() > LargestBytes ? platform::Bitmap(1, 1) : real->Decode(bytes);
-    }
     std::string EncodePng(const platform::Bitmap& bitmap) override { return real->EncodePng(bitmap); }
     std::string EncodeJpeg(const platform::Bitmap& bitmap) override { return real->EncodeJpeg(bitmap); }
+
+protected:
+    platform::DecodedPicture DecodeChecked(std::string_view bytes, platform::PictureSize declared) override {
+        constexpr size_t LargestBytes = 200'000;
+        return bytes.size() > LargestBytes ? platform::DecodedPicture{.bitmap = platform::Bitmap(1, 1)}
+                                           : real->Decode(bytes, declared);
+    }
 
 private:
     std::shared_ptr<Images> real = platform::MakeImages();

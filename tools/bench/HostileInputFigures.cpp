@@ -29,13 +29,11 @@
 #include "drive/lobby/Lobby.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "platform/Archive.h"
 #include "platform/DeviceId.h"
 #include "platform/Hash.h"
-#include "platform/Images.h"
 #include "platform/Json.h"
 #include "platform/Settings.h"
 #include "platform/WindowSize.h"
@@ -247,27 +245,26 @@ void LocalFiles(const platform::Files& game) {
     files.Remove(folder);
 }
 
-// A content host on loopback: a stand-in server of its own on a real socket, serving this build's content
-// with some of its files replaced. It runs in a process of its own, so that what it holds to serve is not
-// counted as the game's.
+// The real content on a loopback host of its own, served as a content host serves it, with files put in place
+// of real ones below its content folder. A bundle put in is named in its set's manifest by its hash, as our
+// packer names it, so that the game takes it for a new version of the bundle.
 class ContentHost {
 public:
-    using Files = std::map<std::string, std::string>;
+    using Files = std::map<std::string, std::string>;  // Their bytes by their paths below the content folder.
 
-    explicit ContentHost(const Files& replaced) {
-        const platform::Path share = folder.Path() / "share";
-        LinkShipped(share);
-        platform::Files files({share, folder.Path(), folder.Path()});
+    explicit ContentHost(const Files& replaced = {}) {
+        const platform::Path content = folder.Path() / "content";
+        std::filesystem::copy(platform::Folders::Locate(std::nullopt).shipped / "content", content,
+                              std::filesystem::copy_options::recursive);
         for (const auto& [path, bytes] : replaced) {
-            std::filesystem::remove(share / path);
-            files.Write(share / path, bytes);
+            std::ofstream(content / path, std::ios::binary) << bytes;
+            NameInManifest(content / path, bytes);
         }
-        files.Flush();
 
         int pipe[2];
-        if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+        if (::pipe(pipe) != 0) throw std::runtime_error("no pipe for the content host");
         child = fork();
-        if (child == 0) Serve(share, pipe[1]);
+        if (child == 0) Serve(pipe[1]);
         close(pipe[1]);
         std::string told;
         char buffer[4096];
@@ -287,29 +284,15 @@ public:
     ContentHost(const ContentHost&) = delete;
     ContentHost& operator=(const ContentHost&) = delete;
 
-    // For a game that reaches everything over the socket, as it would a real host.
     const std::map<std::string, std::string>& Settings() const { return settings; }
 
 private:
-    // A tree of links to the shipped files, in which some may be replaced.
-    static void LinkShipped(const platform::Path& share) {
-        const platform::Path shipped = platform::Folders::Locate(std::nullopt).shipped;
-        std::filesystem::create_directory(share);
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
-            const platform::Path copy = share / entry.path().lexically_relative(shipped);
-            if (entry.is_directory()) {
-                std::filesystem::create_directories(copy);
-            } else {
-                std::filesystem::create_symlink(entry.path(), copy);
-            }
-        }
-    }
-
-    // In the child: tells the settings that reach it, then serves until it is killed.
-    [[noreturn]] void Serve(const platform::Path& share, int told) {
+    // In a process of its own, so that what the host holds to serve is not counted as the game's: tells the
+    // settings that reach it, then serves until it is killed.
+    [[noreturn]] void Serve(int told) {
         try {
             platform::SystemClock clock;
-            standin::Server server(clock, folder.Path() / "data", share);
+            standin::Server server(clock, folder.Path() / "data", folder.Path());
             const standin::SocketFront front(server);
             std::string lines;
             for (const auto& [key, value] : server.SettingsFor(front.Address()))
@@ -322,82 +305,90 @@ private:
         _exit(1);
     }
 
+    static void NameInManifest(const platform::Path& bundle, const std::string& bytes) {
+        constexpr size_t HashLength = 32;
+        const platform::Path manifest = bundle.parent_path() / "Android";
+        if (!std::filesystem::exists(manifest)) return;
+        platform::Archive entries = *platform::ReadZip(*platform::Files({}).Read(manifest), HostileBytes);
+        std::string& lines = entries.at("assetbundlemanifest");
+        const std::string name = bundle.filename().string() + " ";
+        const size_t line = lines.starts_with(name) ? 0 : lines.find("\n" + name) + 1;
+        lines.replace(line + name.size(), HashLength, platform::Sha256Hex(bytes).substr(0, HashLength));
+        std::ofstream(manifest, std::ios::binary) << platform::WriteZip(entries);
+    }
+
     drive::ScratchFolder folder;
     std::map<std::string, std::string> settings;
     pid_t child = -1;
 };
 
-constexpr char CharacterAtlas[] = "cutscenecharacteratlas";
-constexpr char LegacyBundles[] =
-    "content/cdn/solvanta_life/episode_data/AssetBundleFiles/Real/android/2020_1/";
-
-struct StartCost {
-    double milliseconds = 0;
-    double megabytes = 0;
-    bool isRefused = false;  // The character atlas was downloaded and turned away.
-};
-
-// A new player's start against that host, from memory handed back to the system to the prologue's first
-// speaker, drawn. The game's end is not counted.
-StartCost PlayPrologue(const ContentHost& host) {
+// A new player's start against the host, up to the prologue drawn on the screen, which shows the story's
+// characters from their bundle's atlas, and its screenshot in the temporary folder. Gives the milliseconds
+// and the peak of megabytes that it took, and throws unless the game logged the refusal.
+std::pair<double, double> StartToThePrologue(const ContentHost& host, std::string_view name,
+                                             std::string_view refusal = {}) {
+    const platform::Path shot = std::filesystem::temp_directory_path() / fmt::format("solvanta-{}.png", name);
     const drive::ScratchFolder data;
-    malloc_trim(0);
     const MemoryMark memory;
     const Stopwatch time;
-    drive::Driver game({.dataDir = data.Path(), .settings = host.Settings(), .awaitWrites = false});
-    game.Launch();
-    StartCost cost;
-    Log::Written().Add(Always([&](const LogLine& line) {
-        cost.isRefused =
-            cost.isRefused || line.message.starts_with("The download is no bundle : cutscenecharacteratlas");
-    }));
-    drive::LogIn(game);
-    game.Expect("Cutscene/Speech/Actor/Character");
-    std::ignore = Renderer::Capture();
-    cost.milliseconds = time.Milliseconds();
-    cost.megabytes = memory.PeakMegabytesAbove();
-    return cost;
-}
-
-// What a start against the hostile host costs above one against the plain host: the medians of a few pairs,
-// each pair taken together so that the load of a shared machine weighs on both alike.
-StartCost MeasureAbovePlain(const ContentHost& plain, const ContentHost& hostile) {
-    constexpr int Pairs = 5;
-    std::vector<double> milliseconds;
-    std::vector<double> megabytes;
-    for (int pair = 0; pair < Pairs; ++pair) {
-        const StartCost before = PlayPrologue(plain);
-        const StartCost after = PlayPrologue(hostile);
-        if (before.isRefused || !after.isRefused) throw std::runtime_error("not refused as it should be");
-        milliseconds.push_back(after.milliseconds - before.milliseconds);
-        megabytes.push_back(after.megabytes - before.megabytes);
+    bool refused = refusal.empty();
+    {
+        drive::Driver game({.dataDir = data.Path(), .settings = host.Settings(), .awaitWrites = false});
+        game.Launch();
+        Log::Written().Add(
+            Always([&](const LogLine& line) { refused |= line.message.find(refusal) != std::string::npos; }));
+        std::istringstream script("login\nexpect Balloon\nwait 0.6\nshot " + shot.string());
+        game.RunScript(script, "-");
     }
-    return {Percentile(milliseconds, 0.5), Percentile(megabytes, 0.5)};
+    const std::pair figures(time.Milliseconds(), memory.PeakMegabytesAbove());
+    if (!refused) throw std::runtime_error(fmt::format("{} was not refused", name));
+    return figures;
 }
 
-// The legacy manifest and bundles with the character atlas replaced, under the version of its own bytes as
-// our content packer names it, so that only the bundle's content is left to refuse it.
-ContentHost::Files WithCharacterAtlas(const std::string& bundle) {
-    const std::string share = platform::Folders::Locate(std::nullopt).shipped;
-    const std::string manifestPath = std::string(LegacyBundles) + "Android";
-    const std::string served = *platform::Files({}).Read(share + "/" + manifestPath);
-    std::istringstream lines(platform::ReadZip(served, 1 << 20)->at("assetbundlemanifest"));
-    std::string manifest;
-    for (std::string name, version; lines >> name >> version;) {
-        if (name == CharacterAtlas) version = platform::Sha256Hex(bundle).substr(0, version.size());
-        manifest += fmt::format("{} {}\n", name, version);
-    }
-    return {{manifestPath, platform::WriteZip({{"assetbundlemanifest", manifest}})},
-            {std::string(LegacyBundles) + CharacterAtlas, bundle}};
+// What a start with the hostile files put in costs above a plain start against the real content. The first
+// game of the process pays for loading what the others share, so neither start is the first.
+void MeasureStart(std::string_view name, const ContentHost::Files& hostile, std::string_view refusal) {
+    const ContentHost plain;
+    StartToThePrologue(plain, "warm-start");
+    const auto [plainMs, plainMb] = StartToThePrologue(plain, "plain-start");
+    const auto [hostileMs, hostileMb] = StartToThePrologue(ContentHost(hostile), name, refusal);
+    Report(fmt::format("hostile.{}_ms", name), hostileMs - plainMs, "ms");
+    Report(fmt::format("hostile.{}_mb", name), hostileMb - plainMb, "MB");
 }
 
-// Bundles that the content host may serve in place of the character atlas, each refused for the packaged copy
-// on its way to the prologue. Each figure is what the start costs above a plain one.
+constexpr char LegacyBundles[] = "cdn/solvanta_life/episode_data/AssetBundleFiles/Real/android/2020_1/";
+
+// The story characters' bundle as the real one, but its first page a PNG of 16384 x 16384 grey pixels of
+// one bit, which a decoder would unpack to a gigabyte.
+void HugeAtlasPage() {
+    constexpr int Side = 16384;
+    const std::string name = std::string(LegacyBundles) + "cutscenecharacteratlas";
+    const platform::Path real = platform::Folders::Locate(std::nullopt).shipped / "content" / name;
+    platform::Archive entries = *platform::ReadZip(*platform::Files({}).Read(real), HostileBytes);
+    const test::PngFormat grey{.width = Side, .height = Side, .bitDepth = 1, .colourType = 0};
+    entries.at("cutscenecharacteratlas-0-0.png") =
+        test::PngOf(grey, std::string(static_cast<size_t>(Side) * (1 + Side / 8), '\0'));
+    const std::string bundle = platform::WriteZip(entries);
+    Report("hostile.huge_atlas_page_bundle_kb", static_cast<double>(bundle.size()) / 1024, "KB");
+    MeasureStart("huge_atlas_page", {{name, bundle}},
+                 "The atlas page cutscenecharacteratlas-0-0.png is refused");
+}
+
+// The promotion's banner as a progressive JPEG of its real size whose scans, each a pass over every pixel,
+// are many, with an empty comment between each two.
+void BannerOfManyScans() {
+    using namespace std::string_literals;
+    constexpr size_t Scans = 48'000;
+    const std::string banner = test::ProgressiveJpeg(Scans, "\xff\xfe\0\0"s, {1280, 720});
+    Report("hostile.banner_of_many_scans_kb", static_cast<double>(banner.size()) / 1024, "KB");
+    MeasureStart("banner_of_many_scans", {{"web/pufflewick-banner.png", banner}},
+                 "Refused a picture for the promotion banner: it has more than 100 scans");
+}
+
+// Bundles that a content host may serve in place of the story characters' one, each refused for the
+// packaged copy: one whose page has no size, one whose XML is millions of empty elements, and one of
+// hundreds of thousands of empty entries.
 void HostileBundles() {
-    const ContentHost plain({});
-    const StartCost first = PlayPrologue(plain);  // The first start in a process also loads what lasts.
-    Report("hostile.bundle_plain_start_ms", first.milliseconds, "ms");
-
     constexpr int ElementCount = 7'800'000;
     constexpr int EntryCount = 360'000;
     std::string elements = "<Atlas>";
@@ -414,9 +405,8 @@ void HostileBundles() {
     };
     for (const auto& [name, bundle] : bundles) {
         Report(fmt::format("hostile.{}_packed_kb", name), static_cast<double>(bundle.size()) / 1024, "KB");
-        const StartCost above = MeasureAbovePlain(plain, ContentHost(WithCharacterAtlas(bundle)));
-        Report(fmt::format("hostile.{}_ms", name), above.milliseconds, "ms");
-        Report(fmt::format("hostile.{}_mb", name), above.megabytes, "MB");
+        MeasureStart(name, {{std::string(LegacyBundles) + "cutscenecharacteratlas", bundle}},
+                     "The download is no bundle : cutscenecharacteratlas");
     }
 }
 
@@ -549,8 +539,11 @@ void HostileVideos(drive::Driver& driver) {
 }
 
 void MeasureHostileInput(drive::Driver& driver) {
-    // Games of their own, each started and ended before this one launches.
+    // Games of their own, before this one starts.
+    HugeAtlasPage();
+    BannerOfManyScans();
     HostileBundles();
+
     EnterFinishedRoom(driver);
     ReplyOfNumbers("reply_with_length", fmt::format("Content-Length: {}\r\n", HostileBytes));
     ReplyOfNumbers("reply_without_length", "");

@@ -38,7 +38,8 @@ AssetBundle::AssetBundle(std::string name, platform::Archive entries)
         const std::string asset = entry.substr(0, entry.size() - XmlSuffix.size());
         const platform::XmlNode root = LoadXml(asset);
         try {
-            if (root.name == AtlasElement) atlases.emplace(asset, Atlas(root, readPage));
+            if (root.name == AtlasElement)
+                atlases.emplace(asset, Atlas(root, readPage, Atlas::Pages::Downloaded));
         } catch (const AssetError& fault) {
             throw AssetError(fmt::format("{} in the bundle {}: {}", asset, this->name, fault.what()));
         }

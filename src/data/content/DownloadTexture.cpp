@@ -55,7 +55,7 @@ bool DownloadTexture::Show(const Sprite& picture) {
 Routine DownloadTexture::CoDownloadTexture(std::string sUrl, bool saveFileIfSuccess,
                                            Action<bool> onComplete) {
     const platform::Path file = TextureLocalPath() / platform::UrlFileName(sUrl);
-    Download picture(sUrl, ContentLimits::MaxPictureBytes);
+    Download picture(sUrl, Limit().maxBytes);
     while (!picture.IsDone()) co_await NextFrame();
 
     const bool success = picture.Succeeded() && Show(picture.Bytes());

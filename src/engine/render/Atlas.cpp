@@ -9,6 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Values.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/Log.h"
 #include "platform/Texture.h"
 
 namespace solvanta {
@@ -28,27 +29,36 @@ std::array<float, 4> ParseFour(std::string_view text) {
     return values;
 }
 
-// A page that turns out to be broken is reported, and draws as nothing.
-platform::Bitmap DecodePage(const Atlas::PageReader& readPage, const std::string& file) {
+// The size that the index declares is all that the decoder may spend on a page, as a downloaded one comes
+// from outside. A page that turns out to be broken or larger draws as nothing. A shipped one is reported as
+// a broken asset; a downloaded one is logged, and play goes on.
+platform::Bitmap DecodePage(const Atlas::PageReader& readPage, const std::string& file,
+                            platform::PictureSize declared, Atlas::Pages pages) {
     std::optional<platform::Bitmap> bitmap;
     Guarded([&] {
-        bitmap = Service<platform::Images>().Decode(readPage(file));
-        if (!bitmap) throw AssetError(fmt::format("{} is not a picture", file));
+        platform::DecodedPicture page = Service<platform::Images>().Decode(readPage(file), declared);
+        bitmap = std::move(page.bitmap);
+        if (bitmap) return;
+        const std::string refusal = fmt::format("The atlas page {} is refused: {}", file, page.refusal);
+        if (pages == Atlas::Pages::Shipped) throw AssetError(refusal);
+        Log::Error(refusal);
     });
     return bitmap ? std::move(*bitmap) : platform::Bitmap();
 }
 
 }  // namespace
 
-Atlas::Atlas(const platform::XmlNode& index, const PageReader& readPage) {
+Atlas::Atlas(const platform::XmlNode& index, const PageReader& readPage, Pages pages) {
     for (const platform::XmlNode& page : index.children) {
         const auto pageSize = Parse<Vec2>(page.Get("size"));
         const auto fits = [](float side) { return side >= 1 && side <= MaxPageSize; };
         if (!fits(pageSize.x) || !fits(pageSize.y)) throw AssetError("An atlas page has an impossible size");
 
+        const platform::PictureSize declared{static_cast<int>(pageSize.x), static_cast<int>(pageSize.y)};
         const auto texture = std::make_shared<platform::Texture>(
-            pageSize.x, pageSize.y,
-            [readPage, file = page.Get("file")] { return DecodePage(readPage, file); });
+            declared.width, declared.height, [readPage, file = page.Get("file"), declared, pages] {
+                return DecodePage(readPage, file, declared, pages);
+            });
         for (const platform::XmlNode& sprite : page.children) {
             const auto [x, y, width, height] = ParseFour(sprite.Get("rect"));
             const auto [left, top, right, bottom] = ParseFour(sprite.Get("slice", "0 0 0 0"));

@@ -14,10 +14,14 @@ public:
     // Gives a page file's bytes. It is kept and may be called much later, so it owns what it reads from.
     using PageReader = std::function<std::string(const std::string& file)>;
 
+    // Where the pages come from, which decides what a broken one means: a damaged installation, or a bad
+    // download that play goes on without.
+    enum class Pages { Shipped, Downloaded };
+
     Atlas() = default;
 
     // From a baked <Atlas> element. Throws AssetError when that is malformed.
-    Atlas(const platform::XmlNode& index, const PageReader& readPage);
+    Atlas(const platform::XmlNode& index, const PageReader& readPage, Pages pages = Pages::Shipped);
 
     // The shipped atlas of that name; an empty one when there is none.
     static const Atlas& Shipped(std::string_view name);

@@ -2,29 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "platform/Images.h"
 
 namespace solvanta {
 
-bool PictureLimit::Admits(std::string_view bytes) const {
-    const std::optional<platform::PictureSize> size = platform::ReadPictureSize(bytes);
-    if (!size) {
-        Log::Error(
-            fmt::format("Refused a picture for the {}: it is no PNG or JPEG whose size can be read", use));
-        return false;
+std::optional<platform::Bitmap> PictureLimit::Decode(std::string_view bytes) const {
+    if (bytes.size() > maxBytes) {
+        Log::Error(fmt::format("Refused a picture for the {}: it takes {} bytes, and the most it may is {}",
+                               use, bytes.size(), maxBytes));
+        return std::nullopt;
     }
-    if (size->width > width || size->height > height) {
-        Log::Error(fmt::format("Refused a picture of {} x {} pixels for the {}: the most it takes is {} x {}",
-                               size->width, size->height, use, width, height));
-        return false;
-    }
-    if (platform::InflatesPastItsRows(bytes)) {
-        Log::Error(fmt::format("Refused a picture for the {}: its pixels inflate to more than {} x {} take",
-                               use, size->width, size->height));
-        return false;
-    }
-    return true;
+    platform::DecodedPicture decoded = Service<platform::Images>().Decode(bytes, Largest());
+    if (!decoded.bitmap) Log::Error(fmt::format("Refused a picture for the {}: {}", use, decoded.refusal));
+    return std::move(decoded.bitmap);
 }
 
 }  // namespace solvanta

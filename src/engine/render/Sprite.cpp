@@ -28,13 +28,9 @@ bool Sprite::Exists(std::string_view name) {
     return static_cast<bool>(FindShipped(name));
 }
 
-Sprite Sprite::Decode(std::string_view bytes) {
-    std::optional<platform::Bitmap> bitmap = Service<platform::Images>().Decode(bytes);
-    return bitmap ? FromBitmap(std::move(*bitmap)) : Sprite();
-}
-
 Sprite Sprite::Decode(std::string_view bytes, const PictureLimit& limit) {
-    return limit.Admits(bytes) ? Decode(bytes) : Sprite();
+    std::optional<platform::Bitmap> bitmap = limit.Decode(bytes);
+    return bitmap ? FromBitmap(std::move(*bitmap)) : Sprite();
 }
 
 Sprite Sprite::FromBitmap(platform::Bitmap bitmap) {

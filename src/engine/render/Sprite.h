@@ -37,8 +37,7 @@ public:
     static Sprite Named(std::string_view name);
     static bool Exists(std::string_view name);
 
-    // None unless the bytes are a PNG or JPEG picture. Bytes from outside the game go through a limit.
-    static Sprite Decode(std::string_view bytes);
+    // None, with the refusal logged, unless the bytes are a PNG or JPEG picture within the limit of its use.
     static Sprite Decode(std::string_view bytes, const PictureLimit& limit);
     static Sprite FromBitmap(platform::Bitmap bitmap);
     static Sprite FromTexture(std::shared_ptr<platform::Texture> texture);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/desktop/JpegDecoder.h"
 #include "platform/desktop/Sdl.h"
 #include "platform/desktop/SdlServices.h"
 
@@ -16,8 +17,7 @@ using StreamPointer = SdlPointer<SDL_RWops, SDL_RWclose>;
 // Runs an encoder into memory that is large enough even for a picture that does not compress at all.
 template <class Encoder>
 std::string Encode(const Bitmap& bitmap, Encoder encode) {
-    constexpr size_t Headroom = 4096;
-    std::string bytes(bitmap.pixels.size() * sizeof(Pixel) * 5 / 4 + Headroom, '\0');
+    std::string bytes(MaxEncodedBytes({bitmap.width, bitmap.height}), '\0');
     const StreamPointer stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
     if (encode(ViewOf(bitmap).get(), stream.get()) != 0) {
         throw std::runtime_error(std::string("Cannot encode a picture: ") + IMG_GetError());
@@ -27,19 +27,6 @@ std::string Encode(const Bitmap& bitmap, Encoder encode) {
 
 class SdlImages final : public Images {
 public:
-    std::optional<Bitmap> Decode(std::string_view bytes) override {
-        const StreamPointer stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-        if (!stream) return std::nullopt;
-
-        // The JPEG decoder would paint the rest of a cut-off file grey and call it a success.
-        const bool wholeJpeg = IMG_isJPG(stream.get()) && bytes.rfind("\xff\xd9") != bytes.npos &&
-                               CountJpegScans(bytes) <= MaxJpegScans;
-        SurfacePointer surface;
-        if (wholeJpeg) surface.reset(IMG_LoadJPG_RW(stream.get()));
-        if (IMG_isPNG(stream.get())) surface.reset(IMG_LoadPNG_RW(stream.get()));
-        return surface ? std::optional(ToBitmap(*surface)) : std::nullopt;
-    }
-
     std::string EncodePng(const Bitmap& bitmap) override {
         return Encode(bitmap,
                       [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
@@ -49,6 +36,18 @@ public:
         return Encode(bitmap, [](SDL_Surface* surface, SDL_RWops* out) {
             return IMG_SaveJPG_RW(surface, out, 0, JpegQuality);
         });
+    }
+
+protected:
+    DecodedPicture DecodeChecked(std::string_view bytes, PictureSize declared) override {
+        const StreamPointer stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+        if (stream && IMG_isJPG(stream.get())) return DecodeJpeg(bytes, declared);
+        const SurfacePointer surface(stream && IMG_isPNG(stream.get()) ? IMG_LoadPNG_RW(stream.get())
+                                                                       : nullptr);
+        if (!surface) return {.refusal = std::string("the decoder finds it damaged: ") + IMG_GetError()};
+        if (!PictureSize{surface->w, surface->h}.Fits(declared))
+            return {.refusal = "its frame is larger than its header says"};
+        return {.bitmap = ToBitmap(*surface)};
     }
 };
 

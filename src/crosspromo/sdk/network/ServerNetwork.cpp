@@ -43,7 +43,7 @@ void GetRequest(const std::string& url, const Json& parameters, int timeOut, Suc
 
 void GetCreative(const std::string& url, const Json& parameters, int timeOut, Success success,
                  Failure failure) {
-    Get(url, parameters, timeOut, ContentLimits::MaxVideoBytes, success, failure);
+    Get(url, parameters, timeOut, ContentLimits::MaxCreativeBytes, success, failure);
 }
 
 void PutRequest(const std::string& url, const Json& parameters, int timeOut, Success success,

@@ -40,7 +40,7 @@ void CrossPromotionVideoPreloader::Preload(const AdInfo& ad, const Creative& loa
     if (!ui) return failed(ResourceNotLoadable(ad));
     // The decoder reads the file as it plays, so its size is all that is checked before.
     const std::string* path = std::get_if<std::string>(&loadedResource);
-    if (path && !FitsLimit(*path, ContentLimits::MaxVideoBytes)) return DropUnloadable(ad, *path, failed);
+    if (path && !FitsLimit(*path, ContentLimits::MaxCreativeBytes)) return DropUnloadable(ad, *path, failed);
     ui->Preload(ad, loadedResource, success, failed);
 }
 
