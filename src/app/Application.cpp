@@ -25,6 +25,7 @@
 #include "standin/server/MemoryHttp.h"
 #include "standin/server/Server.h"
 #include "standin/server/SocketFront.h"
+#include "standin/server/state/Database.h"
 
 namespace solvanta {
 
@@ -84,6 +85,23 @@ bool IsHandlingAssetError() {
         return true;
     } catch (...) {
         // Any other fault is no reason to end the game.
+    }
+    return false;
+}
+
+// A full disk, or damage to the stand-in server's own data, stops the server but not the game. Its database
+// holds the player's account, so it is never made afresh.
+bool IsStandInStorageFault() {
+    try {
+        if (std::current_exception()) throw;
+    } catch (const FileError&) {
+        return true;
+    } catch (const std::filesystem::filesystem_error&) {
+        return true;
+    } catch (const standin::DatabaseError&) {
+        return true;
+    } catch (...) {
+        // Anything else, such as the shipped tables, is a damaged installation.
     }
     return false;
 }
@@ -201,7 +219,7 @@ void Application::Kill() {
 void Application::SetNetwork(bool on) {
     networkOn = on;
     if (memoryHttp) memoryHttp->SetNetwork(on);
-    if (curlHttp) curlHttp->SetOffline(!on);
+    if (curlHttp) curlHttp->SetOffline(!on || isServerDown);
 }
 
 standin::Server& Application::Server() {
@@ -229,8 +247,14 @@ void Application::StartStandInServer() {
     try {
         server = std::make_unique<standin::Server>(*clock, data, folders.shipped);
     } catch (const std::exception& error) {
-        throw std::runtime_error(
-            fmt::format("The stand-in server cannot use {}: {}", data.string(), error.what()));
+        const std::string fault =
+            fmt::format("The stand-in server cannot use {}: {}", data.string(), error.what());
+        if (!IsStandInStorageFault()) throw std::runtime_error(fault);
+        // The game plays offline, as it does without a network, and the server's data is left as it is.
+        fmt::print(stderr, "solvanta: {}. The game plays offline.\n", fault);
+        isServerDown = true;
+        settings->Set(Settings::ServerUnavailableKey, "true");
+        return;
     }
     if (options.headless) {
         memoryHttp = std::make_shared<standin::MemoryHttp>(*server, *clock);
@@ -243,7 +267,9 @@ void Application::StartStandInServer() {
 
 void Application::ConfigureStandInSdks() {
     // A server in its own process finds the same key when it is given the same data folder.
-    if (!settings->Has("store_signing_key")) {
+    if (server && !settings->Has("store_signing_key")) {
+        settings->Set("store_signing_key", server->GetKeys().storeSigningKey);
+    } else if (!isServerDown && !settings->Has("store_signing_key")) {
         settings->Set("store_signing_key",
                       standin::Keys::LoadOrCreate(standin::Server::DataFolder(folders)).storeSigningKey);
     }
@@ -256,7 +282,7 @@ std::shared_ptr<Http> Application::MakeHttp() {
     if (memoryHttp) return memoryHttp;
     const bool isLocal = IsLoopbackUrl(settings->Get("server_url"));
     curlHttp = std::make_shared<CurlHttp>(CurlHttp::Options{.needsNetwork = !isLocal});
-    curlHttp->SetOffline(!networkOn);
+    curlHttp->SetOffline(!networkOn || isServerDown);
     return curlHttp;
 }
 

@@ -62,6 +62,7 @@ public:
     void SetNetwork(bool on);
 
     // These throw when the run has none. The network and its log are new for each run.
+    bool HasServer() const { return server != nullptr; }
     standin::Server& Server();
     standin::MemoryHttp& Network();
     platform::ManualClock& Clock();
@@ -88,6 +89,7 @@ private:
     std::shared_ptr<platform::CurlHttp> curlHttp;
     std::shared_ptr<platform::CurlMail> curlMail;
     bool networkOn = true;
+    bool isServerDown = false;  // The stand-in server could not start, so there is nothing to reach.
     std::vector<std::string> faults;
     std::optional<std::string> brokenAsset;
     std::optional<std::string> unsaved;

@@ -1,8 +1,20 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 
 #include "app/Application.h"
 #include "platform/AppInfo.h"
+#include "platform/FolderLock.h"
+#include "platform/desktop/SdlServices.h"
+
+namespace {
+
+int Failed(const std::exception& error) {
+    std::cerr << "solvanta: " << error.what() << '\n';
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     solvanta::AppOptions options;
@@ -17,13 +29,22 @@ int main(int argc, char** argv) {
     cli.add_flag("--verbose", options.verbose, "Print the log");
     CLI11_PARSE(cli, argc, argv);
 
+    std::optional<solvanta::Application> application;
     try {
-        solvanta::Application application(options);
-        application.Launch();
-        application.Run();
+        application.emplace(options);
+        application->Launch();
+    } catch (const solvanta::platform::AlreadyRunning& error) {
+        return Failed(error);  // The copy that runs has come to the front, which says enough.
+    } catch (const std::exception& error) {
+        Failed(error);
+        // A game started from the desktop's menu has nobody reading its standard error.
+        solvanta::platform::ShowStartFailure(solvanta::platform::ProductName, error.what());
+        return 1;
+    }
+    try {
+        application->Run();
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "solvanta: " << error.what() << '\n';
-        return 1;
+        return Failed(error);
     }
 }

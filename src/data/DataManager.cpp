@@ -1,5 +1,7 @@
 #include "data/DataManager.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "data/CacheFile.h"
@@ -275,6 +277,29 @@ void DataManager::ResetUserInfo() {
     Records().userInfoContainer.Set(std::nullopt);
     auto& files = Service<platform::Files>();
     TryFileChange([&] { files.Remove(files.Persistent() / UserInfo().FileName()); });
+}
+
+namespace {
+
+std::array<platform::Path, 2> SavedUserInfoFiles() {
+    const platform::Path record =
+        Service<platform::Files>().Persistent() / DataManager::UserInfo().FileName();
+    return {record, platform::LastCopyOf(record)};
+}
+
+}  // namespace
+
+void DataManager::SetUserInfoAside() {
+    auto& files = Service<platform::Files>();
+    for (const platform::Path& path : SavedUserInfoFiles()) {
+        if (files.Exists(path)) TryFileChange([&] { files.Move(path, platform::Path(path) += ".orphaned"); });
+    }
+}
+
+bool DataManager::HasSavedUserInfo() {
+    return std::ranges::any_of(SavedUserInfoFiles(), [](const platform::Path& path) {
+        return Service<platform::Files>().Exists(path);
+    });
 }
 
 bool DataManager::IsAbleToOpenStarterPack() {

@@ -85,6 +85,11 @@ public:
 
     // Forgets the player, in memory and on disk.
     static void ResetUserInfo();
+    // Moves the saved record and its last good copy out of the way, under their names plus ".orphaned", for
+    // an account that this device can no longer open.
+    static void SetUserInfoAside();
+    // Whether the record, or its last good copy, is on the disk, whatever it holds.
+    static bool HasSavedUserInfo();
 
     static bool IsAbleToOpenStarterPack();
 

@@ -36,6 +36,7 @@ Recalled Recall(Files& files, Preferences& preferences) {
     Recalled recalled{.id = IsWellFormed(kept)     ? kept
                             : IsWellFormed(stored) ? stored
                                                    : RandomHex(IdBytes),
+                      .isNew = isNew,
                       .isLost = isNew && !(found.damage.empty() && preferences.Damage().empty()),
                       .damage = std::move(found.damage)};
     const std::string& id = recalled.id;

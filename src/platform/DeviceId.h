@@ -14,6 +14,8 @@ namespace solvanta::platform::DeviceId {
 
 struct Recalled {
     std::string id;
+    // Made at this start, as no copy held an id: a first start, or every copy was damaged or deleted.
+    bool isNew = false;
     // A new id made because both copies of the old one were damaged: the account that the old one opened
     // cannot be reached from this device any more.
     bool isLost = false;

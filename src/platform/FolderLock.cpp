@@ -55,6 +55,11 @@ FolderLock::FolderLock(Files& files) {
 
     // Opening a file that is there changes nothing, so a copy that is turned away leaves no trace.
     descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0 && errno == EISDIR) {
+        // A folder in its place locks nothing. It is kept aside for a look, and the lock made anew.
+        files.SetAside(path);
+        errno = ENOENT;
+    }
     if (descriptor < 0 && errno == ENOENT) {
         files.CreateFolder(files.Persistent());
         descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, LockFileMode);

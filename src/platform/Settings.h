@@ -24,6 +24,9 @@ class Settings final : public Service {
 public:
     // A file that sets all 27 known keys to long addresses takes 2.5 KB; a longer one is no settings file.
     static constexpr uintmax_t MaxFileBytes = 64 << 10;
+    // Set where the server that the program starts for itself could not start: the game plays offline, and
+    // says why.
+    static constexpr const char* ServerUnavailableKey = "server_unavailable";
 
     // Throws SettingsError, with a message fit for the user, when the file is missing or malformed.
     void LoadFile(const std::filesystem::path& file);

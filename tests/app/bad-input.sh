@@ -46,9 +46,6 @@ if ((EUID != 0)); then # Folder permissions do not bind root.
     mkdir -p "$work/locked" && chmod 555 "$work/locked"
     expect locked --data-dir "$work/locked"
 fi
-mkdir -p "$work/spoilt/standin"
-echo 'no database' >"$work/spoilt/standin/server.sqlite"
-expect spoilt/standin --data-dir "$work/spoilt"
 (
     unset SDL_VIDEODRIVER DISPLAY WAYLAND_DISPLAY
     expect display "${data[@]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Saves on a small disk of their own. While the disk is full the game says so and plays on; once there is room
 # again it puts everything on the disk without another deed, and the notice goes, so that a crash then costs
-# nothing. A quit while the disk is still full says so, and fails. Mounting needs root: without it, or without tmpfs, the test is skipped.
+# nothing. A quit while the disk is still full says so, and fails. A disk full before the start keeps no
+# player out. Mounting needs root: without it, or without tmpfs, the test is skipped.
 set -uo pipefail
 drive=$(realpath "$1")
 shots=${2:-}
@@ -122,5 +123,16 @@ quit
 status=$?
 if ((status == 0)) || ! grep -q "could not be written.*No space left on device" "$work/err.log"; then
     fail "A quit on a full disk ended with $status and said: $(cat "$work/err.log")"
+fi
+# A start on a disk that is full already: the game opens on the saves it has, and plays offline with the notice.
+data=$disk/data
+fill_disk
+start
+say "tap ErrorPopup/Ok" "login" "await-lobby" "focus off" "focus on" "expect UnsavedNotice/Banner/DiskFull" \
+    "print player"
+keep_shot full-at-start
+quit
+if [[ $(level_in "$work/out.log") != "$played" ]]; then
+    fail "On a disk full at start the player is at level $(level_in "$work/out.log"), not $played"
 fi
 exit $failed

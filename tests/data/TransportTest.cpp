@@ -476,7 +476,46 @@ TEST_F(MustSendFiles, ACrashBeforeTheNewIdReachesThemLosesNothing) {
     EXPECT_EQ(Server().GetAccount().level, 2);
 }
 
-TEST_F(MustSendFiles, DamageCostsOnlyWhatFollowsItAndNeverChangesAClass) {
+// A later build may rename a message, and a disk may damage a body. Such an entry waits in the files, unsent
+// and named in the log, and every request beside it still reaches the server.
+TEST_F(MustSendFiles, AnEntryThatCannotBeReadHoldsBackNoOther) {
+    const auto replaceFirst = [this](const std::string& name, const Json& entry) {
+        const Json saved = *Json::Parse(Saved(name));
+        Json entries = Json::Array();
+        for (const Json& item : saved["eventList"].Items()) entries.Push(entries.Size() == 0 ? entry : item);
+        PutSaved(name, Json::Object({{"eventList", entries}}).Dump());
+    };
+    const std::pair<const char*, const char*> damages[] = {
+        {"MustSendMessagesType.dat", "Net_Renamed"},
+        {"MustSendMessages.dat", "{\"messageIdx\":"},
+    };
+    StartOnline();
+    App().Quit();
+    int level = 1;
+    for (const auto& [file, entry] : damages) {
+        SCOPED_TRACE(file);
+        StartOffline();
+        Send::Net_LevelStart(level, nullptr);
+        Send::Net_LevelEnd({.gid = level, .gameResult = true});
+        App().Quit();
+        replaceFirst(file, entry);
+
+        const int keptBefore = CountLogged("is kept aside unsent");
+        App().SetNetwork(true);
+        Start();
+        Settle();
+        EXPECT_EQ(Server().GetAccount().level, ++level) << "the win behind it was sent";
+        EXPECT_EQ(CountLogged("is kept aside unsent") - keptBefore, level - 1);
+        App().Quit();
+        const auto kept = static_cast<size_t>(level - 1);
+        EXPECT_EQ((*Json::Parse(Saved("MustSendMessages.dat")))["eventList"].Size(), kept);
+        EXPECT_EQ((*Json::Parse(Saved("MustSendMessagesType.dat")))["eventList"].Size(), kept);
+    }
+}
+
+// An entry kept aside is written back after the requests, so the files lose nothing that a later build may
+// read.
+TEST_F(MustSendFiles, DamageCostsOnlyItsOwnEntryAndNeverChangesAClass) {
     Launch("Stage");
     const Json start = R"({"messageIdx":1,"messageType":106})";
     const Json end = R"({"messageIdx":2,"messageType":107})";
@@ -486,20 +525,34 @@ TEST_F(MustSendFiles, DamageCostsOnlyWhatFollowsItAndNeverChangesAClass) {
     const struct {
         MustSendQueueData files;
         std::string classes;
+        size_t keptAside;
+        int logged;
     } cases[] = {
-        {{list({start, end}), list({"Net_LevelEnd"})}, "Net_LevelStart Net_LevelEnd "},
-        {{list({end}), list({"Net_LevelStart", "Net_LevelEnd"})}, "Net_LevelEnd "},
-        {{list({start, end}), list({"Net_LevelStart", "Net_Unknown"})}, "Net_LevelStart "},
-        {{list({start, "{", end}), list({"Net_LevelStart"})}, "Net_LevelStart "},
-        {{list({start, start}), list({"Net_LevelStart", "Net_LevelStart"})}, "Net_LevelStart "},
-        {{"{\"event", list({"Net_LevelStart"})}, ""},
+        {{list({start, end}), list({"Net_LevelEnd"})}, "Net_LevelStart Net_LevelEnd ", 0, 1},
+        {{list({end}), list({"Net_LevelStart", "Net_LevelEnd"})}, "Net_LevelEnd ", 0, 1},
+        {{list({start, end}), list({"Net_Renamed", "Net_LevelEnd"})}, "Net_LevelEnd ", 1, 1},
+        {{list({start, end}), list({"Net_LevelStart", "Net_Renamed"})}, "Net_LevelStart ", 1, 1},
+        {{list({"{", start, "[", end}), list({"Net_LevelStart", "Net_LevelStart", "Net_LevelEnd"})},
+         "Net_LevelStart Net_LevelEnd ",
+         2,
+         3},
+        {{list({start, start}), list({"Net_LevelStart", "Net_LevelStart"})}, "Net_LevelStart ", 1, 1},
+        {{"{\"event", list({"Net_LevelStart"})}, "", 0, 1},
     };
-    for (const auto& [files, expected] : cases) {
+    for (const auto& [files, expected, keptAside, logged] : cases) {
+        SCOPED_TRACE(files.data + " " + files.typeList);
+        const int loggedBefore = CountLogged("Decryption error : ");
+        const auto [queue, unread] = files.Read();
         std::string classes;
-        for (const auto& [index, request] : files.ToDic()) classes += request.className + std::string(" ");
-        EXPECT_EQ(classes, expected) << files.data;
+        for (const auto& [index, request] : queue) classes += request.className + std::string(" ");
+        EXPECT_EQ(classes, expected);
+        EXPECT_EQ(unread.size(), keptAside);
+        EXPECT_EQ(CountLogged("Decryption error : ") - loggedBefore, logged);
+
+        const MustSendQueueData saved = MustSendQueueData::GetJSonString(queue, unread);
+        EXPECT_EQ((*Json::Parse(saved.data))["eventList"].Size(), queue.size() + keptAside);
+        EXPECT_EQ((*Json::Parse(saved.typeList))["eventList"].Size(), queue.size() + keptAside);
     }
-    EXPECT_EQ(CountLogged("Decryption error : "), std::ssize(cases));
 }
 
 struct PairDamage {

@@ -206,16 +206,86 @@ TEST_F(Login, APlayerRecordLostWithItsLastCopyComesBackOnlyFromTheServer) {
     EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), 4) << "offline again, from the record saved since";
 }
 
+// Damaged or deleted, every copy of the id gone leaves the account out of this device's reach. The player is
+// told so in the same words, and the record of that progress is kept aside, not deleted.
 TEST_F(Login, ADeviceIdLostWithEveryCopySaysSoInWords) {
+    const std::pair<const char*, void (*)(const platform::Path&)> losses[] = {
+        {"damaged", [](const platform::Path& file) { std::filesystem::resize_file(file, 10); }},
+        {"deleted", [](const platform::Path& file) { std::filesystem::remove(file); }},
+    };
     Drive("play-through 3 \n quit");
-    Damage({"preferences.json", "preferences.json.last", "device_id.txt"});
-    if (std::filesystem::exists(dataFolder.Path() / "device_id.txt.last")) Damage({"device_id.txt.last"});
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        for (const char* copy :
+             {"preferences.json", "preferences.json.last", "device_id.txt", "device_id.txt.last"})
+            if (std::filesystem::exists(dataFolder.Path() / copy)) lose(dataFolder.Path() / copy);
+        const platform::Path record = dataFolder.Path() / "cacheUserInfo.dat";
+        const std::optional<std::string> played = platform::Files({}).Read(record);
+        ASSERT_TRUE(played);
+
+        Launch();
+        Driver().WaitUntil([] { return Shows("ErrorPopup"); }, "the notice");
+        EXPECT_TRUE(ShowsText("ErrorPopup", "Error_DeviceKeyLost"));
+        EXPECT_TRUE(platform::Files({}).Read(record.string() + ".orphaned") == played) << "kept aside whole";
+        Drive("tap ErrorPopup/Ok \n login \n expect-scene _2_Lobby");
+        EXPECT_FALSE(Shows("ErrorPopup")) << "once";
+        App().Quit();
+    }
+}
+
+// A server that has lost its accounts refuses the one that the record names. The record may be all that is
+// left of that progress, so the restart keeps it aside.
+TEST_F(Login, ARecordWhoseAccountIsRefusedIsKeptAside) {
+    Drive("play-through 3 \n quit");
+    EndProgram();
+    const platform::Path record = dataFolder.Path() / "cacheUserInfo.dat";
+    const std::optional<std::string> played = platform::Files({}).Read(record);
+    std::filesystem::resize_file(dataFolder.Path() / "standin/server.sqlite", 0);
 
     Launch();
-    Driver().WaitUntil([] { return Shows("ErrorPopup"); }, "the notice");
-    EXPECT_TRUE(ShowsText("ErrorPopup", "Error_DeviceKeyLost"));
-    Drive("tap ErrorPopup/Ok \n login \n expect-scene _2_Lobby");
-    EXPECT_FALSE(Shows("ErrorPopup")) << "once";
+    const platform::Path aside = record.string() + ".orphaned";
+    Driver().WaitUntil([&] { return std::filesystem::exists(aside); }, "the record to be kept aside");
+    EXPECT_TRUE(platform::Files({}).Read(aside) == played) << "kept aside whole";
+    EXPECT_FALSE(std::filesystem::exists(record));
+}
+
+// Damage to what the stand-in server keeps, or to the save folder's lock, keeps no player out. A key or the
+// lock is made afresh; the database holds the accounts, so without it the game plays offline and says so.
+TEST_F(Login, DamageBesideTheSavesKeepsNoPlayerOut) {
+    const auto inTheWay = [](const platform::Path& file) {
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file / "in the way");
+    };
+    const auto zeroed = [](const platform::Path& file) {
+        const std::string zeros(std::filesystem::file_size(file), '\0');
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << zeros;
+    };
+    const struct {
+        const char* file;
+        std::function<void(const platform::Path&)> damage;
+        bool isServerDown;
+    } cases[] = {
+        {"standin/keys/store", zeroed, false},
+        {"standin/keys/analytics", inTheWay, false},
+        {"running.lock", inTheWay, false},
+        {"standin/server.sqlite", zeroed, true},
+    };
+    Drive("play-through 3 \n quit");
+    for (const auto& [name, damage, isServerDown] : cases) {
+        SCOPED_TRACE(name);
+        EndProgram();
+        damage(dataFolder.Path() / name);
+        Launch();
+        if (isServerDown) {
+            Driver().WaitUntil([] { return Shows("ErrorPopup"); }, "the notice");
+            EXPECT_TRUE(ShowsText("ErrorPopup", "Login_ServerUnavailable"));
+            Drive("tap ErrorPopup/Ok");
+        }
+        Drive("login \n await-lobby");
+        EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), 4);
+        EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / (name + std::string(".unreadable"))) ||
+                    isServerDown);
+    }
 }
 
 // Each file is 1 GB of zeros that take no room on the disk. Read whole, any of them would take its gigabyte

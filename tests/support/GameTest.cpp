@@ -8,9 +8,14 @@
 namespace solvanta::test {
 
 GameTest::~GameTest() {
+    EndProgram();
+}
+
+void GameTest::EndProgram() {
     if (!driver) return;
     App().Quit();
     for (const std::string& fault : App().TakeFaults()) ADD_FAILURE() << "The game reported: " << fault;
+    driver.reset();
 }
 
 void GameTest::Drive(const std::string& lines) {

@@ -26,6 +26,8 @@ protected:
 
     // Launches now, and records the log and the sounds from here on. "Stage" is an empty scene.
     void Launch(const std::string& scene = "");
+    // Ends the program as a player closing it would. The next use starts another on the same folder.
+    void EndProgram();
 
     drive::Driver& Driver();
     Application& App() { return Driver().App(); }

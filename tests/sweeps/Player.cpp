@@ -89,12 +89,15 @@ Player::Player(const platform::Path& dataFolder, int hoursLater)
       driver(OptionsFor(disk), FramesPerSecond),
       seed(hoursLater * 100) {
     App().Clock().Advance(hoursLater * 3600);
-    App().Server().EditTables([](standin::Tables& tables) {
-        constexpr int LevelCount = 5;
-        tables.levels = platform::Json::Array();
-        for (int gid = 1; gid <= LevelCount; ++gid) tables.levels.Push(platform::ToJson(OneMoveLevel(gid)));
-        tables.SetOption(standin::Option::MaxLevel, LevelCount);
-    });
+    // A disk that is full from the start leaves the program without its server, and the levels as shipped.
+    if (App().HasServer())
+        App().Server().EditTables([](standin::Tables& tables) {
+            constexpr int LevelCount = 5;
+            tables.levels = platform::Json::Array();
+            for (int gid = 1; gid <= LevelCount; ++gid)
+                tables.levels.Push(platform::ToJson(OneMoveLevel(gid)));
+            tables.SetOption(standin::Option::MaxLevel, LevelCount);
+        });
 
     // The frame runs to its end, but nothing that it does is seen outside.
     disk->onKill = [this] {
@@ -106,6 +109,7 @@ Player::Player(const platform::Path& dataFolder, int hoursLater)
 void Player::Start() {
     App().Options().seed = ++seed;  // Or a device id that was lost would be drawn again.
     driver.Launch();
+    if (!App().HasServer()) Do("tap ErrorPopup/Ok");  // The title says that play is offline.
     drive::LogIn(driver);
     AwaitLobby();
     if (history.empty()) Note();

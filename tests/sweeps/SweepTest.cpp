@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <random>
@@ -82,6 +85,28 @@ const FileDamage FileDamages[] = {
      }},
 };
 
+// While it lasts no file can grow, the stand-in server's as little as the game's, as on a full disk: files
+// can still be made, renamed and removed.
+class NoRoomToGrow {
+public:
+    NoRoomToGrow() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit none = before;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        std::signal(SIGXFSZ, SIG_IGN);  // So that the write fails, rather than ending the process.
+    }
+    ~NoRoomToGrow() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+    NoRoomToGrow(const NoRoomToGrow&) = delete;
+    NoRoomToGrow& operator=(const NoRoomToGrow&) = delete;
+
+private:
+    rlimit before{};
+};
+
 constexpr Sitting FirstOnline{"FirstOnline", PlayFirstMinutes};
 constexpr Sitting FirstOffline{"FirstOffline", PlayFirstMinutesOffline};
 constexpr Sitting Return{"Return", PayAndLoseTheNetwork, &FirstOffline};
@@ -149,6 +174,36 @@ protected:
                 ADD_FAILURE() << "The next start went wrong: " << error.what();
             }
         }
+    }
+
+    // The disk is full before the game starts. It opens all the same, on the saves it has, and plays offline;
+    // once there is room again, the next start has lost nothing that was saved before. The notice that it
+    // shows meanwhile is looked for in the program's own test on a small disk.
+    void FromAFullStart() {
+        const TempFolder folder;
+        std::filesystem::copy(startFolder.Path(), folder.Path(), std::filesystem::copy_options::recursive);
+        Holdings saved;
+        try {
+            const NoRoomToGrow full;
+            Player player(folder.Path(), 1);
+            EXPECT_FALSE(player.App().HasServer());
+            player.Disk().Plan(Mishap::Full, 0);
+            player.Start();
+            saved = Holdings::InGame();
+            if (!GetParam()->earlier) player.BuildSlot();  // The tutorial's first deed.
+            player.WinLevel();
+        } catch (const std::exception& error) {
+            FAIL() << "The start on a full disk went wrong: " << error.what();
+        }
+
+        Player player(folder.Path(), 2);
+        player.Start();
+        player.AwaitDelivery();
+        const Holdings holdings = Holdings::OnServer(player.App().Server());
+        EXPECT_EQ(Holdings::InGame(), holdings);
+        EXPECT_TRUE(holdings.level >= saved.level && holdings.slots >= saved.slots &&
+                    holdings.jewels >= saved.jewels && holdings.payments >= saved.payments)
+            << "The player is back at " << holdings << ", but had " << saved;
     }
 
 private:
@@ -276,6 +331,10 @@ TEST_P(DiskSweep, OneChangeFails) {
 
 TEST_P(DiskSweep, TheDiskFillsUp) {
     AtEachChange(Mishap::Full);
+}
+
+TEST_P(DiskSweep, TheDiskIsFullAtStart) {
+    FromAFullStart();
 }
 
 TEST_P(DiskSweep, TheGameIsKilled) {

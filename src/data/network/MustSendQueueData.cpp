@@ -1,5 +1,7 @@
 #include "data/network/MustSendQueueData.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "data/CacheFile.h"
@@ -43,25 +45,39 @@ std::optional<NetEvent> ReadRequest(const std::string& body) {
     return request;
 }
 
-// Returns what was wrong, if anything. A crash between the two writes leaves the names out of step with the
-// bodies, and either file may be lost, so a request's class is taken from its body and the names, where they
-// are, are only checked.
-std::string ReadRequests(const MustSendQueueData& files, MustSendQueue& queue) {
+// Adds the request, or returns what was wrong with it. An absent name is no fault.
+std::string ReadEntry(const std::string* name, const std::string& body, MustSendQueue& queue) {
+    if (name && !FindRow(MustSendRoutes, &NetRoute::className, *name)) return "there is no class " + *name;
+    const std::optional<NetEvent> request = ReadRequest(body);
+    if (!request) return "a request is unreadable";
+    if (!queue.emplace(request->messageIdx, *request).second) return "an index comes twice";
+    return "";
+}
+
+// A crash between the two writes leaves the names out of step with the bodies, and either file may be lost,
+// so a request's class is taken from its body and the names, where they are, are only checked.
+MustSendQueueData::Contents ReadRequests(const MustSendQueueData& files) {
+    MustSendQueueData::Contents contents;
     const std::optional<TestJSon> bodies = FromJsonText<TestJSon>(files.data);
-    if (!bodies) return "the requests are unreadable";
+    if (!bodies) {
+        Log::Error("Decryption error : the requests are unreadable");
+        return contents;
+    }
     const std::vector<std::string> names =
         FromJsonText<TestJSon>(files.typeList).value_or(TestJSon{}).eventList;
 
-    for (const std::string& body : bodies->eventList) {
-        if (const size_t place = queue.size(); place < names.size()) {
-            const std::string& name = names[place];
-            if (!FindRow(MustSendRoutes, &NetRoute::className, name)) return "there is no class " + name;
-        }
-        const std::optional<NetEvent> request = ReadRequest(body);
-        if (!request) return "a request is unreadable";
-        if (!queue.emplace(request->messageIdx, *request).second) return "an index comes twice";
+    const std::vector<std::string>& entries = bodies->eventList;
+    for (size_t place = 0; place < entries.size(); ++place) {
+        const std::string* name = place < names.size() ? &names[place] : nullptr;
+        const std::string fault = ReadEntry(name, entries[place], contents.queue);
+        if (fault.empty()) continue;
+        Log::Error(fmt::format("Decryption error : {}; request {} of {} ({}) is kept aside unsent", fault,
+                               place + 1, entries.size(), name ? *name : "unnamed"));
+        contents.unread.push_back({name ? *name : "", entries[place]});
     }
-    return names.empty() || queue.size() == names.size() ? "" : "the files differ in length";
+    if (!names.empty() && names.size() != entries.size())
+        Log::Error("Decryption error : the files differ in length");
+    return contents;
 }
 
 bool IsList(std::string_view text) {
@@ -70,23 +86,25 @@ bool IsList(std::string_view text) {
 
 }  // namespace
 
-MustSendQueueData MustSendQueueData::GetJSonString(const MustSendQueue& queue) {
+// The entries kept aside come last, each beside its name, so that the two lists stay in step.
+MustSendQueueData MustSendQueueData::GetJSonString(const MustSendQueue& queue,
+                                                   const std::vector<UnreadRequest>& unread) {
     TestJSon bodies;
     TestJSon names;
     for (const auto& [index, request] : queue) {
         bodies.eventList.push_back(request.Body());
         names.eventList.push_back(request.className);
     }
+    for (const UnreadRequest& entry : unread) {
+        bodies.eventList.push_back(entry.body);
+        names.eventList.push_back(entry.className);
+    }
     return {platform::ToJsonText(bodies), platform::ToJsonText(names)};
 }
 
-MustSendQueue MustSendQueueData::ToDic() const {
-    MustSendQueue queue;
-    if (data.empty()) return queue;
-    if (const std::string damage = ReadRequests(*this, queue); !damage.empty()) {
-        Log::Error("Decryption error : " + damage);
-    }
-    return queue;
+MustSendQueueData::Contents MustSendQueueData::Read() const {
+    if (data.empty()) return {};
+    return ReadRequests(*this);
 }
 
 MustSendQueueData MustSendQueueData::Load() {

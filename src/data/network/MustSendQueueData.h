@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "data/network/NetEvent.h"
 
@@ -12,14 +13,29 @@ namespace solvanta::TWGFramework::Network {
 // Requests by their index.
 using MustSendQueue = std::map<int, NetEvent>;
 
+// An entry of the files that this build cannot read: damaged, or of a class it does not know, as a later
+// build may write. It is never sent, but it is written back after the requests, so that nothing is lost of
+// it.
+struct UnreadRequest {
+    std::string className;  // Empty where the names had none.
+    std::string body;
+};
+
 struct MustSendQueueData {
+    struct Contents {
+        MustSendQueue queue;
+        std::vector<UnreadRequest> unread;
+    };
+
     std::string data;
     std::string typeList;
 
-    static MustSendQueueData GetJSonString(const MustSendQueue& queue);
+    static MustSendQueueData GetJSonString(const MustSendQueue& queue,
+                                           const std::vector<UnreadRequest>& unread = {});
 
-    // Damage is logged and ends the reading; the requests before it are kept.
-    MustSendQueue ToDic() const;
+    // An entry that cannot be read is logged and kept aside, and costs no other.
+    Contents Read() const;
+    MustSendQueue ToDic() const { return Read().queue; }
 
     static MustSendQueueData Load();
 

@@ -94,7 +94,9 @@ void NetworkCore::ClearUnsentMessages() {
 }
 
 int NetworkCore::InitMustSendQueueData(const MustSendQueueData& files) {
-    mustSendMsgQ = files.ToDic();
+    MustSendQueueData::Contents contents = files.Read();
+    mustSendMsgQ = std::move(contents.queue);
+    unreadRequests = std::move(contents.unread);
     indexerWritten = Preferences().GetInt(LastMustSendIndexKey, NET_StartIndex);
     indexer = std::max(NET_StartIndex, *indexerWritten);
     // Damaged preferences may hold an older number than was given, or none. Without an account there is no
@@ -145,7 +147,7 @@ MustSendQueueData NetworkCore::TakeUnsentForSaving() {
     const MustSendQueue unsent = GetUnsentQueueData();
     savedIndices.clear();
     for (const auto& [index, request] : unsent) savedIndices.insert(index);
-    return MustSendQueueData::GetJSonString(unsent);
+    return MustSendQueueData::GetJSonString(unsent, unreadRequests);
 }
 
 }  // namespace solvanta::TWGFramework::Network

@@ -184,8 +184,11 @@ bool NetworkCore::EndsInFatalError(const NetEvent& ev) {
 // True unless the code is fatal.
 bool NetworkCore::CheckErrorCode(Enum_NetErrorCode errorCode) {
     if (errorCode == Enum_NetErrorCode::UnauthorizedError) {
-        // A device that lost its id is a stranger to its own account.
+        // A device that lost its id is a stranger to its own account, and is told so.
         if (DefineValues::IsDeviceIDLost()) DefineValues::OweDeviceIDLossNotice();
+        // The record may be all that is left of the progress that the server refuses, so the restart keeps it
+        // under another name rather than deleting it.
+        DataManager::SetUserInfoAside();
         SceneController::ResetAndRestartGame();
     }
     return errorCode != Enum_NetErrorCode::QuennetError && errorCode != Enum_NetErrorCode::FatalError;

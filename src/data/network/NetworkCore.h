@@ -111,7 +111,8 @@ private:
     double lastPingSent = 0;
 
     MustSendQueue mustSendMsgQ;
-    std::set<int> savedIndices;         // What the files hold.
+    std::set<int> savedIndices;                 // What the files hold.
+    std::vector<UnreadRequest> unreadRequests;  // Kept in the files, never sent.
     bool isSyncingOfflineData = false;  // A cached request, or the device authorisation, is on its way.
 };
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/DataManager.h"
 #include "data/Lookup.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -43,7 +44,8 @@ const std::string& DeviceUniqueID() {
             platform::DeviceId::Recall(Service<platform::Files>(), Service<platform::Preferences>());
         for (const std::string& damage : recalled.damage) Log::Error(damage);
         values.deviceID = std::move(recalled.id);
-        values.isDeviceIDLost = recalled.isLost;
+        // Copies that were deleted leave no damage behind, but the record of a player that the old id served.
+        values.isDeviceIDLost = recalled.isLost || (recalled.isNew && DataManager::HasSavedUserInfo());
     }
     return values.deviceID;
 }

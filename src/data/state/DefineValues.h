@@ -18,7 +18,8 @@ constexpr const char* DeviceType = "android";
 
 // A random id, made on the first run and kept with the installation, twice over.
 const std::string& DeviceUniqueID();
-// Whether that id is new because both copies of the old one were damaged, which orphans the old account.
+// Whether that id is new because every copy of the old one was damaged or deleted, which orphans the old
+// account.
 bool IsDeviceIDLost();
 // The server refused the account to the new id. The player is told so once, at the next title.
 void OweDeviceIDLossNotice();

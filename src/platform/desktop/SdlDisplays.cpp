@@ -165,6 +165,10 @@ private:
 
 }  // namespace
 
+bool ShowStartFailure(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 std::shared_ptr<Display> OpenWindow(const std::string& title, Files& files, const Bitmap& icon) {
     return std::make_shared<Window>(title, icon, files);
 }

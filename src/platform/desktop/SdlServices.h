@@ -18,6 +18,10 @@ namespace solvanta::platform {
 // SIGTERM arrive as Quit. Throws DisplayError without a screen.
 std::shared_ptr<Display> OpenWindow(const std::string& title, Files& files, const Bitmap& icon = {});
 
+// Tells the player in a window of its own why the game cannot start, and returns once it is closed. False
+// where no window can be shown.
+bool ShowStartFailure(const std::string& title, const std::string& message);
+
 // A display that nobody sees. It draws only for Capture, with the same code as the window.
 std::shared_ptr<Display> OpenOffscreenDisplay(int width, int height);
 

@@ -21,6 +21,7 @@
 #include "levelflow/life/LifeSystem.h"
 #include "lobby/hud/UITopUIGroupInfo.h"
 #include "platform/AppInfo.h"
+#include "platform/Settings.h"
 #include "platform/Social.h"
 #include "services/ads/GoogleMobileAdsManager.h"
 #include "services/analytics/AppEventManager.h"
@@ -105,6 +106,11 @@ void LoginScene::Start() {
     if (DefineValues::TakeDeviceIDLossNotice()) {
         PopupManager::ShowPopup<ErrorPopup>(Popups().ErrorPopup, {.showAfterActiveIsClosed = true})
             ->SetErrorMessage(LocalizationText::GetText("Error_DeviceKeyLost"));
+    }
+    // Without a word the player would only find one thing after another that does not answer.
+    if (Service<platform::Settings>().GetBool(platform::Settings::ServerUnavailableKey)) {
+        PopupManager::ShowPopup<ErrorPopup>(Popups().ErrorPopup, {.showAfterActiveIsClosed = true})
+            ->SetErrorMessage(LocalizationText::GetText("Login_ServerUnavailable"));
     }
 }
 

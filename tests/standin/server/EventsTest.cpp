@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "standin/server/ServerFixture.h"
 
 namespace solvanta::standin {
@@ -104,6 +106,31 @@ TEST_F(ServerEvents, OffersWaitForTheirLevelThenExpireAndComeBack) {
     EXPECT_GT(player["ev_saleInfo"]["remain_time"].AsInt(), 0);
     Post(Purchase("zq_specialoffer_price_199", "in time"));
     EXPECT_EQ(Login()["myInfo"]["spoRemainTime"].AsInt(-1), 0);
+}
+
+// A device's clock may go back by an hour or a day. What was bought stays bought, also in an account stored
+// when buying ended the round at that moment.
+TEST_F(ServerEvents, ABoughtOfferStaysBoughtWhenTheClockGoesBack) {
+    constexpr int RoundAndPause = (48 + 72) * Hour;
+    const auto secondsLeft = [&] { return Login()["myInfo"]["spoRemainTime"].AsInt(-1); };
+    Preset(60, 0, 0);
+    for (const int back : {Hour, 24 * Hour}) {
+        SCOPED_TRACE(back);
+        ASSERT_GT(secondsLeft(), 0);
+        Post(Purchase("zq_specialoffer_price_199", fmt::format("back {}", back)));
+        clock.Advance(-back);
+        EXPECT_EQ(secondsLeft(), 0);
+
+        clock.Advance(back + RoundAndPause);
+        ASSERT_GT(secondsLeft(), 0) << "a new round";
+        server->EditAccount([&](Account& account) {
+            account.specialOffer.endsAt = clock.UnixSeconds();
+            account.specialOffer.bought = false;
+        });
+        clock.Advance(-back);
+        EXPECT_EQ(secondsLeft(), 0) << "as stored before";
+        clock.Advance(back + RoundAndPause);
+    }
 }
 
 TEST_F(ServerEvents, DailyAdsPayThreeRowsADay) {

@@ -73,7 +73,7 @@ bool Deliver(Call& call, std::string_view product) {
         account.piggyJewels = 0;
         ++account.piggyBanksBought;
     } else if (isIn(shop["specialOffers"])) {
-        account.specialOffer.endsAt = call.now;
+        account.specialOffer.bought = true;
     } else if (!isIn(shop["jewels"]) && !isIn(shop["packages"]) && !isIn(shop["packs"])) {
         return false;
     }

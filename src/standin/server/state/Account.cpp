@@ -6,6 +6,7 @@ namespace solvanta::standin {
 namespace {
 
 constexpr int64_t MaxBalance = 999'999'999;
+constexpr int64_t SecondsPerHour = 3600;
 
 void Add(int& balance, int count) {
     balance = static_cast<int>(std::clamp<int64_t>(int64_t{balance} + count, 0, MaxBalance));
@@ -26,6 +27,11 @@ Account Account::New(const Tables& tables, int64_t now) {
 }
 
 void Account::CatchUp(const Tables& tables) {
+    // Accounts stored before a purchase was kept as such ended the round at the moment of buying, which left
+    // a longer pause before the next round than the tables give.
+    const int64_t offerPause = tables.events["specialOffer"]["pauseHours"].AsInt64() * SecondsPerHour;
+    if (specialOffer.nextAt - specialOffer.endsAt > offerPause) specialOffer.bought = true;
+
     for (const Episode& episode : tables.episodes) {
         if (std::ranges::count(episodes, episode.code, &EpisodeProgress::code) == 0)
             episodes.push_back({episode.code});

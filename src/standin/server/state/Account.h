@@ -30,6 +30,15 @@ struct Round {
     int SecondsLeft(int64_t now) const { return endsAt > now ? static_cast<int>(endsAt - now) : 0; }
 };
 
+// An offer that is sold once a round. Whether it was bought is kept as such: a time would reopen it whenever
+// the clock went back.
+struct Offer : Round {
+    bool bought = false;
+    RECORD_FIELDS_AFTER(Round, bought)
+
+    int SecondsLeft(int64_t now) const { return bought ? 0 : Round::SecondsLeft(now); }
+};
+
 struct Mission : Round {
     std::vector<int> goalLevels;
     int unreportedStep = 0;  // Paid by the last win, and not yet asked about.
@@ -67,7 +76,7 @@ struct Account {
     int piggyJewels = 0;
     Round streak;
     Round dailyAds;
-    Round specialOffer;
+    Offer specialOffer;
     Mission mission;
     Sale sale;
 
