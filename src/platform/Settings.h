@@ -28,7 +28,8 @@ public:
     // says why.
     static constexpr const char* ServerUnavailableKey = "server_unavailable";
 
-    // Throws SettingsError, with a message fit for the user, when the file is missing or malformed.
+    // Throws SettingsError, with a message fit for the user, when the file is missing or malformed, or is
+    // neither a file nor a pipe that something writes to.
     void LoadFile(const std::filesystem::path& file);
     void LoadEnvironment();
 

@@ -41,6 +41,10 @@ echo '{"server_url": "http://game.example"}' >"$work/plain.json"
 expect server_url "${data[@]}" --settings "$work/plain.json"
 truncate -s 1G "$work/huge.json"
 expect "huge.json is refused" "${data[@]}" --settings "$work/huge.json"
+mkfifo "$work/unwritten.json"
+expect "unwritten.json is refused" "${data[@]}" --settings "$work/unwritten.json"
+expect "is refused: it is not a file" "${data[@]}" --settings "$work"
+expect server_url "${data[@]}" --settings <(echo '{"server_url": "http://game.example"}')
 expect broken.json/saves --data-dir "$work/broken.json/saves"
 if ((EUID != 0)); then # Folder permissions do not bind root.
     mkdir -p "$work/locked" && chmod 555 "$work/locked"

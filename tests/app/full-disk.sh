@@ -92,15 +92,17 @@ say "lobby 40" "network off"
 fill_disk
 win_level
 win_level
-say "tap Button_GameStart" "tap LevelStartPopup/Play" "await-board" "expect UnsavedNotice/Banner/DiskFull"
+# By now the words have stepped aside to their sign, which shows them again.
+say "tap Button_GameStart" "tap LevelStartPopup/Play" "await-board" "tap UnsavedNotice/Sign" \
+    "expect UnsavedNotice/Banner/DiskFull"
 keep_shot unsaved-in-level
-say "decide won" "expect PopUpLevelSuccess/Continue 30" "tap PopUpLevelSuccess/Continue" "go-home" \
-    "expect UnsavedNotice/Banner/DiskFull" "print player"
+say "decide won" "expect PopUpLevelSuccess/Continue 30" "tap PopUpLevelSuccess/Continue" "go-home" "wait 6" \
+    "tap UnsavedNotice/Sign" "expect UnsavedNotice/Banner/DiskFull" "print player"
 keep_shot unsaved-disk-full
 played=$(level_in "$work/out.log")
 rm -f "$disk"/filler*
 sleep $((3 + 2))
-say "expect-gone UnsavedNotice/Banner 1"
+say "expect-gone UnsavedNotice/Banner 1" "expect-gone UnsavedNotice/Sign 1"
 kill -KILL "$game"
 wait "$game" 2>/dev/null
 exec 3>&-

@@ -63,6 +63,24 @@ TEST_F(StoredValues, ASettingsFileLongerThanAnyRealOneIsRefusedUnread) {
     writer.join();
 }
 
+TEST_F(StoredValues, ASettingsPathThatIsNeitherAFileNorAWrittenPipeIsRefusedAtOnce) {
+    constexpr auto AtOnce = std::chrono::seconds(2);
+    const Path pipe = folder.Path() / "unwritten.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<Path, const char*> cases[] = {
+        {pipe, "is refused: it is a pipe that nothing writes to"},
+        {folder.Path(), "is refused: it is not a file"},
+        {"/dev/zero", "is refused: it is not a file"},
+    };
+    using namespace testing;
+    for (const auto& [path, refusal] : cases) {
+        SCOPED_TRACE(path);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT([&] { settings.LoadFile(path); }, ThrowsMessage<SettingsError>(HasSubstr(refusal)));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, AtOnce);
+    }
+}
+
 TEST_F(StoredValues, AnAddressMustBeSecureUnlessItIsOnThisMachine) {
     const std::pair<const char*, bool> cases[] = {
         {"https://game.example/api", true},

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -168,12 +169,28 @@ void Flood(int port, std::string_view name, const std::string& head, const std::
     });
 }
 
-// A plain request while peers each send a byte every half second.
-void SlowPeers(const standin::SocketFront& front) {
-    constexpr int SlowCount = 16;
+// A plain request while peers press on the server: its time, and the most memory above the game's own that
+// was taken from the mark, made before the peers came, until it was answered.
+void PlainRequestBeside(const standin::SocketFront& front, std::string_view name, const MemoryMark& since) {
+    constexpr int GiveUpSeconds = 10;
+    const Stopwatch time;
+    platform::CurlHttp http;
+    int status = 0;
+    http.Send({.url = front.Address() + "/web/pufflewick-icon.png", .timeoutSeconds = GiveUpSeconds},
+              [&](const platform::HttpResponse& response) { status = response.status; });
+    http.WaitForReplies();
+    http.Poll();
+    if (status != 200) throw std::runtime_error(fmt::format("{}: not served", name));
+    Report(fmt::format("hostile.{}_ms", name), time.Milliseconds(), "ms");
+    Report(fmt::format("hostile.{}_mb", name), since.PeakMegabytesAbove(), "MB");
+}
+
+// Peers that each send a byte every half second.
+void SlowPeers(const standin::SocketFront& front, std::string_view name, int count) {
     constexpr auto Interval = std::chrono::milliseconds(500);
+    const MemoryMark memory;
     std::vector<std::unique_ptr<test::RawPeer>> peers;
-    for (int index = 0; index < SlowCount; ++index) {
+    for (int index = 0; index < count; ++index) {
         peers.push_back(std::make_unique<test::RawPeer>(front.Port()));
         peers.back()->Send("GET /web/pufflewick-icon.png HTTP/1.1\r\nX-Slow: ");
     }
@@ -185,17 +202,41 @@ void SlowPeers(const standin::SocketFront& front) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });
-    Measure("slow_peers_request", [&] {
-        platform::CurlHttp http;
-        int status = 0;
-        http.Send({.url = front.Address() + "/web/pufflewick-icon.png", .timeoutSeconds = 10},
-                  [&](const platform::HttpResponse& response) { status = response.status; });
-        http.WaitForReplies();
-        http.Poll();
-        if (status != 200) throw std::runtime_error("not served");
-    });
+    PlainRequestBeside(front, name, memory);
     measured = true;
     dribble.join();
+}
+
+// Peers that connect and send nothing. Each takes a descriptor in this process, so the soft limit on them is
+// raised as far as the hard one allows.
+void IdleConnections(const standin::SocketFront& front) {
+    constexpr int Count = 1'000;
+    constexpr rlim_t SpareFiles = 256;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < Count + SpareFiles) {
+        files.rlim_cur = std::min(files.rlim_max, rlim_t{Count} + SpareFiles);
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+    const MemoryMark memory;
+    std::vector<std::unique_ptr<test::RawPeer>> peers;
+    for (int index = 0; index < Count; ++index)
+        peers.push_back(std::make_unique<test::RawPeer>(front.Port()));
+    PlainRequestBeside(front, "idle_connections_request", memory);
+}
+
+// Peers that each send a body one byte short of the largest that the server takes, and then wait.
+void HeldBodies(const standin::SocketFront& front) {
+    constexpr int Count = 64;
+    const std::string head = fmt::format("POST /api/game/end HTTP/1.1\r\nContent-Length: {}\r\n\r\n",
+                                         standin::Server::MaxBodyBytes);
+    const std::string body(standin::Server::MaxBodyBytes - 1, ' ');
+    const MemoryMark memory;
+    std::vector<std::unique_ptr<test::RawPeer>> peers;
+    for (int index = 0; index < Count; ++index) {
+        peers.push_back(std::make_unique<test::RawPeer>(front.Port()));
+        if (peers.back()->Send(head)) peers.back()->Send(body);
+    }
+    PlainRequestBeside(front, "held_bodies_request", memory);
 }
 
 // Peers of the stand-in server that the game starts, on its real socket.
@@ -209,7 +250,10 @@ void HostilePeers(drive::Driver& driver) {
           fmt::format("{:x}\r\n{}\r\n", Chunk, std::string(Chunk, ' ')), UploadBytes, 413);
     Flood(front.Port(), "many_headers", "", "X-Filler: " + std::string(HeaderBytes - 12, 'a') + "\r\n",
           HeaderCount * HeaderBytes, 431);
-    SlowPeers(front);
+    SlowPeers(front, "slow_peers_request", 16);
+    SlowPeers(front, "many_slow_peers_request", 200);
+    IdleConnections(front);
+    HeldBodies(front);
 }
 
 // Files of a gigabyte where the game keeps its own small ones, each meeting the code that reads it at the

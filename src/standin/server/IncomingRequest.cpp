@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view HeadEnd = "\r\n\r\n";
 constexpr size_t MaxChunkLineBytes = 1024;  // A size in hex, and extensions that nobody sends.
+constexpr size_t FirstBytes = 256 << 10;
 
 bool SameLetters(std::string_view one, std::string_view other) {
     return std::ranges::equal(one, other, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
@@ -26,6 +27,10 @@ std::string_view Trimmed(std::string_view text) {
 
 IncomingRequest::State IncomingRequest::Add(std::string_view piece) {
     if (state != State::Incomplete) return state;
+    // A body past its first bytes gets room for the whole of its length at once, where growing by doubling
+    // would hold each size twice while it moves; a request refused early has taken no more than those.
+    const size_t needed = bytes.size() + piece.size();
+    if (headEnd > 0 && !chunked && needed > bytes.capacity() && needed > FirstBytes) bytes.reserve(end);
     bytes += piece;
     // Framing costs a chunked body a few bytes a chunk; more than its own length is no honest request.
     if (bytes.size() > MaxHeadBytes + 2 * maxBodyBytes) return state = State::BodyTooLarge;
@@ -40,24 +45,34 @@ IncomingRequest::State IncomingRequest::Add(std::string_view piece) {
     return state;
 }
 
-// Looks at each byte about once, however finely the head arrives, and counts only the lines that surely end
-// before it does.
-IncomingRequest::State IncomingRequest::ReadHead() {
-    size_t at = bytes.find(LineEnd, scanned);
-    for (; at != bytes.npos && at + HeadEnd.size() <= bytes.size(); at = bytes.find(LineEnd, at + 1)) {
-        if (bytes.compare(at, HeadEnd.size(), HeadEnd) == 0) break;
-        ++headerLines;
+// Reads lines up to the empty one that ends them. A line ends in CR LF alone: the HTTP library reads a bare
+// LF otherwise, and a request read one way here and another there is how one is smuggled past the checks.
+// Each byte is looked at about once however finely the lines arrive, and each limit is judged at the byte
+// that passes it, so that the outcome does not depend on the pieces.
+IncomingRequest::State IncomingRequest::ReadLines() {
+    const bool isHead = headEnd == 0;
+    const size_t allowedLines = isHead ? MaxHeaderLines + 1 : MaxHeaderLines;  // The request line too.
+    for (size_t at = bytes.find('\n', scanned); at != bytes.npos; at = bytes.find('\n', lineStart)) {
+        if (at - linesStart >= MaxHeadBytes + HeadEnd.size()) return State::HeadersTooLarge;
+        if (at == lineStart || bytes[at - 1] != '\r') return State::Malformed;
+        const bool empty = at + 1 - lineStart == LineEnd.size();
+        lineStart = at + 1;
+        if (empty) return isHead && lineCount == 0 ? State::Malformed : State::Complete;
+        if (++lineCount > allowedLines) return State::HeadersTooLarge;
     }
-    const bool whole = at != bytes.npos && at + HeadEnd.size() <= bytes.size();
-    scanned = at != bytes.npos ? at : bytes.size() - std::min<size_t>(bytes.size(), 1);
-    const size_t known = whole ? at : bytes.size() - std::min(bytes.size(), HeadEnd.size() - 1);
-    if (known > MaxHeadBytes || headerLines > MaxHeaderLines) return State::HeadersTooLarge;
-    if (!whole) return State::Incomplete;
+    scanned = bytes.size();
+    return bytes.size() - linesStart >= MaxHeadBytes + HeadEnd.size() ? State::HeadersTooLarge
+                                                                      : State::Incomplete;
+}
 
-    const size_t found = at;
-    const std::string_view head = std::string_view(bytes).substr(0, found);
-    headEnd = found + HeadEnd.size();
-    std::string_view lines = head.substr(std::min(head.size(), head.find(LineEnd) + LineEnd.size()));
+IncomingRequest::State IncomingRequest::ReadHead() {
+    if (const State lines = ReadLines(); lines != State::Complete) return lines;
+    headEnd = lineStart;
+    const std::string_view head = std::string_view(bytes).substr(0, headEnd - HeadEnd.size());
+    // A request line alone has no line end left in the head.
+    const size_t requestLineEnd = head.find(LineEnd);
+    std::string_view lines =
+        requestLineEnd == head.npos ? std::string_view() : head.substr(requestLineEnd + LineEnd.size());
     std::optional<size_t> length;
     while (!lines.empty()) {
         const std::string_view line = lines.substr(0, lines.find(LineEnd));
@@ -88,30 +103,24 @@ IncomingRequest::State IncomingRequest::ReadHead() {
 // empty line end the body.
 IncomingRequest::State IncomingRequest::ReadChunks() {
     while (true) {
-        const size_t lineEnd = bytes.find(LineEnd, chunkAt);
+        const size_t lineEnd = bytes.find('\n', chunkAt);
         // An unfinished line may hold the carriage return of its end already.
         if (lineEnd == bytes.npos)
             return bytes.size() - chunkAt > MaxChunkLineBytes + 1 ? State::Malformed : State::Incomplete;
-        if (lineEnd - chunkAt > MaxChunkLineBytes) return State::Malformed;
-        const std::string_view line = std::string_view(bytes).substr(chunkAt, lineEnd - chunkAt);
+        if (lineEnd == chunkAt || bytes[lineEnd - 1] != '\r' || lineEnd - 1 - chunkAt > MaxChunkLineBytes)
+            return State::Malformed;
+        const std::string_view line = std::string_view(bytes).substr(chunkAt, lineEnd - 1 - chunkAt);
         size_t size = 0;
         const auto [rest, error] = std::from_chars(line.data(), line.data() + line.size(), size, 16);
         if (error != std::errc() || rest == line.data() ||
             (rest != line.data() + line.size() && *rest != ';'))
             return State::Malformed;
 
-        const size_t dataAt = lineEnd + LineEnd.size();
+        const size_t dataAt = lineEnd + 1;
         if (size == 0) {
-            // The line end of the size line and an empty one, with any trailers between them.
-            scanned = std::max(scanned, lineEnd);
-            const size_t trailersEnd = bytes.find(HeadEnd, scanned);
-            const size_t known = trailersEnd != bytes.npos
-                                     ? trailersEnd
-                                     : bytes.size() - std::min(bytes.size() - lineEnd, HeadEnd.size() - 1);
-            if (known - lineEnd > MaxHeadBytes) return State::HeadersTooLarge;
-            if (trailersEnd != bytes.npos) return State::Complete;
-            scanned = known;
-            return State::Incomplete;
+            // Trailers, read as the head's lines are, up to an empty line.
+            if (linesStart < dataAt) linesStart = lineStart = scanned = dataAt, lineCount = 0;
+            return ReadLines();
         }
         if (size > maxBodyBytes - bodyBytes) return State::BodyTooLarge;
         if (bytes.size() < dataAt + size + LineEnd.size()) return State::Incomplete;

@@ -21,17 +21,23 @@ public:
 
     State Add(std::string_view piece);
     State Current() const { return state; }
+    // What the request holds of the server's memory so far.
+    size_t Held() const { return bytes.size(); }
     std::string Take() { return std::move(bytes); }
 
 private:
+    State ReadLines();
     State ReadHead();
     State ReadChunks();
 
     size_t maxBodyBytes;
     std::string bytes;
     State state = State::Incomplete;
-    size_t scanned = 0;  // Where the search for the end of the head, or of the trailers, goes on.
-    size_t headerLines = 0;
+    // The lines being read: the head's, then those of a chunked body's trailers.
+    size_t linesStart = 0;
+    size_t lineStart = 0;
+    size_t lineCount = 0;
+    size_t scanned = 0;  // Where the search for the next line end goes on.
     size_t headEnd = 0;  // Nothing until the head is whole.
     bool chunked = false;
     size_t end = 0;      // Of a body with a length.

@@ -28,15 +28,18 @@ using State = IncomingRequest::State;
 
 constexpr const char* Loopback = "127.0.0.1";
 constexpr size_t WorkerCount = 4;
-// Connections read or answered at once. Beyond them, peers wait to be accepted.
-constexpr size_t MaxConnections = 64;
 // A request must arrive whole this soon, so that a slow peer holds its place only that long.
 constexpr auto RequestTime = std::chrono::seconds(3);
+// A client sends its request as soon as it has connected; a peer that sends nothing is holding a place.
+constexpr auto SilentTime = std::chrono::seconds(1);
 // A refused peer gets this long to read why before the connection is closed.
 constexpr auto LingerTime = std::chrono::seconds(1);
 // A reply must have gone out this soon; it holds a worker meanwhile.
 constexpr auto WriteTime = std::chrono::seconds(5);
 constexpr size_t ReadPieceBytes = 64 << 10;
+// What each connection may hold without counting against the bytes of all peers together: more than the
+// head and body of any plain request, so that those are never turned away for others' bodies.
+constexpr size_t UncountedBytes = 64 << 10;
 
 platform::HttpRequest CopyRequest(const httplib::Request& from, const std::string& address) {
     platform::HttpRequest to{.body = from.body};
@@ -131,6 +134,10 @@ bool SendAll(int socket, std::string_view bytes) {
     return true;
 }
 
+std::string BusyReply() {
+    return RefusalReply(Status::Unavailable, "Service Unavailable");
+}
+
 std::string RefusalOf(State why) {
     switch (why) {
         case State::HeadersTooLarge:
@@ -141,10 +148,16 @@ std::string RefusalOf(State why) {
     }
 }
 
+size_t Counted(size_t heldBytes) {
+    return heldBytes - std::min(heldBytes, UncountedBytes);
+}
+
 struct Connection {
     int socket;
+    Clock::time_point accepted;
     Clock::time_point deadline;
     IncomingRequest request{Server::MaxBodyBytes};
+    size_t counted = 0;    // Of what the request holds, the bytes counted against all peers' room.
     bool refused = false;  // Then only waiting for the peer to read the refusal and go.
 };
 
@@ -153,12 +166,16 @@ struct Connection {
 // One thread reads every connection until its request is whole, so a slow peer holds no worker; the workers
 // only answer.
 struct SocketFront::Listener {
+    explicit Listener(PeerLimits limits) : limits(limits) {}
+
+    const PeerLimits limits;
     Answerer http;
     httplib::ThreadPool workers{WorkerCount};
     int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     int wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     std::atomic<bool> stopping = false;
     std::atomic<size_t> answering = 0;
+    std::atomic<size_t> held = 0;  // Counted bytes of every request still arriving or waiting for a worker.
     std::list<Connection> connections;
     std::thread thread;
 
@@ -179,8 +196,11 @@ struct SocketFront::Listener {
     }
     void Run();
     void Accept();
+    void SendAwayLongestWaiting();
     void Read(Connection& connection);
-    void Refuse(Connection& connection, State why);
+    bool Hold(Connection& connection, size_t moreBytes);
+    void Release(Connection& connection);
+    void Refuse(Connection& connection, std::string_view reply);
     bool Expire(Connection& connection);
 };
 
@@ -188,7 +208,8 @@ void SocketFront::Listener::Run() {
     std::vector<pollfd> waits;
     while (!stopping) {
         waits.assign({{.fd = wake, .events = POLLIN}, {.fd = socket, .events = POLLIN}});
-        if (Open() >= MaxConnections) waits.back().events = 0;
+        // Only requests that have arrived whole stop the front from taking more.
+        if (answering >= limits.connections) waits.back().events = 0;
         Clock::time_point next = Clock::now() + RequestTime;
         for (const Connection& connection : connections) {
             waits.push_back({.fd = connection.socket, .events = POLLIN});
@@ -214,14 +235,32 @@ void SocketFront::Listener::Run() {
     }
 }
 
+// Takes at most a table's worth at a time, so that a flood of connections does not stop the reading of
+// those already taken.
 void SocketFront::Listener::Accept() {
-    while (Open() < MaxConnections) {
+    for (size_t taken = 0; taken < limits.connections && answering < limits.connections; ++taken) {
         const int accepted = accept4(socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (accepted < 0) return;
         const int yes = 1;
         setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        connections.push_back({.socket = accepted, .deadline = Clock::now() + RequestTime});
+        if (Open() >= limits.connections) SendAwayLongestWaiting();
+        const Clock::time_point now = Clock::now();
+        Connection& connection = connections.emplace_back(
+            Connection{.socket = accepted, .accepted = now, .deadline = now + SilentTime});
+        // A client's request is often there before the connection is taken, and is then answered at once.
+        Read(connection);
+        if (connection.socket < 0) connections.pop_back();
     }
+}
+
+// A peer that has already been refused goes first; then the one that has waited longest for its request.
+void SocketFront::Listener::SendAwayLongestWaiting() {
+    auto leaving = std::ranges::find_if(connections, &Connection::refused);
+    if (leaving == connections.end()) leaving = connections.begin();
+    if (!leaving->refused) SendNow(leaving->socket, RefusalOf(State::Incomplete));
+    Release(*leaving);
+    close(leaving->socket);
+    connections.erase(leaving);
 }
 
 void SocketFront::Listener::Read(Connection& connection) {
@@ -229,30 +268,49 @@ void SocketFront::Listener::Read(Connection& connection) {
     const ssize_t count = recv(connection.socket, piece, sizeof piece, 0);
     if (count < 0 && (errno == EAGAIN || errno == EINTR)) return;
     if (count <= 0) {
+        Release(connection);
         close(std::exchange(connection.socket, -1));
         return;
     }
     if (connection.refused) return;  // What a refused peer still sends is dropped unread.
+    if (!Hold(connection, static_cast<size_t>(count))) return Refuse(connection, BusyReply());
+    if (connection.request.Held() == 0) connection.deadline = connection.accepted + RequestTime;
 
     const State state = connection.request.Add({piece, static_cast<size_t>(count)});
     if (state == State::Incomplete) return;
-    if (state != State::Complete) return Refuse(connection, state);
+    if (state != State::Complete) return Refuse(connection, RefusalOf(state));
 
-    // The worker owns the socket from here.
+    // The worker owns the socket from here, and gives back the room that the request takes once it is done.
     const int answered = std::exchange(connection.socket, -1);
     ++answering;
-    workers.enqueue([this, answered, request = connection.request.Take()] {
+    workers.enqueue([this, answered, counted = connection.counted, request = connection.request.Take()] {
         SendAll(answered, http.Answer(request, answered));
         shutdown(answered, SHUT_RDWR);
         close(answered);
+        held -= counted;
         --answering;
         Wake();  // The front may have stopped accepting for want of room.
     });
 }
 
-void SocketFront::Listener::Refuse(Connection& connection, State why) {
-    SendNow(connection.socket, RefusalOf(why));
+// Counts the bytes about to be added to the request against the room of all peers, if there is room.
+bool SocketFront::Listener::Hold(Connection& connection, size_t moreBytes) {
+    const size_t counted = Counted(connection.request.Held() + moreBytes);
+    if (held - connection.counted + counted > limits.heldBytes) return false;
+    held += counted - connection.counted;
+    connection.counted = counted;
+    return true;
+}
+
+void SocketFront::Listener::Release(Connection& connection) {
+    held -= std::exchange(connection.counted, 0);
+    std::ignore = connection.request.Take();
+}
+
+void SocketFront::Listener::Refuse(Connection& connection, std::string_view reply) {
+    SendNow(connection.socket, reply);
     shutdown(connection.socket, SHUT_WR);
+    Release(connection);
     connection.refused = true;
     connection.deadline = Clock::now() + LingerTime;
 }
@@ -260,14 +318,15 @@ void SocketFront::Listener::Refuse(Connection& connection, State why) {
 bool SocketFront::Listener::Expire(Connection& connection) {
     if (Clock::now() < connection.deadline) return false;
     if (!connection.refused) {
-        Refuse(connection, State::Incomplete);
+        Refuse(connection, RefusalOf(State::Incomplete));
         return false;
     }
     close(connection.socket);
     return true;
 }
 
-SocketFront::SocketFront(Server& server, int wantedPort) : listener(std::make_unique<Listener>()) {
+SocketFront::SocketFront(Server& server, int wantedPort, PeerLimits limits)
+    : listener(std::make_unique<Listener>(limits)) {
     httplib::Server& http = listener->http;
     http.set_payload_max_length(Server::MaxBodyBytes);
     const auto forward = [this, &server](const httplib::Request& request, httplib::Response& response) {

@@ -2,11 +2,13 @@
 
 #include <thread>
 
+#include "platform/Url.h"
 #include "platform/desktop/CurlHttp.h"
 #include "standin/server/IncomingRequest.h"
 #include "standin/server/MemoryHttp.h"
 #include "standin/server/ServerFixture.h"
 #include "standin/server/SocketFront.h"
+#include "support/Memory.h"
 #include "support/RawPeer.h"
 
 namespace solvanta::standin {
@@ -16,6 +18,11 @@ using platform::HttpFailure;
 using platform::HttpResponse;
 
 using test::RawPeer;
+
+using Clock = std::chrono::steady_clock;
+
+// However many peers wait, a request that arrives whole is answered this soon.
+constexpr auto AtOnce = std::chrono::seconds(1);
 
 class ServerTransport : public ServerFixture {
 protected:
@@ -36,7 +43,28 @@ protected:
         for (http.Poll(); !response; http.Poll()) pass();
         return *response;
     }
+
+    // Peers that have each sent the start of a request and nothing more yet.
+    static std::vector<std::unique_ptr<RawPeer>> Started(const SocketFront& front, int count,
+                                                         std::string_view start) {
+        std::vector<std::unique_ptr<RawPeer>> peers;
+        for (int index = 0; index < count; ++index) {
+            peers.push_back(std::make_unique<RawPeer>(front.Port()));
+            peers.back()->Send(start);
+        }
+        return peers;
+    }
+
+    // A coin earned through the socket, and the time that took.
+    std::pair<int, Clock::duration> TimedCoin(const SocketFront& front, const std::function<void()>& pass) {
+        platform::CurlHttp http;
+        const Clock::time_point start = Clock::now();
+        const int status = Await(http, EarnCoin(front.Address()), pass).status;
+        return {status, Clock::now() - start};
+    }
 };
+
+constexpr const char* SlowStart = "POST /api/game/end HTTP/1.1\r\nX-Slow: ";
 
 TEST_F(ServerTransport, ScriptedFaultsStrikeOnceAndInVirtualTime) {
     const struct {
@@ -152,26 +180,120 @@ TEST_F(ServerTransport, RefusesHeadersAndBodiesBeyondTheirLimitsAsTheyArrive) {
     }
 }
 
+TEST_F(ServerTransport, AHeadIsAnsweredAtOnceWhateverItsLinesAre) {
+    const struct {
+        const char* request;
+        int status;
+    } cases[] = {
+        {"GET /web/faq.html HTTP/1.0\r\n\r\n", 200},
+        {"GET /web/faq.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", 200},
+        {"GET /web/faq.html HTTP/1.1\nHost: 127.0.0.1\n\n", 400},
+        {"GET /web/faq.html HTTP/1.1\r\nHost: rebound.example\nHost: 127.0.0.1\r\n\r\n", 400},
+    };
+    const SocketFront front(*server);
+    for (const auto& [request, status] : cases) {
+        SCOPED_TRACE(request);
+        RawPeer peer(front.Port());
+        peer.Send(request);
+        EXPECT_EQ(peer.Status(std::chrono::milliseconds(AtOnce).count()), status);
+    }
+}
+
 TEST_F(ServerTransport, SlowPeersHoldNoWorkerAndAreSentAwayWhenTheirTimeIsUp) {
     constexpr int SlowCount = 16;
     Preset(1, 0, 0);
     const SocketFront front(*server);
-    std::vector<std::unique_ptr<RawPeer>> slow;
-    for (int index = 0; index < SlowCount; ++index) {
-        slow.push_back(std::make_unique<RawPeer>(front.Port()));
-        slow.back()->Send("POST /api/game/end HTTP/1.1\r\nX-Slow: ");
-    }
+    const auto slow = Started(front, SlowCount, SlowStart);
     const auto dribble = [&] {
         for (const auto& peer : slow) peer->Send("a");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     };
 
-    platform::CurlHttp http;
-    EXPECT_EQ(Await(http, EarnCoin(front.Address()), dribble).status, 200);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < giveUp && !std::ranges::all_of(slow, &RawPeer::Answered))
-        dribble();
+    const auto [status, taken] = TimedCoin(front, dribble);
+    EXPECT_EQ(status, 200);
+    EXPECT_LT(taken, AtOnce);
+    const auto giveUp = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < giveUp && !std::ranges::all_of(slow, &RawPeer::Answered)) dribble();
     for (const auto& peer : slow) EXPECT_EQ(peer->Status(0), 408);
+}
+
+// Peers beyond the table take the places of those that have waited longest, so none can hold every place.
+TEST_F(ServerTransport, AWholeRequestIsAnsweredAtOnceBesideMorePeersThanTheTableHolds) {
+    constexpr PeerLimits Small{.connections = 16};
+    const struct {
+        const char* what;
+        int count;
+        std::string_view start;
+    } cases[] = {
+        {"idle", 250, ""},
+        {"slow", 50, SlowStart},
+    };
+    for (const auto& [what, count, start] : cases) {
+        SCOPED_TRACE(what);
+        Preset(1, 0, 0);
+        const SocketFront front(*server, 0, Small);
+        const auto peers = Started(front, count, start);
+        const auto dribble = [&] {
+            if (!start.empty())
+                for (const auto& peer : peers) peer->Send("a");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        };
+        const auto [status, taken] = TimedCoin(front, dribble);
+        EXPECT_EQ(status, 200);
+        EXPECT_LT(taken, AtOnce);
+        EXPECT_EQ(Stored().coins, 1);
+    }
+}
+
+TEST_F(ServerTransport, APeerThatSendsNothingIsSentAwaySoonerThanOneThatSends) {
+    const SocketFront front(*server);
+    const RawPeer silent(front.Port());
+    RawPeer sending(front.Port());
+    sending.Send(SlowStart);
+    EXPECT_EQ(silent.Status(), 408);
+    EXPECT_FALSE(sending.Answered());
+    EXPECT_EQ(sending.Status(), 408);
+}
+
+// Bodies just short of the limit, which the server would hold until their time is up.
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's allocator keeps freed blocks resident for a while, and adds its shadow to each.
+constexpr double MostHeldMegabytes = 200;
+#else
+constexpr double MostHeldMegabytes = 100;
+#endif
+
+TEST_F(ServerTransport, BodiesHeldTogetherStayWithinTheRoomOfAllPeers) {
+    constexpr int Count = 64;
+    Preset(1, 0, 0);
+    const SocketFront front(*server);
+    const std::string head =
+        fmt::format("POST /api/game/end HTTP/1.1\r\nContent-Length: {}\r\n\r\n", Server::MaxBodyBytes);
+    const std::string body(Server::MaxBodyBytes - 1, ' ');
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    EXPECT_LT(test::PeakMegabytesDuring([&] {
+                  for (int index = 0; index < Count; ++index) {
+                      peers.push_back(std::make_unique<RawPeer>(front.Port()));
+                      if (peers.back()->Send(head)) peers.back()->Send(body);
+                  }
+              }),
+              MostHeldMegabytes);
+    const auto [status, taken] = TimedCoin(front, [] {});
+    EXPECT_EQ(status, 200);
+    EXPECT_LT(taken, AtOnce);
+    const auto busy = std::ranges::count_if(peers, [](const auto& peer) { return peer->Status(0) == 503; });
+    EXPECT_GT(busy, Count / 2);
+
+    // Once they have gone, the largest body that the game sends, a screenshot, fits as large as the server
+    // takes any.
+    peers.clear();
+    constexpr size_t FormBytes = 1024;
+    const std::string picture = "\xff\xd8\xff" + std::string(Server::MaxBodyBytes - FormBytes, 'a');
+    const platform::HttpRequest largest =
+        platform::MultipartPost(front.Address() + "/thornwick/ad__min/level_screenshot_upload.php", {},
+                                {{"screenshot", "screenshot.jpg", "image/jpeg", picture}});
+    platform::CurlHttp http;
+    EXPECT_EQ(Await(http, largest, [] {}).status, 200);
 }
 
 }  // namespace

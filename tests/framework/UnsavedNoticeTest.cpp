@@ -1,0 +1,151 @@
+#include <fmt/format.h>
+
+#include <set>
+
+#include "board/GAME_STATIC_VARS.h"
+#include "board/IngameMapManager.h"
+#include "board/Managers.h"
+#include "drive/Screen.h"
+#include "engine/render/Graphic.h"
+#include "engine/ui/Button.h"
+#include "framework/ui/UnsavedNotice.h"
+#include "support/GameTest.h"
+
+namespace solvanta::test {
+namespace {
+
+// Long enough for the words to have stepped aside.
+constexpr double AfterTheWords = UnsavedNotice::WordsSeconds + 1;
+
+struct Area {
+    std::string name;
+    Rect rect;
+};
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+bool IsDrawn(const Object& object) {
+    const Ref<Graphic> graphic = object.Get<Graphic>();
+    return graphic && graphic->IsEnabled() && drive::IsOnScreen(object);
+}
+
+void CollectDrawn(const Object& object, std::vector<Area>& parts) {
+    if (!object.IsActive()) return;
+    if (IsDrawn(object)) parts.push_back({object.name, object.WorldRect()});
+    for (const Ref<Object>& child : object.Children()) CollectDrawn(*child, parts);
+}
+
+// The object and what lies in it.
+std::vector<Area> DrawnParts(const Object& root) {
+    std::vector<Area> parts;
+    CollectDrawn(root, parts);
+    return parts;
+}
+
+// A backdrop that hears the taps that miss everything else.
+bool FillsTheScreen(const Rect& rect) {
+    return rect.Intersection(Rect::Screen()).Size() == Rect::Screen().Size();
+}
+
+// Every button that a tap reaches now, with what it draws: an offer's price and name belong to it.
+std::vector<Area> ButtonsThatTakeTaps(const Object& notice) {
+    std::vector<Area> buttons;
+    for (const Ref<Button>& button : FindAllOfType<Button>()) {
+        const Object& object = button->Self();
+        const Rect rect = object.WorldRect();
+        if (object.IsWithin(notice) || rect.IsEmpty() || FillsTheScreen(rect) || !drive::TapPoint(object))
+            continue;
+        buttons.push_back({object.name, rect});
+        for (const Area& part : DrawnParts(object)) buttons.push_back({object.name, part.rect});
+    }
+    return buttons;
+}
+
+std::vector<Area> BoardCells() {
+    std::vector<Area> cells;
+    for (const Coordi cell : ALL_CELLS) {
+        if (!Board().IsTileExist(cell)) continue;
+        cells.push_back({fmt::format("cell {} {}", cell.col, cell.row),
+                         Rect::Around(CellPosition(cell), Vec2(CELL_PIXELS))});
+    }
+    return cells;
+}
+
+class UnsavedNoticeTest : public GameTest {
+protected:
+    // A file where a folder must be: the write below it is refused, and so is every save behind it.
+    void RefuseSaves() {
+        platform::Files& files = Service<platform::Files>();
+        files.Write(Blocker(), "");
+        files.WriteSoon(Blocker() / "save", "", {});
+    }
+
+    // Forgets the refused write, so that the saves behind it go through.
+    void AllowSaves() { Service<platform::Files>().Remove(Blocker()); }
+
+    static platform::Path Blocker() { return Service<platform::Files>().Persistent() / "not-a-folder"; }
+
+    // The board cells and the buttons that take taps that some part of the notice lies over.
+    static std::set<std::string> Covered(bool hasBoard) {
+        const Object& notice = FindOfType<UnsavedNotice>()->Self();
+        std::vector<Area> targets = ButtonsThatTakeTaps(notice);
+        if (hasBoard) std::ranges::move(BoardCells(), std::back_inserter(targets));
+
+        std::set<std::string> covered;
+        for (const Area& part : DrawnParts(notice)) {
+            for (const Area& target : targets) {
+                if (Overlaps(part.rect, target.rect)) covered.insert(target.name);
+            }
+        }
+        return covered;
+    }
+};
+
+TEST_F(UnsavedNoticeTest, TellsAtOnceAndThenCoversNothingThatIsTappedOrPlayed) {
+    struct Screen {
+        const char* name;
+        const char* lines;  // From the screen before.
+        bool hasBoard;
+    };
+    const Screen screens[] = {
+        {"lobby", "lobby 13", false},
+        {"options popup", "tap Options \n expect OptionPopup/Close", false},
+        {"level-entry popup", "back \n tap Button_GameStart \n expect LevelStartPopup/Play", false},
+        {"9-row level", "tap LevelStartPopup/Play \n await-board", true},
+        {"win popup", "decide won \n expect PopUpLevelSuccess/Continue 30", false},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        Drive(screen.lines);
+        RefuseSaves();
+        Drive("wait 0.5 \n expect UnsavedNotice/Banner/OtherFault 0");
+        Wait(AfterTheWords);
+        EXPECT_EQ(Covered(screen.hasBoard), std::set<std::string>{});
+        EXPECT_TRUE(drive::Shows("UnsavedNotice/Sign"));
+        AllowSaves();
+        Drive("expect-gone UnsavedNotice/Sign 1");
+    }
+}
+
+TEST_F(UnsavedNoticeTest, TheSignShowsTheWordsAgainAndANewRefusalShowsThemInFull) {
+    Drive("lobby 13");
+    RefuseSaves();
+    Wait(AfterTheWords);
+    Drive(
+        "expect-gone UnsavedNotice/Banner 0 \n tap UnsavedNotice/Sign \n expect "
+        "UnsavedNotice/Banner/OtherFault 0");
+    EXPECT_FALSE(drive::Shows("UnsavedNotice/Sign"));
+    Wait(AfterTheWords);
+    Drive("expect-gone UnsavedNotice/Banner 0 \n expect UnsavedNotice/Sign 0");
+
+    AllowSaves();
+    Drive("expect-gone UnsavedNotice/Sign 1");
+    RefuseSaves();
+    Drive("wait 0.5 \n expect UnsavedNotice/Banner/OtherFault 0");
+    EXPECT_FALSE(drive::Shows("UnsavedNotice/Sign"));
+}
+
+}  // namespace
+}  // namespace solvanta::test
