@@ -13,12 +13,66 @@ namespace solvanta::platform {
 namespace {
 
 // Each entry costs memory of its own, however little it holds; real archives have a few dozen.
-constexpr zip_int64_t MaxEntries = 4096;
+constexpr uint64_t MaxEntries = 4096;
 constexpr time_t EntryDate = 1'000'000'000;
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using Entry = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
+
+// The end record of a zip: its signature, then the fields up to its comment's length, which may take any
+// bytes up to the largest length. The 64-bit form's record is found through a locator just before it.
+constexpr std::string_view EndSignature = "PK\x05\x06";
+constexpr size_t EndRecordBytes = 22;
+constexpr size_t MaxCommentBytes = 0xFFFF;
+constexpr std::string_view Zip64LocatorSignature = "PK\x06\x07";
+constexpr size_t Zip64LocatorBytes = 20;
+constexpr std::string_view Zip64EndSignature = "PK\x06\x06";
+constexpr size_t Zip64EndRecordBytes = 56;
+
+uint64_t ReadLittleEndian(std::string_view bytes, size_t at, size_t width) {
+    uint64_t value = 0;
+    for (size_t index = width; index-- > 0;)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + index]);
+    return value;
+}
+
+// The entries that a 64-bit end record at that place promises; none when there is no such record there.
+uint64_t Zip64EntriesPromised(std::string_view bytes, uint64_t record) {
+    if (bytes.size() < Zip64EndRecordBytes || record > bytes.size() - Zip64EndRecordBytes ||
+        bytes.substr(record, 4) != Zip64EndSignature)
+        return 0;
+    return std::max(ReadLittleEndian(bytes, record + 24, 8), ReadLittleEndian(bytes, record + 32, 8));
+}
+
+// The entries that an end record at that place promises, counting its 64-bit record where it has one. That
+// record is looked for where the locator says and just before the locator, since an archive with bytes put
+// in front of it may be read either way.
+uint64_t EntriesPromised(std::string_view bytes, size_t end) {
+    const uint64_t entries =
+        std::max(ReadLittleEndian(bytes, end + 8, 2), ReadLittleEndian(bytes, end + 10, 2));
+    if (end < Zip64LocatorBytes) return entries;
+    const size_t locator = end - Zip64LocatorBytes;
+    if (bytes.substr(locator, 4) != Zip64LocatorSignature) return entries;
+    const uint64_t before = locator < Zip64EndRecordBytes ? bytes.size() : locator - Zip64EndRecordBytes;
+    return std::max({entries, Zip64EntriesPromised(bytes, ReadLittleEndian(bytes, locator + 8, 8)),
+                     Zip64EntriesPromised(bytes, before)});
+}
+
+// The most entries that any end record near the end promises. The reader keeps a structure for every entry
+// that the record it takes promises, so the count is read before it runs; which of several records it would
+// take is its own choice, so none may promise too many.
+uint64_t MostEntriesPromised(std::string_view bytes) {
+    if (bytes.size() < EndRecordBytes) return 0;
+    const size_t first = bytes.size() - std::min(bytes.size(), EndRecordBytes + MaxCommentBytes);
+    uint64_t most = 0;
+    for (size_t end = bytes.find(EndSignature, first);
+         end != std::string_view::npos && end + EndRecordBytes <= bytes.size();
+         end = bytes.find(EndSignature, end + 1)) {
+        most = std::max(most, EntriesPromised(bytes, end));
+    }
+    return most;
+}
 
 Source SourceOf(std::string_view bytes) {
     return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
@@ -54,12 +108,16 @@ std::optional<Archive> ReadZip(std::string_view bytes, size_t maxUnpackedBytes, 
         if (error) *error = std::move(reason);
         return std::nullopt;
     };
+    const auto tooMany = [&](uint64_t count) {
+        return refuse(fmt::format("{} entries, more than {}", count, MaxEntries));
+    };
+    if (const uint64_t promised = MostEntriesPromised(bytes); promised > MaxEntries) return tooMany(promised);
     const Source source = SourceOf(bytes);
     const Zip zip = Open(source, ZIP_RDONLY);
     if (!zip || bytes.empty()) return refuse("not a zip archive");
 
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
-    if (count > MaxEntries) return refuse(fmt::format("{} entries, more than {}", count, MaxEntries));
+    if (static_cast<uint64_t>(count) > MaxEntries) return tooMany(count);
     std::vector<zip_stat_t> entries(static_cast<size_t>(count));
     zip_uint64_t unpacked = 0;
     for (zip_int64_t index = 0; index < count; ++index) {

@@ -11,6 +11,30 @@ namespace {
 // Downloaded documents are parsed too, and must not exhaust the stack.
 constexpr int MaxNesting = 64;
 
+// Each element or attribute costs some two hundred bytes once parsed and converted, however few characters it
+// takes, so their count is bounded by the length of the text. The densest real documents hold 68 a kilobyte,
+// and the one with the most, an atlas index, 658 in all; short texts may hold the free nodes at any density.
+constexpr size_t MaxNodesPerKilobyte = 128;
+constexpr size_t FreeNodes = 4096;
+
+// Every element opens with a '<' that no '/' follows (comments and declarations count too) and every
+// attribute has its '=', so counting those bounds what the parser would make before it runs.
+size_t CountNodesAtMost(std::string_view text) {
+    size_t nodes = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '=' || (text[at] == '<' && (at + 1 == text.size() || text[at + 1] != '/'))) ++nodes;
+    }
+    return nodes;
+}
+
+void CheckBudget(std::string_view text) {
+    if (text.size() > MaxXmlBytes)
+        throw XmlError(fmt::format("a text of {} bytes is longer than {}", text.size(), MaxXmlBytes));
+    const size_t budget = FreeNodes + text.size() / 1024 * MaxNodesPerKilobyte;
+    if (CountNodesAtMost(text) > budget)
+        throw XmlError("too many elements and attributes for the length of the text");
+}
+
 XmlNode Convert(const pugi::xml_node& source, int depth) {
     if (depth > MaxNesting) throw XmlError("elements are nested too deeply");
     XmlNode node;
@@ -52,6 +76,7 @@ const XmlNode* XmlNode::Child(std::string_view element) const {
 }
 
 XmlNode ParseXml(std::string_view text) {
+    CheckBudget(text);
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
     if (!result) {

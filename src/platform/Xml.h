@@ -30,7 +30,11 @@ struct XmlNode {
     const XmlNode* Child(std::string_view element) const;
 };
 
-// The document's root element. Throws XmlError, naming the line, for malformed text.
+// The longest text that ParseXml reads. The largest real one, the list of sounds, takes 12 KB.
+constexpr size_t MaxXmlBytes = 1 << 20;
+
+// The document's root element. Throws XmlError, naming the line, for malformed text, and before parsing for
+// one that is too long or holds more elements and attributes than its length allows.
 XmlNode ParseXml(std::string_view text);
 
 }  // namespace solvanta::platform

@@ -21,6 +21,28 @@ namespace solvanta::test {
 namespace {
 
 constexpr char Kitchen[] = "episodedata002-1";
+constexpr char Characters[] = "cutscenecharacteratlas";
+constexpr char ManifestPath[] = "Real/android/2020_1/Android";
+constexpr char CharactersPath[] = "Real/android/2020_1/cutscenecharacteratlas";
+
+// How the content packer names a version.
+std::string VersionOf(std::string_view bytes) {
+    return platform::Sha256Hex(bytes).substr(0, 32);
+}
+
+// The served legacy manifest, with one bundle's version changed.
+std::string ManifestWith(std::string_view name, std::string_view version) {
+    const std::string served = *platform::Files({}).Read(
+        ShareFolder() /
+        "content/cdn/solvanta_life/episode_data/AssetBundleFiles/Real/android/2020_1/Android");
+    std::istringstream lines(platform::ReadZip(served, 1 << 20)->at("assetbundlemanifest"));
+    std::string manifest;
+    for (std::string line; std::getline(lines, line);) {
+        manifest += line.starts_with(std::string(name) + " ") ? fmt::format("{} {}", name, version) : line;
+        manifest += "\n";
+    }
+    return manifest;
+}
 
 class Content : public DataTest {
 protected:
@@ -50,7 +72,7 @@ protected:
     }
 
     void ServeManifest(const std::string& lines) {
-        Serve("android/2020_1/Android", platform::WriteZip({{"assetbundlemanifest", lines}}));
+        Serve(ManifestPath, platform::WriteZip({{"assetbundlemanifest", lines}}));
     }
 
     template <class Shower = DownloadTexture>
@@ -113,15 +135,80 @@ TEST_F(Content, ANewHashRefreshesABundleButOnlyWithAWholeDownload) {
     LoadManifests();
     ASSERT_TRUE(Episode(2));
 
-    ServeManifest(fmt::format("{} {}\n", Kitchen, std::string(32, 'a')));
+    const std::string fresh = platform::WriteZip({{"news", "fresh"}});
+    ServeManifest(fmt::format("{} {}\n", Kitchen, VersionOf(fresh)));
     LoadManifests();
     Network().Script({.match = Kitchen, .garble = true});
     EXPECT_FALSE(Episode(2));
     EXPECT_FALSE(EpisodeAssetManager::IsDownloadedEpisode(2, 1, 10021, false));
 
-    Serve(Kitchen, platform::WriteZip({{"news", "fresh"}}));
+    Serve(Kitchen, fresh);
     EXPECT_TRUE(Episode(2)->Find("news"));
     EXPECT_EQ(platform::Files({}).List(dataFolder.Path() / "cache/AssetBundles/legacy" / Kitchen).size(), 1u);
+}
+
+// Only the version that the manifest names is kept. Bytes of another, from a host whose hashes are of
+// something else or from a mistake on the way, are used as they came but downloaded again next time.
+TEST_F(Content, ADownloadOfOtherBytesThanItsVersionIsUsedButNotKept) {
+    Start();
+    const std::string version(32, 'a');
+    ServeManifest(fmt::format("{} {}\n", Kitchen, version));
+    LoadManifests();
+    Serve(Kitchen, platform::WriteZip({{"news", "fresh"}}));
+    EXPECT_TRUE(Episode(2)->Find("news"));
+    EXPECT_EQ(CountLogged(
+                  fmt::format("The download of {} is not the version {}, and is not kept", Kitchen, version)),
+              1);
+    EXPECT_FALSE(EpisodeAssetManager::IsDownloadedEpisode(2, 1, 10021, false));
+}
+
+// A bundle that cannot be read, though it downloaded whole and is the version that its manifest names, goes
+// the way of a failed download: the packaged copy stands in, once logged, and nothing is kept. A copy that an
+// earlier run kept is dropped the same way, and the mended host's is downloaded afresh.
+TEST_F(Content, ABundleThatCannotBeReadIsSetAsideForThePackagedCopy) {
+    std::string manyNodes = "<Atlas>";
+    for (int node = 0; node < 200'000; ++node) manyNodes += "<a/>";
+    manyNodes += "</Atlas>";
+    const struct {
+        std::string bytes;
+        std::string logged;
+    } cases[] = {
+        {platform::WriteZip({{"cutscenecharacteratlas.xml", R"(<Atlas><Page file="p"/></Atlas>)"}}),
+         "cutscenecharacteratlas in the bundle cutscenecharacteratlas: \"\" is not one or two numbers"},
+        {platform::WriteZip({{"other.xml", "<Atlas/>"}}),
+         "The bundle cutscenecharacteratlas has no atlas cutscenecharacteratlas, and is set aside"},
+        {platform::WriteZip({{"cutscenecharacteratlas.xml", manyNodes}}),
+         "too many elements and attributes for the length of the text"},
+    };
+    const platform::Path cache = dataFolder.Path() / "cache/AssetBundles/legacy" / Characters;
+    Start();
+    for (const auto& [bytes, logged] : cases) {
+        SCOPED_TRACE(logged);
+        ServeManifest(ManifestWith(Characters, VersionOf(bytes)));
+        Serve(CharactersPath, bytes);
+        LoadManifests();
+        const AssetBundlePtr bundle = AssetBundleDataManager::Instance()->GetCharacterAtlasBundle(false);
+        ASSERT_TRUE(bundle);
+        EXPECT_TRUE(bundle->LoadAtlas(Characters).Find("character_nell_happy"));
+        EXPECT_EQ(CountLogged(logged), 1);
+        EXPECT_FALSE(std::filesystem::exists(cache));
+
+        const platform::Path kept = cache / VersionOf(bytes);
+        PutSaved(std::filesystem::relative(kept, dataFolder.Path()), bytes);
+        ServeManifest(ManifestWith(Characters, VersionOf(bytes)));
+        LoadManifests();
+        EXPECT_TRUE(AssetBundleDataManager::Instance()
+                        ->GetCharacterAtlasBundle(false)
+                        ->LoadAtlas(Characters)
+                        .Find("character_nell_happy"));
+        EXPECT_EQ(CountLogged(logged), 2);
+        EXPECT_FALSE(std::filesystem::exists(kept)) << "a kept copy that cannot be read";
+    }
+
+    Network().ClearLog();
+    LoadManifests();
+    EXPECT_EQ(Downloads(Characters), 1u);
+    EXPECT_EQ(platform::Files({}).List(cache).size(), 1u) << "the mended host's copy is kept";
 }
 
 // A bundle that would unpack to more than any real one is refused before anything is unpacked, and a story
@@ -318,6 +405,80 @@ TEST_F(Content, HostilePicturesAndTextsAreRefusedUnreadAndNamed) {
         EXPECT_EQ(CountLogged(refused), 1);
         EXPECT_EQ(Records(), before);
     }
+}
+
+// Every bundle that ships or is served opens within the limits on bundles, zips and XML, and the versions
+// that the manifests name are of the bytes, so every one of them is kept.
+TEST(RealBundles, OpenWithinTheLimitsAndAreTheVersionsTheirManifestsName) {
+    size_t opened = 0;
+    size_t named = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ShareFolder())) {
+        const std::string path = entry.path().string();
+        const auto holds = [&](std::string_view part) { return path.find(part) != path.npos; };
+        if (!entry.is_regular_file() || (!holds("/2020_") && !holds("/AssetBundleFiles/"))) continue;
+        const std::string bytes = *platform::Files({}).Read(entry.path());
+        std::string error;
+        const AssetBundlePtr bundle = AssetBundle::Open(entry.path().filename(), bytes, &error);
+        ASSERT_TRUE(bundle) << path << ": " << error;
+        ++opened;
+        // The packaged manifest names bundles that only the host has.
+        const std::string* manifest = bundle->Find("assetbundlemanifest");
+        if (manifest && holds("/2020_")) {
+            std::istringstream lines(*manifest);
+            for (std::string name, version; lines >> name >> version; ++named) {
+                const platform::Path file = entry.path().parent_path() / name;
+                EXPECT_EQ(VersionOf(*platform::Files({}).Read(file)), version) << file;
+            }
+        }
+    }
+    EXPECT_GT(opened, 10u);
+    EXPECT_GT(named, 5u);
+}
+
+using BadBundle = GameTest;
+
+// The prologue draws its speakers from a downloaded bundle. One that cannot be read, served once, costs the
+// player nothing, and the next start takes the mended host's.
+TEST_F(BadBundle, ServedOnceThenMendedLeavesThePrologueToPlayOn) {
+    const std::string broken =
+        platform::WriteZip({{"cutscenecharacteratlas.xml", R"(<Atlas><Page file="p"/></Atlas>)"}});
+    const auto playPrologue = [&] {
+        Drive("login \n expect Cutscene/Speech/Actor/Character \n wait 2");
+        EXPECT_TRUE(Driver().Expect("Cutscene/Speech/Actor/Character")->Get<SpriteRenderer>()->sprite);
+    };
+    Network().Script(
+        {.match = ManifestPath,
+         .status = 200,
+         .body = platform::WriteZip({{"assetbundlemanifest", ManifestWith(Characters, VersionOf(broken))}})});
+    Network().Script({.match = CharactersPath, .status = 200, .body = broken});
+    Launch();
+    playPrologue();
+    EXPECT_EQ(CountLogged("The download is no bundle : cutscenecharacteratlas"), 1);
+
+    App().Quit();
+    Launch();
+    Network().ClearLog();
+    playPrologue();
+    EXPECT_EQ(Network().Log(CharactersPath).size(), 1u);
+    EXPECT_EQ(CountLogged("is no bundle"), 1) << "only in the first run";
+}
+
+// An episode whose bundle opens but cannot be read gives way to the first, as when it cannot be downloaded,
+// and is not kept to fail again.
+TEST_F(BadBundle, AnEpisodeThatCannotBeReadGivesWayToTheFirstAndIsNotKept) {
+    const std::string unreadable = platform::WriteZip({{"episodedata002-1.xml", "<EpisodeData/>"}});
+    Launch();
+    Network().Script({.match = ManifestPath,
+                      .status = 200,
+                      .body = platform::WriteZip(
+                          {{"assetbundlemanifest", ManifestWith(Kitchen, VersionOf(unreadable))}})});
+    Network().Script({.match = Kitchen, .status = 200, .body = unreadable});
+    Server().EditAccount(
+        [](standin::Account& account) { account.currentCareer = account.lastCareer = 10021; });
+    Drive("login");
+    EXPECT_EQ(DataManager::CurrentEpisodeCode(), 10011);
+    EXPECT_EQ(CountLogged("Cannot read the episode: The bundle episodedata002-1 has no atlas pictures"), 1);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "cache/AssetBundles/legacy" / Kitchen));
 }
 
 }  // namespace

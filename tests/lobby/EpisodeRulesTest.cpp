@@ -88,10 +88,11 @@ TEST_F(EpisodeRules, ASlotTakesOnlyNewerTermsThatAreItsOwn) {
 
 TEST_F(EpisodeRules, ABundleMayAnimateASlotAndABrokenOneGivesNothing) {
     const auto read = [](std::string episode) {
-        AssetBundle bundle(
-            "e",
-            {{"e.xml", episode}, {"pictures.xml", "<Atlas/>"}, {"fire.xml", R"(<Object name="Fire"/>)"}});
-        return ReadEpisode(&bundle, nullptr);
+        const AssetBundlePtr bundle =
+            AssetBundle::Open("e", platform::WriteZip({{"e.xml", episode},
+                                                       {"pictures.xml", "<Atlas/>"},
+                                                       {"fire.xml", R"(<Object name="Fire"/>)"}}));
+        return ReadEpisode(bundle.get(), nullptr);
     };
     const auto episode =
         read(R"(<EpisodeData episodeNo="1" episodeSubNo="2"><DecorationItemSlot slotID="1001201">

@@ -73,5 +73,51 @@ TEST(Zip, RefusesAnArchiveTooLargeUnpackedBeforeUnpackingIt) {
     EXPECT_EQ(error, "4097 entries, more than 4096");
 }
 
+// The end record at a zip's end says how many entries its directory holds. An archive may promise far more
+// than the limit in a few bytes, so that count is read before the archive is opened, from every end record
+// that the reader might take, whatever the directory holds.
+TEST(Zip, RefusesAnArchiveOfTooManyEntriesFromItsEndRecord) {
+    const std::string small = WriteZip({{"a", "x"}});
+    const size_t end = small.size() - 22;
+    const auto littleEndian = [](uint64_t value, size_t width) {
+        std::string bytes;
+        for (size_t index = 0; index < width; ++index)
+            bytes += static_cast<char>(value >> (8 * index) & 0xFF);
+        return bytes;
+    };
+    const auto promising = [&](std::string bytes, size_t at, uint64_t count) {
+        return bytes.replace(at + 8, 4, littleEndian(count, 2) + littleEndian(count, 2));
+    };
+    // A 64-bit end record and its locator, put between the directory and the end record.
+    const std::string zip64 = [&] {
+        std::string record = "PK\x06\x06" + littleEndian(44, 8) + std::string(12, '\0') +
+                             littleEndian(1'000'000, 8) + littleEndian(1'000'000, 8) + std::string(16, '\0');
+        const std::string locator =
+            "PK\x06\x07" + littleEndian(0, 4) + littleEndian(end, 8) + littleEndian(1, 4);
+        return small.substr(0, end) + record + locator + small.substr(end);
+    }();
+    // A comment that holds another end record.
+    const std::string commented = [&] {
+        const std::string comment = promising(small.substr(end), 0, 60'000);
+        return small.substr(0, end + 20) + littleEndian(comment.size(), 2) + comment;
+    }();
+
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string error;
+    } cases[] = {
+        {"the end record raised", promising(small, end, 5000), "5000 entries, more than 4096"},
+        {"its 64-bit record", zip64, "1000000 entries, more than 4096"},
+        {"a second end record in the comment", commented, "60000 entries, more than 4096"},
+    };
+    for (const auto& [name, bytes, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(ReadZip(bytes, Roomy, &error)) << name;
+        EXPECT_EQ(error, expected) << name;
+    }
+    EXPECT_TRUE(ReadZip(small.substr(0, end + 20) + littleEndian(4, 2) + "note", Roomy)) << "a plain comment";
+}
+
 }  // namespace
 }  // namespace solvanta::platform

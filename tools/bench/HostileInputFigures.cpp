@@ -2,14 +2,17 @@
 // takes.
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -24,6 +27,7 @@
 #include "data/state/DefineValues.h"
 #include "drive/ScratchFolder.h"
 #include "drive/Screen.h"
+#include "drive/lobby/Lobby.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -34,6 +38,7 @@
 #include "platform/Json.h"
 #include "platform/Settings.h"
 #include "platform/WindowSize.h"
+#include "platform/Xml.h"
 #include "platform/desktop/CurlHttp.h"
 #include "standin/server/MemoryHttp.h"
 #include "standin/server/Server.h"
@@ -299,13 +304,51 @@ public:
             std::ofstream(content / path, std::ios::binary) << bytes;
             NameInManifest(content / path, bytes);
         }
-        server = std::make_unique<standin::Server>(clock, folder.Path() / "data", folder.Path());
-        front = std::make_unique<standin::SocketFront>(*server);
+
+        int pipe[2];
+        if (::pipe(pipe) != 0) throw std::runtime_error("no pipe for the content host");
+        child = fork();
+        if (child == 0) Serve(pipe[1]);
+        close(pipe[1]);
+        std::string told;
+        char buffer[4096];
+        for (ssize_t got; (got = read(pipe[0], buffer, sizeof buffer)) > 0;) told.append(buffer, got);
+        close(pipe[0]);
+        std::istringstream lines(told);
+        for (std::string key, value; std::getline(lines, key, '\t') && std::getline(lines, value);)
+            settings[key] = value;
+        if (settings.empty()) throw std::runtime_error("the content host did not start");
     }
 
-    std::map<std::string, std::string> Settings() const { return server->SettingsFor(front->Address()); }
+    ~ContentHost() {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+
+    ContentHost(const ContentHost&) = delete;
+    ContentHost& operator=(const ContentHost&) = delete;
+
+    const std::map<std::string, std::string>& Settings() const { return settings; }
 
 private:
+    // In a process of its own, so that what the host holds to serve is not counted as the game's: tells the
+    // settings that reach it, then serves until it is killed.
+    [[noreturn]] void Serve(int told) {
+        try {
+            platform::SystemClock clock;
+            standin::Server server(clock, folder.Path() / "data", folder.Path());
+            const standin::SocketFront front(server);
+            std::string lines;
+            for (const auto& [key, value] : server.SettingsFor(front.Address()))
+                lines += key + '\t' + value + '\n';
+            std::ignore = write(told, lines.data(), lines.size());
+            close(told);
+            for (;;) pause();
+        } catch (...) {
+        }
+        _exit(1);
+    }
+
     static void NameInManifest(const platform::Path& bundle, const std::string& bytes) {
         constexpr size_t HashLength = 32;
         const platform::Path manifest = bundle.parent_path() / "Android";
@@ -319,9 +362,8 @@ private:
     }
 
     drive::ScratchFolder folder;
-    platform::SystemClock clock;
-    std::unique_ptr<standin::Server> server;
-    std::unique_ptr<standin::SocketFront> front;
+    std::map<std::string, std::string> settings;
+    pid_t child = -1;
 };
 
 // A new player's start against the host, up to the prologue drawn on the screen, which shows the story's
@@ -385,6 +427,43 @@ void BannerOfManyScans() {
     Report("hostile.banner_of_many_scans_kb", static_cast<double>(banner.size()) / 1024, "KB");
     MeasureStart("banner_of_many_scans", {{"web/pufflewick-banner.png", banner}},
                  "Refused a picture for the promotion banner: it has more than 100 scans");
+}
+
+// Bundles that a content host may serve in place of the story characters' one, each refused for the
+// packaged copy: one whose page has no size, one whose XML is millions of empty elements, and one of
+// hundreds of thousands of empty entries.
+void HostileBundles() {
+    constexpr int ElementCount = 7'800'000;
+    constexpr int EntryCount = 360'000;
+    std::string elements = "<Atlas>";
+    for (int element = 0; element < ElementCount; ++element) elements += "<a/>";
+    elements += "</Atlas>";
+    platform::Archive entries;
+    for (int entry = 0; entry < EntryCount; ++entry) entries[std::to_string(entry)] = "";
+
+    const std::pair<const char*, std::string> bundles[] = {
+        {"unreadable_bundle",
+         platform::WriteZip({{"cutscenecharacteratlas.xml", R"(<Atlas><Page file="p"/></Atlas>)"}})},
+        {"dense_xml_bundle", platform::WriteZip({{"cutscenecharacteratlas.xml", elements}})},
+        {"many_entries_bundle", platform::WriteZip(entries)},
+    };
+    for (const auto& [name, bundle] : bundles) {
+        Report(fmt::format("hostile.{}_packed_kb", name), static_cast<double>(bundle.size()) / 1024, "KB");
+        MeasureStart(name, {{std::string(LegacyBundles) + "cutscenecharacteratlas", bundle}},
+                     "The download is no bundle : cutscenecharacteratlas");
+    }
+}
+
+// The most that an XML text within the budget may cost: the longest, at the densest that is still read.
+void DensestXml() {
+    constexpr std::string_view Element = "<a/>    ";
+    std::string text = "<r>";
+    while (text.size() + Element.size() + 4 < platform::MaxXmlBytes) text += Element;
+    text += "</r>";
+    malloc_trim(0);  // Else the parse may take memory that the game has freed, and seem to cost nothing.
+    Measure("densest_xml_read", [&] {
+        if (platform::ParseXml(text).children.empty()) throw std::runtime_error("refused");
+    });
 }
 
 // Whether the sample's log ends with the line.
@@ -507,6 +586,7 @@ void MeasureHostileInput(drive::Driver& driver) {
     // Games of their own, before this one starts.
     HugeAtlasPage();
     BannerOfManyScans();
+    HostileBundles();
 
     EnterFinishedRoom(driver);
     ReplyOfNumbers("reply_with_length", fmt::format("Content-Length: {}\r\n", HostileBytes));
@@ -548,6 +628,7 @@ void MeasureHostileInput(drive::Driver& driver) {
         if (!platform::Json::Parse(dense)) throw std::runtime_error("refused");
     });
 
+    DensestXml();
     InflatingPicture();
     HostilePeers(driver);
     HostileVideos(driver);

@@ -17,9 +17,12 @@ using AssetBundlePtr = std::shared_ptr<AssetBundle>;
 
 class AssetBundle {
 public:
-    // Null unless the bytes are a sound zip file of a bundle's size, with the reason in error.
+    // Null unless the bytes are a sound zip file of a bundle's size whose XML assets all parse and whose
+    // atlas indexes all read, with the reason in error. It never throws: whatever the bytes, a bundle that
+    // opens has nothing left to fail on but a missing asset.
     static AssetBundlePtr Open(std::string name, std::string_view bytes, std::string* error = nullptr);
 
+    // Reads every XML asset and atlas index at once. Throws AssetError for one that is malformed.
     AssetBundle(std::string name, platform::Archive entries);
 
     const std::string& Name() const { return name; }
@@ -28,7 +31,8 @@ public:
     // The asset "x" is the entry "x.xml"; a bundle's main asset has the bundle's own name. These throw
     // AssetError for one that is missing or malformed.
     platform::XmlNode LoadXml(const std::string& asset) const;
-    const Atlas& LoadAtlas(const std::string& asset);
+    const Atlas& LoadAtlas(const std::string& asset) const;
+    bool HasAtlas(const std::string& asset) const { return atlases.contains(asset); }
 
 private:
     std::string name;

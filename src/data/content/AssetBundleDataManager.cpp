@@ -73,15 +73,15 @@ void AssetBundleDataManager::OnManifest(BundleSet& set, const AssetBundlePtr& ma
 void AssetBundleDataManager::LoadCommonAssets() {
     commonAssetsAwaited = 3;
     const Action<AssetBundlePtr> onLegacy{this, [this](AssetBundlePtr) { CountCommonAsset(); }};
-    Load(legacy, SlotAtlasName, true, nullptr, onLegacy);
-    Load(legacy, CutSceneCharacterLegacyAtlasName, false, nullptr, onLegacy);
+    Load(legacy, SlotAtlasName, true, nullptr, onLegacy, true);
+    Load(legacy, CutSceneCharacterLegacyAtlasName, false, nullptr, onLegacy, true);
 
     const Action<AssetBundlePtr> onIntergrated{this, [this](AssetBundlePtr bundle) {
                                                    if (!bundle) ReturnToFirstEpisodeForNoHasAssets();
                                                    CountCommonAsset();
                                                }};
     if (intergrated.hashes.contains(CutSceneCharacterIntergratedAtlasName)) {
-        Load(intergrated, CutSceneCharacterIntergratedAtlasName, false, nullptr, onIntergrated);
+        Load(intergrated, CutSceneCharacterIntergratedAtlasName, false, nullptr, onIntergrated, true);
     } else {
         onIntergrated(nullptr);
     }
@@ -92,14 +92,31 @@ void AssetBundleDataManager::CountCommonAsset() {
 }
 
 void AssetBundleDataManager::Load(BundleSet& set, const std::string& name, bool considerPackaged,
-                                  Action<float> reportProgress, Action<AssetBundlePtr> onComplete) {
+                                  Action<float> reportProgress, Action<AssetBundlePtr> onComplete,
+                                  bool needsOwnAtlas) {
     // Of two loads of one bundle, both get the one that came first.
-    const Action<AssetBundlePtr> onResult{this, [&set, name, onComplete](AssetBundlePtr bundle) {
-                                              if (bundle) set.loaded.try_emplace(name, bundle);
-                                              onComplete(set.Loaded(name));
-                                          }};
+    const Action<AssetBundlePtr> onResult{
+        this, [this, &set, name, onComplete, needsOwnAtlas](AssetBundlePtr bundle) {
+            if (bundle && needsOwnAtlas && !bundle->HasAtlas(name)) bundle = PackagedInsteadOf(set, name);
+            if (bundle) set.loaded.try_emplace(name, bundle);
+            onComplete(set.Loaded(name));
+        }};
     StartRoutine(AssetBundleLoader::GetAssetBundle(name, HashIn(set, name), std::move(reportProgress),
                                                    onResult, considerPackaged, set.isIntergrated));
+}
+
+// A common bundle is drawn from its own atlas, so one without it goes the way of a failed download.
+AssetBundlePtr AssetBundleDataManager::PackagedInsteadOf(BundleSet& set, const std::string& name) {
+    myLog.LogError("The bundle {} has no atlas {}, and is set aside", name, name);
+    AssetBundleLoader::ClearCachedVersions(name, set.isIntergrated);
+    AssetBundlePtr packaged = AssetBundleLoader::LoadFileFromLocal(name);
+    return packaged && packaged->HasAtlas(name) ? packaged : nullptr;
+}
+
+void AssetBundleDataManager::SetAside(const std::string& name, int episodeCode) {
+    BundleSet& set = SetOf(episodeCode);
+    set.loaded.erase(name);
+    AssetBundleLoader::ClearCachedVersions(name, set.isIntergrated);
 }
 
 bool AssetBundleDataManager::GetAssetBundle(const std::string& assetFileName, Action<float> reportProgress,

@@ -37,6 +37,10 @@ public:
         return legacy.loaded.erase(targetBundleName) > 0;
     }
 
+    // Forgets a bundle that could not be read, here and in the download cache, so that the next load takes
+    // the packaged copy or downloads it afresh.
+    void SetAside(const std::string& name, int episodeCode);
+
     // Also abandons the loads that are under way.
     void ClearAll();
     void ReturnToFirstEpisodeForNoHasAssets();
@@ -53,7 +57,8 @@ private:
     BundleSet& SetOf(int episodeCode);
     Hash128 HashIn(const BundleSet& set, const std::string& name) const;
     void Load(BundleSet& set, const std::string& name, bool considerPackaged, Action<float> reportProgress,
-              Action<AssetBundlePtr> onComplete);
+              Action<AssetBundlePtr> onComplete, bool needsOwnAtlas = false);
+    AssetBundlePtr PackagedInsteadOf(BundleSet& set, const std::string& name);
     void LoadManifestAsset(BundleSet& set);
     void OnManifest(BundleSet& set, const AssetBundlePtr& manifest);
     void LoadCommonAssets();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "data/CacheFile.h"
 #include "data/content/ContentLimits.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/util/GlobalFunctions.h"
+#include "platform/Hash.h"
 #include "platform/Url.h"
 
 namespace solvanta::AssetBundleManager {
@@ -60,6 +62,17 @@ AssetBundlePtr LoadCached(const std::string& name, const Hash128& hash, bool int
     return bundle;
 }
 
+// Our content packer names a version by the start of its bytes' SHA-256; the zero hash names none.
+bool IsVersionOf(const Hash128& hash, std::string_view bytes) {
+    if (hash == ZeroHash) return true;
+    const std::string digest = platform::Sha256Hex(bytes);
+    return std::ranges::equal(hash, std::string_view(digest).substr(0, hash.size()),
+                              [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+// Only bytes of the version asked for are kept, so a cached copy is always the one the manifest names. A
+// download of other bytes that still opens is used this once: it may come from a host whose hashes are not
+// of the bytes.
 AssetBundlePtr TakeDownload(const Download& download, const std::string& name, const Hash128& hash,
                             bool intergrated) {
     std::string error;
@@ -68,6 +81,10 @@ AssetBundlePtr TakeDownload(const Download& download, const std::string& name, c
         Log::Error(download.Succeeded() ? fmt::format("The download is no bundle : {} ({})", name, error)
                                         : download.Error());
         return AssetBundleLoader::LoadFileFromLocal(name);
+    }
+    if (!IsVersionOf(hash, download.Bytes())) {
+        Log::Error(fmt::format("The download of {} is not the version {}, and is not kept", name, hash));
+        return bundle;
     }
     AssetBundleLoader::ClearCachedVersions(name, intergrated);
     KeepDownloadSoon(CacheFolder(name, intergrated) / hash, download.Bytes());

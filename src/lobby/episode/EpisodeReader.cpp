@@ -99,7 +99,8 @@ std::shared_ptr<EpisodeData> ReadEpisode(AssetBundle* bundle, AssetBundle* slotA
     try {
         if (!bundle) throw AssetError("there is no bundle");
         return std::make_shared<EpisodeData>(Reader(*bundle, slotAtlasBundle).Episode());
-    } catch (const AssetError& error) {
+    } catch (const std::exception& error) {
+        // Whatever is wrong with downloaded content, the lobby can go on without it.
         Log::Error(std::string("Cannot read the episode: ") + error.what());
         return {};
     }

@@ -78,6 +78,7 @@ void UIEpisodeDataContainerBase::LoadBundle(const std::string& bundleName, int e
         const Ref<AssetBundleDataManager> bundles = AssetBundleDataManager::Instance();
         std::shared_ptr<EpisodeData> episode = ReadEpisode(bundle.get(), bundles->GetSlotAtlasBundle().get());
         if (!episode) {
+            if (bundle) bundles->SetAside(bundleName, episodeCode);
             // Not at once: our caller has yet to record the switch that is to be undone.
             tween::After(0, {this, onFailure});
             return;
