@@ -67,9 +67,10 @@ platform::HttpResponse JsonReply(const Json& body, int status) {
     return Reply(body.Dump(), "application/json", status);
 }
 
-// The game keeps a request for later only while `result` is true, and drops a kept one quietly only on 444.
+// The game keeps a request for later only while `result` is true, and drops a kept one quietly only on 444. A
+// request that arrived too slowly is answered if it is sent again.
 platform::HttpResponse ErrorReply(int status, std::string_view name) {
-    const bool temporary = status >= 500;
+    const bool temporary = status >= 500 || status == Status::TooSlow;
     const int code = temporary || status == Status::Unauthorized ? status : Status::Hopeless;
     return JsonReply(
         Json::Object({{"result", temporary}, {"error", code}, {"error_name", name}, {"error_message", name}}),

@@ -30,7 +30,10 @@ constexpr const char* Loopback = "127.0.0.1";
 constexpr size_t WorkerCount = 4;
 // A request must arrive whole this soon, so that a slow peer holds its place only that long.
 constexpr auto RequestTime = std::chrono::seconds(3);
-// A client sends its request as soon as it has connected; a peer that sends nothing is holding a place.
+// A client sends its request as soon as it has connected; a peer that sends nothing is holding a place. The
+// game's own client writes only when its frame polls it, so a long frame can look like silence: such a peer
+// is closed without a reply, which a client takes for a lost connection and tries again, rather than a
+// refusal.
 constexpr auto SilentTime = std::chrono::seconds(1);
 // A refused peer gets this long to read why before the connection is closed.
 constexpr auto LingerTime = std::chrono::seconds(1);
@@ -257,7 +260,8 @@ void SocketFront::Listener::Accept() {
 void SocketFront::Listener::SendAwayLongestWaiting() {
     auto leaving = std::ranges::find_if(connections, &Connection::refused);
     if (leaving == connections.end()) leaving = connections.begin();
-    if (!leaving->refused) SendNow(leaving->socket, RefusalOf(State::Incomplete));
+    if (!leaving->refused && leaving->request.Held() > 0)
+        SendNow(leaving->socket, RefusalOf(State::Incomplete));
     Release(*leaving);
     close(leaving->socket);
     connections.erase(leaving);
@@ -317,7 +321,7 @@ void SocketFront::Listener::Refuse(Connection& connection, std::string_view repl
 
 bool SocketFront::Listener::Expire(Connection& connection) {
     if (Clock::now() < connection.deadline) return false;
-    if (!connection.refused) {
+    if (!connection.refused && connection.request.Held() > 0) {
         Refuse(connection, RefusalOf(State::Incomplete));
         return false;
     }

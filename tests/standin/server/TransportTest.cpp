@@ -250,7 +250,10 @@ TEST_F(ServerTransport, APeerThatSendsNothingIsSentAwaySoonerThanOneThatSends) {
     const RawPeer silent(front.Port());
     RawPeer sending(front.Port());
     sending.Send(SlowStart);
-    EXPECT_EQ(silent.Status(), 408);
+    // Closed without a word: a client that was only slow to write takes it for a lost connection and tries
+    // again, where a refusal would end its request.
+    EXPECT_EQ(silent.Status(), 0);
+    EXPECT_TRUE(silent.Answered());
     EXPECT_FALSE(sending.Answered());
     EXPECT_EQ(sending.Status(), 408);
 }
