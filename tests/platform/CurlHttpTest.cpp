@@ -3,13 +3,18 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "platform/desktop/CurlHttp.h"
 
 namespace solvanta::platform {
 namespace {
+
+using Steady = std::chrono::steady_clock;
 
 // Answers every request on loopback with the same raw text, then holds the connection until the client
 // hangs up, so that a reply whose length promises more never ends by itself.
@@ -31,6 +36,13 @@ public:
         close(listener);
     }
 
+    // When the first bytes of the first request came.
+    std::optional<Steady::time_point> FirstArrival() const {
+        const Steady::rep ticks = firstArrival;
+        return ticks == 0 ? std::nullopt : std::optional(Steady::time_point(Steady::duration(ticks)));
+    }
+    int HangUps() const { return hangUps; }
+
     std::string url;
 
 private:
@@ -41,19 +53,31 @@ private:
         for (int client; (client = accept(listener, nullptr, nullptr)) >= 0; close(client)) {
             char buffer[4096];
             if (read(client, buffer, sizeof buffer) <= 0) continue;
+            Steady::rep none = 0;
+            firstArrival.compare_exchange_strong(none, Steady::now().time_since_epoch().count());
             std::string_view rest = reply;
             for (ssize_t sent = 0; !rest.empty() && sent >= 0;
                  rest.remove_prefix(static_cast<size_t>(sent))) {
                 sent = send(client, rest.data(), rest.size(), MSG_NOSIGNAL);
             }
             while (read(client, buffer, sizeof buffer) > 0) continue;
+            ++hangUps;
         }
     }
 
     std::string reply;
+    std::atomic<Steady::rep> firstArrival = 0;
+    std::atomic<int> hangUps = 0;
     int listener = socket(AF_INET, SOCK_STREAM, 0);
     std::thread thread;
 };
+
+// Until the condition holds, or a time that only a fault takes has passed.
+bool Eventually(const std::function<bool()>& condition) {
+    const Steady::time_point giveUp = Steady::now() + std::chrono::seconds(10);
+    while (!condition() && Steady::now() < giveUp) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return condition();
+}
 
 std::string Reply(std::string_view headers, std::string_view body) {
     return "HTTP/1.1 200 OK\r\n" + std::string(headers) + "\r\n" + std::string(body);
@@ -90,6 +114,46 @@ TEST(CurlHttp, RefusesAReplyLongerThanTheRequestAllows) {
             EXPECT_EQ(result.body, "");
         }
     }
+}
+
+// A request goes out, and its reply comes in, while the main thread is held as by a long frame; the reply
+// still waits for the poll. Its arrival is timed against the moment it was made, by the server.
+TEST(CurlHttp, ARequestReachesItsServerWhileTheMainThreadIsHeld) {
+    constexpr auto Held = std::chrono::seconds(3);
+    constexpr auto WellInsideTheHold = std::chrono::milliseconds(500);
+    const RawServer server(Reply("Content-Length: 2\r\n", "ok"));
+    CurlHttp http;
+    std::optional<HttpResponse> result;
+    const Steady::time_point made = Steady::now();
+    http.Send({.url = server.url}, [&](const HttpResponse& response) { result = response; });
+    std::this_thread::sleep_for(Held);
+
+    EXPECT_FALSE(result);
+    const std::optional<Steady::time_point> arrival = server.FirstArrival();
+    ASSERT_TRUE(arrival);
+    EXPECT_LT(*arrival - made, WellInsideTheHold);
+    http.Poll();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->body, "ok");
+}
+
+// A request that is cancelled, or still under way when its client goes, is given up at once: its completion
+// never runs, and its server sees the connection close.
+TEST(CurlHttp, GivesUpARequestThatIsCancelledOrLeftUnderWay) {
+    const RawServer server(Reply("Content-Length: 100\r\n", "never all of it"));
+    const auto never = [](const HttpResponse&) { ADD_FAILURE() << "completed"; };
+    {
+        CurlHttp http;
+        CurlHttp other;
+        const Http::RequestId cancelled = http.Send({.url = server.url}, never);
+        ASSERT_TRUE(Eventually([&] { return server.FirstArrival().has_value(); }));
+        other.Send({.url = server.url}, never);
+        http.Cancel(cancelled);
+        EXPECT_TRUE(Eventually([&] { return server.HangUps() == 1; }));
+        http.Poll();
+        other.Poll();
+    }
+    EXPECT_TRUE(Eventually([&] { return server.HangUps() == 2; }));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <list>
+#include <system_error>
 #include <thread>
 
 #include "platform/Url.h"
@@ -28,17 +29,15 @@ using State = IncomingRequest::State;
 
 constexpr const char* Loopback = "127.0.0.1";
 constexpr size_t WorkerCount = 4;
-// A request must arrive whole this soon, so that a slow peer holds its place only that long.
+// A request must arrive whole this soon, so that a slow peer holds its place only that long. A peer that has
+// sent nothing by then is closed without a reply: it has no request to refuse.
 constexpr auto RequestTime = std::chrono::seconds(3);
-// A client sends its request as soon as it has connected; a peer that sends nothing is holding a place. The
-// game's own client writes only when its frame polls it, so a long frame can look like silence: such a peer
-// is closed without a reply, which a client takes for a lost connection and tries again, rather than a
-// refusal.
-constexpr auto SilentTime = std::chrono::seconds(1);
 // A refused peer gets this long to read why before the connection is closed.
 constexpr auto LingerTime = std::chrono::seconds(1);
 // A reply must have gone out this soon; it holds a worker meanwhile.
 constexpr auto WriteTime = std::chrono::seconds(5);
+// After the listening socket fails, the front waits this long before it tries again, rather than spin.
+constexpr auto FaultPause = std::chrono::milliseconds(100);
 constexpr size_t ReadPieceBytes = 64 << 10;
 // What each connection may hold without counting against the bytes of all peers together: more than the
 // head and body of any plain request, so that those are never turned away for others' bodies.
@@ -164,6 +163,14 @@ struct Connection {
     bool refused = false;  // Then only waiting for the peer to read the refusal and go.
 };
 
+// Says what went wrong with the listening socket the first time it does, and again only once it has
+// worked in between or fails in another way.
+void Report(int& last, int error, std::string_view call) {
+    if (std::exchange(last, error) == error || error == 0) return;
+    fmt::print(stderr, "Stand-in server: {} on the listening socket failed: {}. It goes on trying.\n", call,
+               std::error_code(error, std::generic_category()).message());
+}
+
 }  // namespace
 
 // One thread reads every connection until its request is whole, so a slow peer holds no worker; the workers
@@ -180,6 +187,9 @@ struct SocketFront::Listener {
     std::atomic<size_t> answering = 0;
     std::atomic<size_t> held = 0;  // Counted bytes of every request still arriving or waiting for a worker.
     std::list<Connection> connections;
+    Clock::time_point acceptResumes;  // Until then the listening socket is left alone after a failure.
+    int pollError = 0;                // The last errors reported, so that a lasting one is said once.
+    int acceptError = 0;
     std::thread thread;
 
     ~Listener() {
@@ -198,7 +208,9 @@ struct SocketFront::Listener {
         std::ignore = write(wake, &one, sizeof one);
     }
     void Run();
+    bool Wait(std::vector<pollfd>& waits);
     void Accept();
+    int TakeOne();
     void SendAwayLongestWaiting();
     void Read(Connection& connection);
     bool Hold(Connection& connection, size_t moreBytes);
@@ -210,18 +222,7 @@ struct SocketFront::Listener {
 void SocketFront::Listener::Run() {
     std::vector<pollfd> waits;
     while (!stopping) {
-        waits.assign({{.fd = wake, .events = POLLIN}, {.fd = socket, .events = POLLIN}});
-        // Only requests that have arrived whole stop the front from taking more.
-        if (answering >= limits.connections) waits.back().events = 0;
-        Clock::time_point next = Clock::now() + RequestTime;
-        for (const Connection& connection : connections) {
-            waits.push_back({.fd = connection.socket, .events = POLLIN});
-            next = std::min(next, connection.deadline);
-        }
-        const auto wait =
-            std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count() + 1;
-        if (poll(waits.data(), waits.size(), static_cast<int>(std::max<long>(wait, 0))) < 0 && errno != EINTR)
-            break;
+        if (!Wait(waits)) continue;
 
         if (waits[0].revents & POLLIN) {
             uint64_t count = 0;
@@ -238,27 +239,75 @@ void SocketFront::Listener::Run() {
     }
 }
 
+// False when the wait failed, and nothing is known of the sockets.
+bool SocketFront::Listener::Wait(std::vector<pollfd>& waits) {
+    const Clock::time_point now = Clock::now();
+    waits.assign({{.fd = wake, .events = POLLIN}, {.fd = socket, .events = POLLIN}});
+    // Only requests that have arrived whole stop the front from taking more.
+    if (answering >= limits.connections || now < acceptResumes) waits.back().events = 0;
+    Clock::time_point next = now + RequestTime;
+    if (now < acceptResumes) next = acceptResumes;
+    for (const Connection& connection : connections) {
+        waits.push_back({.fd = connection.socket, .events = POLLIN});
+        next = std::min(next, connection.deadline);
+    }
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count() + 1;
+    if (poll(waits.data(), waits.size(), static_cast<int>(std::max<long>(wait, 0))) >= 0) {
+        Report(pollError, 0, "poll");
+        return true;
+    }
+    if (errno != EINTR) {
+        Report(pollError, errno, "poll");
+        std::this_thread::sleep_for(FaultPause);
+    }
+    return false;
+}
+
 // Takes at most a table's worth at a time, so that a flood of connections does not stop the reading of
 // those already taken.
 void SocketFront::Listener::Accept() {
     for (size_t taken = 0; taken < limits.connections && answering < limits.connections; ++taken) {
-        const int accepted = accept4(socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int accepted = TakeOne();
         if (accepted < 0) return;
         const int yes = 1;
         setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         if (Open() >= limits.connections) SendAwayLongestWaiting();
         const Clock::time_point now = Clock::now();
         Connection& connection = connections.emplace_back(
-            Connection{.socket = accepted, .accepted = now, .deadline = now + SilentTime});
+            Connection{.socket = accepted, .accepted = now, .deadline = now + RequestTime});
         // A client's request is often there before the connection is taken, and is then answered at once.
         Read(connection);
         if (connection.socket < 0) connections.pop_back();
     }
 }
 
-// A peer that has already been refused goes first; then the one that has waited longest for its request.
+// The next connection waiting, or -1 when there is none for now. Out of descriptors or memory, the listening
+// socket stays readable, so the front pauses rather than spin, and goes on reading the peers that it has.
+int SocketFront::Listener::TakeOne() {
+    for (;;) {
+        const int accepted = accept4(socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (accepted >= 0) {
+            Report(acceptError, 0, "accept");
+            return accepted;
+        }
+        // A peer that gave up while it waited costs nothing; the next one may be there.
+        if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
+        if (errno != EAGAIN) {
+            Report(acceptError, errno, "accept");
+            acceptResumes = Clock::now() + FaultPause;
+        }
+        return -1;
+    }
+}
+
+// A peer that has already been refused goes first; then the one that has held its place longest without
+// sending a byte; only then the one that has waited longest for the rest of its request. A client writes its
+// request as soon as it has connected, so a silent peer is the one holding a place for nothing.
 void SocketFront::Listener::SendAwayLongestWaiting() {
     auto leaving = std::ranges::find_if(connections, &Connection::refused);
+    if (leaving == connections.end())
+        leaving = std::ranges::find_if(connections,
+                                       [](const Connection& held) { return held.request.Held() == 0; });
     if (leaving == connections.end()) leaving = connections.begin();
     if (!leaving->refused && leaving->request.Held() > 0)
         SendNow(leaving->socket, RefusalOf(State::Incomplete));
@@ -278,7 +327,6 @@ void SocketFront::Listener::Read(Connection& connection) {
     }
     if (connection.refused) return;  // What a refused peer still sends is dropped unread.
     if (!Hold(connection, static_cast<size_t>(count))) return Refuse(connection, BusyReply());
-    if (connection.request.Held() == 0) connection.deadline = connection.accepted + RequestTime;
 
     const State state = connection.request.Add({piece, static_cast<size_t>(count)});
     if (state == State::Incomplete) return;
@@ -346,6 +394,11 @@ SocketFront::SocketFront(Server& server, int wantedPort, PeerLimits limits)
     // The default would let a second server share a port that is taken.
     const int yes = 1;
     setsockopt(listener->socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    // The system hands over a connection once its first bytes are there, so that a client is taken with its
+    // request however late its thread was to write it, and a peer that only holds a place waits outside
+    // the table meanwhile. One that stays silent is handed over after this long all the same.
+    const int silentSeconds = 1;
+    setsockopt(listener->socket, IPPROTO_TCP, TCP_DEFER_ACCEPT, &silentSeconds, sizeof silentSeconds);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(wantedPort))};
     inet_pton(AF_INET, Loopback, &address.sin_addr);
     socklen_t size = sizeof address;

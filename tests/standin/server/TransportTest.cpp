@@ -1,4 +1,7 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -10,6 +13,7 @@
 #include "standin/server/SocketFront.h"
 #include "support/Memory.h"
 #include "support/RawPeer.h"
+#include "support/ReopeningPeers.h"
 
 namespace solvanta::standin {
 namespace {
@@ -65,6 +69,15 @@ protected:
 };
 
 constexpr const char* SlowStart = "POST /api/game/end HTTP/1.1\r\nX-Slow: ";
+constexpr const char* Faq = "GET /web/faq.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+// Until the server has sent some of the peers away, so that they press on it from then on.
+void AwaitReopening(const test::ReopeningPeers& peers) {
+    const auto giveUp = Clock::now() + std::chrono::seconds(10);
+    while (peers.Reopened() == 0 && Clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GT(peers.Reopened(), 0u);
+}
 
 TEST_F(ServerTransport, ScriptedFaultsStrikeOnceAndInVirtualTime) {
     const struct {
@@ -245,17 +258,108 @@ TEST_F(ServerTransport, AWholeRequestIsAnsweredAtOnceBesideMorePeersThanTheTable
     }
 }
 
-TEST_F(ServerTransport, APeerThatSendsNothingIsSentAwaySoonerThanOneThatSends) {
-    const SocketFront front(*server);
+// A client held up as long as a slow frame is still answered; when the table is full, a peer that has sent
+// nothing goes, without a word, before one that has begun its request.
+TEST_F(ServerTransport, APeerThatSendsNothingIsSentAwayOnlyForAPlaceThatIsWanted) {
+    constexpr PeerLimits Two{.connections = 2};
+    constexpr auto LongFrame = std::chrono::seconds(2);
+    // Longer than the system keeps a silent connection to itself.
+    constexpr auto Taken = std::chrono::milliseconds(1500);
+    const SocketFront front(*server, 0, Two);
+    RawPeer late(front.Port());
+    std::this_thread::sleep_for(LongFrame);
+    late.Send(Faq);
+    EXPECT_EQ(late.Status(), 200);
+
     const RawPeer silent(front.Port());
-    RawPeer sending(front.Port());
-    sending.Send(SlowStart);
-    // Closed without a word: a client that was only slow to write takes it for a lost connection and tries
-    // again, where a refusal would end its request.
-    EXPECT_EQ(silent.Status(), 0);
+    RawPeer begun(front.Port());
+    begun.Send(SlowStart);
+    std::this_thread::sleep_for(Taken);
+    RawPeer newcomer(front.Port());
+    newcomer.Send(Faq);
+    EXPECT_EQ(newcomer.Status(), 200);
     EXPECT_TRUE(silent.Answered());
-    EXPECT_FALSE(sending.Answered());
-    EXPECT_EQ(sending.Status(), 408);
+    EXPECT_EQ(silent.Status(), 0);
+    EXPECT_FALSE(begun.Answered());
+    EXPECT_EQ(begun.Status(), 408);
+}
+
+// Peers that only hold places and come back as soon as they are sent away, which keeps the table full all
+// the time, take nothing from a client polled once a frame, whose request goes out as soon as it connects,
+// nor from one on a busy machine, whose thread writes its request a while after it has connected.
+TEST_F(ServerTransport, AClientIsAnsweredBesidePeersThatComeBackWhenSentAway) {
+    using Kind = test::ReopeningPeers::Kind;
+    constexpr auto Frame = std::chrono::milliseconds(20);
+    constexpr auto Busy = std::chrono::milliseconds(200);
+    const struct {
+        int count;
+        Kind kind;
+    } cases[] = {{70, Kind::Idle}, {1'000, Kind::Idle}, {200, Kind::Slow}};
+    for (const auto& [count, kind] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", count, kind == Kind::Idle ? "idle" : "slow"));
+        Preset(1, 0, 0);
+        const SocketFront front(*server);
+        const test::ReopeningPeers peers(front.Port(), count, kind);
+        AwaitReopening(peers);
+        const auto [status, taken] = TimedCoin(front, [&] { std::this_thread::sleep_for(Frame); });
+        EXPECT_EQ(status, 200);
+        EXPECT_LT(taken, AtOnce);
+        EXPECT_EQ(Stored().coins, 1);
+
+        RawPeer late(front.Port());
+        std::this_thread::sleep_for(Busy);
+        late.Send(Faq);
+        EXPECT_EQ(late.Status(std::chrono::milliseconds(AtOnce).count()), 200);
+    }
+}
+
+// The first of a request marks a client: it keeps its place while peers that only hold places come and go.
+TEST_F(ServerTransport, APeerThatHasBegunItsRequestIsNotTheFirstToGo) {
+    constexpr int Count = 1'000;
+    constexpr auto Pause = std::chrono::milliseconds(1500);
+    const SocketFront front(*server);
+    const test::ReopeningPeers peers(front.Port(), Count, test::ReopeningPeers::Kind::Idle);
+    AwaitReopening(peers);
+    RawPeer begun(front.Port());
+    const std::string_view request = Faq;
+    begun.Send(request.substr(0, request.size() / 2));
+    std::this_thread::sleep_for(Pause);
+    begun.Send(request.substr(request.size() / 2));
+    EXPECT_EQ(begun.Status(), 200);
+}
+
+// Out of descriptors, the listening socket fails, first to take a connection, then to be watched at all.
+// The front says so once and goes on, and answers as soon as there is room again.
+TEST_F(ServerTransport, TheFrontGoesOnWhenItsListeningSocketFails) {
+    constexpr auto Failing = std::chrono::milliseconds(300);
+    const struct {
+        const char* call;
+        bool noneAtAll;  // Then not even the two descriptors that the front watches are allowed.
+    } cases[] = {{"accept", false}, {"poll", true}};
+    for (const auto& [call, noneAtAll] : cases) {
+        SCOPED_TRACE(call);
+        const SocketFront front(*server);
+        RawPeer peer(front.Port());  // The system holds it back while it is silent.
+        rlimit files{};
+        ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+        const int lowest = dup(STDIN_FILENO);
+        close(lowest);
+
+        testing::internal::CaptureStderr();
+        rlimit cramped = files;
+        cramped.rlim_cur = noneAtAll ? 1 : static_cast<rlim_t>(lowest);
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &cramped), 0);
+        peer.Send(Faq);
+        std::this_thread::sleep_for(Failing);
+        setrlimit(RLIMIT_NOFILE, &files);
+
+        EXPECT_EQ(peer.Status(std::chrono::milliseconds(AtOnce).count()), 200);
+        RawPeer newcomer(front.Port());
+        newcomer.Send(Faq);
+        EXPECT_EQ(newcomer.Status(std::chrono::milliseconds(AtOnce).count()), 200);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr(fmt::format("{} on the listening socket failed", call)));
+    }
 }
 
 // Bodies just short of the limit, which the server would hold until their time is up.
