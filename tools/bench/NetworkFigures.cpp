@@ -62,9 +62,10 @@ double TimedRequest(const platform::HttpRequest& request) {
 }
 
 // The game's login beside idle peers that connect again as soon as the server sends them away, above the
-// same login beside none.
+// same login beside none. The first login on the socket pays for what is done once, so it is not counted.
 void LoginBesideReopeningPeers(const standin::SocketFront& front, const platform::HttpRequest& login) {
     constexpr int Count = 1'000;
+    TimedRequest(login);
     const double plain = TimedRequest(login);
     const test::ReopeningPeers peers(front.Port(), Count, test::ReopeningPeers::Kind::Idle);
     while (peers.Reopened() < Count) std::this_thread::sleep_for(Step);

@@ -156,7 +156,6 @@ size_t Counted(size_t heldBytes) {
 
 struct Connection {
     int socket;
-    Clock::time_point accepted;
     Clock::time_point deadline;
     IncomingRequest request{Server::MaxBodyBytes};
     size_t counted = 0;    // Of what the request holds, the bytes counted against all peers' room.
@@ -272,9 +271,8 @@ void SocketFront::Listener::Accept() {
         const int yes = 1;
         setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         if (Open() >= limits.connections) SendAwayLongestWaiting();
-        const Clock::time_point now = Clock::now();
-        Connection& connection = connections.emplace_back(
-            Connection{.socket = accepted, .accepted = now, .deadline = now + RequestTime});
+        Connection& connection =
+            connections.emplace_back(Connection{.socket = accepted, .deadline = Clock::now() + RequestTime});
         // A client's request is often there before the connection is taken, and is then answered at once.
         Read(connection);
         if (connection.socket < 0) connections.pop_back();
