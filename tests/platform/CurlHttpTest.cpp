@@ -41,6 +41,7 @@ public:
         const Steady::rep ticks = firstArrival;
         return ticks == 0 ? std::nullopt : std::optional(Steady::time_point(Steady::duration(ticks)));
     }
+    int Arrivals() const { return arrivals; }
     int HangUps() const { return hangUps; }
 
     std::string url;
@@ -55,6 +56,7 @@ private:
             if (read(client, buffer, sizeof buffer) <= 0) continue;
             Steady::rep none = 0;
             firstArrival.compare_exchange_strong(none, Steady::now().time_since_epoch().count());
+            ++arrivals;
             std::string_view rest = reply;
             for (ssize_t sent = 0; !rest.empty() && sent >= 0;
                  rest.remove_prefix(static_cast<size_t>(sent))) {
@@ -67,6 +69,7 @@ private:
 
     std::string reply;
     std::atomic<Steady::rep> firstArrival = 0;
+    std::atomic<int> arrivals = 0;
     std::atomic<int> hangUps = 0;
     int listener = socket(AF_INET, SOCK_STREAM, 0);
     std::thread thread;
@@ -151,6 +154,8 @@ TEST(CurlHttp, GivesUpARequestThatIsCancelledOrLeftUnderWay) {
         http.Cancel(cancelled);
         EXPECT_TRUE(Eventually([&] { return server.HangUps() == 1; }));
         http.Poll();
+        // The server takes one connection at a time, so the other request reaches it only now.
+        ASSERT_TRUE(Eventually([&] { return server.Arrivals() == 2; }));
         other.Poll();
     }
     EXPECT_TRUE(Eventually([&] { return server.HangUps() == 2; }));
