@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/Clock.h"
+#include "platform/Console.h"
 #include "platform/Preferences.h"
 
 namespace solvanta::TWGFramework::Filelogger {
@@ -64,7 +65,7 @@ void AppendEntry(const Path& path, std::string_view logmsg) {
         path,
         fmt::format("{:%Y%m%d %H:%M:%S}.{:03} {}\n", Calendar(now), now.time_since_epoch() % 1s / 1ms,
                     logmsg),
-        [](const std::string& error) { fmt::print(stderr, "The log is not kept: {}\n", error); });
+        [](const std::string& error) { Console::PrintError("The log is not kept: {}\n", error); });
 }
 
 }  // namespace
