@@ -34,30 +34,63 @@ std::string DeviceBlock() {
            fmt::format(" Scene {}, {} Version {}\n\n", Scenes::ActiveName(), Engine::Name, Engine::Version);
 }
 
+// An exception carries no stack of its own, so its trace ends where it was caught.
+std::string EntryFor(const LogLine& line) {
+    return fmt::format("{}\n{}\n{}\n", line.message, fmt::join(platform::CallStack(), "\n"), DeviceBlock());
+}
+
 // Every catcher that lives writes every entry.
 struct Catchers {
     std::vector<Ref<CrashManager>> all;
 };
 
+// The process ends right after, so the entry goes to the disk at once, past the entries that wait in the
+// background: those may never be written, and the crash may be on the writers' own thread.
+void WriteTheEnd(const LogLine& line) {
+    for (const Ref<CrashManager>& catcher : RunState<Catchers>().all) {
+        if (catcher) Guarded([&] { Filelogger::ErrorLogBeforeTheEnd(EntryFor(line)); });
+    }
+}
+
+bool IsPlainException(const std::exception_ptr& unhandled) {
+    try {
+        if (unhandled) std::rethrow_exception(unhandled);
+    } catch (const std::exception& error) {
+        return typeid(error) == typeid(std::exception);
+    } catch (...) {
+        // Of no kind that says what it is.
+    }
+    return false;
+}
+
+// As the engine words an exception that it catches.
+std::string Describe(const std::exception_ptr& unhandled) {
+    if (!unhandled) return "Ended without an exception";
+    try {
+        std::rethrow_exception(unhandled);
+    } catch (const std::exception& error) {
+        return fmt::format("{}: {}", TypeName(typeid(error)), error.what());
+    } catch (...) {
+        return "Unknown exception";
+    }
+}
+
+// The engine reports through the log what it catches, but whatever comes here it never caught: an exception
+// that left a thread or a destructor, or an end without one.
 [[noreturn]] void Terminate() {
-    CrashManager::OnUnhandledException(std::current_exception());
+    const std::exception_ptr unhandled = std::current_exception();
+    if (IsPlainException(unhandled)) {
+        CrashManager::OnUnhandledException(unhandled);
+    } else {
+        WriteTheEnd({LogType::Exception, Describe(unhandled)});
+    }
     std::abort();
 }
 
 }  // namespace
 
 void CrashManager::OnUnhandledException(std::exception_ptr unhandled) {
-    if (!unhandled) return;
-    try {
-        std::rethrow_exception(unhandled);
-    } catch (const std::exception& error) {
-        if (typeid(error) != typeid(std::exception)) return;
-        for (const Ref<CrashManager>& catcher : RunState<Catchers>().all) {
-            if (catcher) Guarded([&] { catcher->CaptureLog({LogType::Exception, TypeName(typeid(error))}); });
-        }
-    } catch (...) {
-        // Not an exception of ours to describe.
-    }
+    if (IsPlainException(unhandled)) WriteTheEnd({LogType::Exception, TypeName(typeid(std::exception))});
 }
 
 void CrashManager::ErrorPostPorcess(const std::string& sMessage) {
@@ -80,11 +113,7 @@ void CrashManager::OnCreate() {
 }
 
 void CrashManager::CaptureLog(const LogLine& line) {
-    if (line.type != LogType::Error && line.type != LogType::Exception) return;
-
-    // An exception carries no stack of its own, so its trace ends where it was caught.
-    Filelogger::ErrorLog(
-        fmt::format("{}\n{}\n{}\n", line.message, fmt::join(platform::CallStack(), "\n"), DeviceBlock()));
+    if (line.type == LogType::Error || line.type == LogType::Exception) Filelogger::ErrorLog(EntryFor(line));
 }
 
 SOLVANTA_COMPONENT(CrashManager);
