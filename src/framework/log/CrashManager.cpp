@@ -21,11 +21,10 @@ namespace solvanta::TWGFramework {
 namespace {
 
 // The display does not tell the graphics vendor or its memory.
-std::string DeviceBlock() {
+std::string DeviceBlock(std::string_view deviceId) {
     const auto device = platform::DeviceInfo::Read();
     const platform::DisplayInfo display = Service<platform::Display>().Info();
-    return fmt::format("{} {} {} {}\n", device.model, device.name, device.type,
-                       DefineValues::DeviceUniqueID()) +
+    return fmt::format("{} {} {} {}\n", device.model, device.name, device.type, deviceId) +
            fmt::format("{}, {}, {}, {}x {}\n", device.operatingSystem, device.language,
                        device.memoryMegabytes, device.processorCount, device.processorType) +
            fmt::format("{}x{} {}dpi FullScreen {}, {}, Unknown vmem: 0 Fill:  Max Texture: {}\n\n",
@@ -35,8 +34,9 @@ std::string DeviceBlock() {
 }
 
 // An exception carries no stack of its own, so its trace ends where it was caught.
-std::string EntryFor(const LogLine& line) {
-    return fmt::format("{}\n{}\n{}\n", line.message, fmt::join(platform::CallStack(), "\n"), DeviceBlock());
+std::string EntryFor(const LogLine& line, std::string_view deviceId) {
+    return fmt::format("{}\n{}\n{}\n", line.message, fmt::join(platform::CallStack(), "\n"),
+                       DeviceBlock(deviceId));
 }
 
 // Every catcher that lives writes every entry.
@@ -45,10 +45,15 @@ struct Catchers {
 };
 
 // The process ends right after, so the entry goes to the disk at once, past the entries that wait in the
-// background: those may never be written, and the crash may be on the writers' own thread.
+// background: those may never be written, and the crash may be on the writers' own thread. Nor does it read
+// the device id from the disk, should the crash come before the id was needed.
 void WriteTheEnd(const LogLine& line) {
     for (const Ref<CrashManager>& catcher : RunState<Catchers>().all) {
-        if (catcher) Guarded([&] { Filelogger::ErrorLogBeforeTheEnd(EntryFor(line)); });
+        if (catcher) {
+            Guarded([&] {
+                Filelogger::ErrorLogBeforeTheEnd(EntryFor(line, DefineValues::RecalledDeviceUniqueID()));
+            });
+        }
     }
 }
 
@@ -113,7 +118,8 @@ void CrashManager::OnCreate() {
 }
 
 void CrashManager::CaptureLog(const LogLine& line) {
-    if (line.type == LogType::Error || line.type == LogType::Exception) Filelogger::ErrorLog(EntryFor(line));
+    if (line.type == LogType::Error || line.type == LogType::Exception)
+        Filelogger::ErrorLog(EntryFor(line, DefineValues::DeviceUniqueID()));
 }
 
 SOLVANTA_COMPONENT(CrashManager);
