@@ -76,8 +76,8 @@ void ErrorLog(std::string_view logmsg) {
     FileLog(logmsg, LogFileName);
 }
 
-// A file that has outgrown its limit is moved aside by the next entry of a later run, since that waits for
-// the writes in the background.
+// A file that has outgrown its limit is left for the next run's first entry to move aside, as the move waits
+// for the writes in the background.
 void ErrorLogBeforeTheEnd(std::string_view logmsg) {
     Service<Files>().AppendBeforeTheEnd(PathForTempLogFile(LogFileName), Entry(logmsg));
 }
