@@ -12,6 +12,7 @@
 #include "framework/scene/SceneController.h"
 #include "platform/AppInfo.h"
 #include "platform/AppLayer.h"
+#include "platform/Console.h"
 #include "platform/FolderLock.h"
 #include "platform/Preferences.h"
 #include "platform/Url.h"
@@ -172,7 +173,7 @@ void Application::Launch() {
     engine = std::make_unique<Engine>(MakeServices(), seed);
     Log::Faults().Add(Always([this](const std::string& fault) { OnFault(fault); }));
     if (options.verbose)
-        Log::Written().Add([](const LogLine& line) { fmt::print(stderr, "{}\n", line.message); });
+        Log::Written().Add([](const LogLine& line) { Console::PrintError("{}\n", line.message); });
 
     // Jumping on at once keeps the first scene from starting the login.
     Scenes::Load(std::string(ToString(EnumSceneNames::_0_Init)));
@@ -251,7 +252,7 @@ void Application::StartStandInServer() {
             fmt::format("The stand-in server cannot use {}: {}", data.string(), error.what());
         if (!IsStandInStorageFault()) throw std::runtime_error(fault);
         // The game plays offline, as it does without a network, and the server's data is left as it is.
-        fmt::print(stderr, "solvanta: {}. The game plays offline.\n", fault);
+        Console::PrintError("solvanta: {}. The game plays offline.\n", fault);
         isServerDown = true;
         settings->Set(Settings::ServerUnavailableKey, "true");
         return;
@@ -307,7 +308,7 @@ void Application::OnFault(const std::string& fault) {
         if (!brokenAsset) brokenAsset = fault;
         Engine::Current().RequestQuit();
     } else if (!brokenAsset) {
-        fmt::print(stderr, "solvanta: {}\n", fault);
+        Console::PrintError("solvanta: {}\n", fault);
     }
 }
 

@@ -1,22 +1,23 @@
 #include <CLI/CLI.hpp>
-#include <iostream>
 #include <optional>
 
 #include "app/Application.h"
 #include "platform/AppInfo.h"
+#include "platform/Console.h"
 #include "platform/FolderLock.h"
 #include "platform/desktop/SdlServices.h"
 
 namespace {
 
 int Failed(const std::exception& error) {
-    std::cerr << "solvanta: " << error.what() << '\n';
+    solvanta::Console::PrintError("solvanta: {}\n", error.what());
     return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    solvanta::Console::Prepare();
     solvanta::AppOptions options;
 
     CLI::App cli("Lorimesh:Solvanta Life, a tap-to-blast puzzle game with a home to decorate", "solvanta");
@@ -27,7 +28,11 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", options.scene, "For developers: open this scene instead of the login")
         ->type_name("NAME");
     cli.add_flag("--verbose", options.verbose, "Print the log");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return solvanta::Console::Answer(cli, error);
+    }
 
     std::optional<solvanta::Application> application;
     try {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/Console.h"
 #include "platform/Hash.h"
 
 namespace solvanta::platform::DeviceId {
@@ -47,7 +48,7 @@ Recalled Recall(Files& files, Preferences& preferences) {
         try {
             files.Write(copy, id);
         } catch (const FileError& error) {
-            fmt::print(stderr, "{}\n", error.what());
+            Console::PrintError("{}\n", error.what());
         }
     }
     if (stored != id) {

@@ -339,6 +339,17 @@ void Files::Append(const Path& path, std::string_view bytes) {
     AppendNow(path, bytes);
 }
 
+void Files::AppendBeforeTheEnd(const Path& path, std::string_view bytes) noexcept {
+    try {
+        CreateFolders(path.parent_path());
+        OutputFile file(path, O_APPEND);
+        file.Write(bytes);
+        file.Sync();
+    } catch (...) {
+        // The process ends with or without these bytes.
+    }
+}
+
 void Files::WriteWhole(const Path& path, std::string_view bytes) {
     WriteFileWhole(path, bytes);
 }

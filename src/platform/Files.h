@@ -118,6 +118,10 @@ public:
     void Poll() override;
     // At once.
     void Append(const Path& path, std::string_view bytes);
+    // At once as well, but ahead of whatever waits for the file in the background: the last words of a
+    // process that ends right after. It waits for nothing and takes no lock, so that a crash on the writers'
+    // own thread, or while they are busy, cannot hold it up; and it never throws, as nobody is left to tell.
+    void AppendBeforeTheEnd(const Path& path, std::string_view bytes) noexcept;
     virtual void Move(const Path& from, const Path& to);
     // Moves a file that cannot be read to its name plus ".unreadable": kept for a look at what went wrong,
     // and out of the way of the next save.

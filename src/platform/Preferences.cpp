@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/Console.h"
+
 namespace solvanta::platform {
 namespace {
 
@@ -56,7 +58,7 @@ bool Preferences::Save() {
         files.Write(path, values.Dump(1));
         return true;
     } catch (const FileError& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        Console::PrintError("{}\n", error.what());
         return false;
     }
 }
@@ -65,7 +67,7 @@ void Preferences::SaveSoon() {
     if (!changed) return;
     changed = false;
     files.WriteSoon(path, values.Dump(1),
-                    [](const std::string& error) { fmt::print(stderr, "{}\n", error); });
+                    [](const std::string& error) { Console::PrintError("{}\n", error); });
 }
 
 // In the background, so that a frame never waits for the disk; nor for a write of the file still under way.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/Console.h"
 #include "platform/Display.h"
 #include "platform/Json.h"
 
@@ -49,7 +50,7 @@ std::optional<WindowSize> WindowSizeFile::Load() const {
                    : std::nullopt;
         return size && size->width > 0 && size->height > 0;
     });
-    for (const std::string& damage : found.damage) fmt::print(stderr, "{}\n", damage);
+    for (const std::string& damage : found.damage) Console::PrintError("{}\n", damage);
     return found.bytes ? size : std::nullopt;
 }
 
@@ -58,7 +59,7 @@ void WindowSizeFile::Save(WindowSize size) {
         files.Write(path, Json::Object({{"width", size.width}, {"height", size.height}}).Dump(1),
                     Keeping::Spare);
     } catch (const FileError& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        Console::PrintError("{}\n", error.what());
     }
 }
 

@@ -35,10 +35,12 @@ fail() {
     failed=1
 }
 
-# The game reads its script from a pipe, so that the disk can change between two lines.
+# The game reads its script from a pipe, so that the disk can change between two lines. Its standard error
+# goes to the file given, or else beside the disk.
 start() {
+    errors=${1:-$work/err.log}
     mkfifo "$work/script"
-    "$drive" --data-dir "$data" - <"$work/script" >"$work/out.log" 2>"$work/err.log" &
+    "$drive" --data-dir "$data" - <"$work/script" >"$work/out.log" 2>"$errors" &
     game=$!
     exec 3>"$work/script"
     rm "$work/script"
@@ -54,7 +56,7 @@ say() {
         sleep 0.05
     done
     echo "The game stopped at: $*" >&2
-    cat "$work/err.log" >&2
+    cat "$errors" >&2
     exit 1
 }
 
@@ -127,9 +129,11 @@ if ((status == 0)) || ! grep -q "could not be written.*No space left on device" 
     fail "A quit on a full disk ended with $status and said: $(cat "$work/err.log")"
 fi
 # A start on a disk that is full already: the game opens on the saves it has, and plays offline with the notice.
+# What it says on standard error goes to a file on that disk, as a desktop may keep it, and is lost.
 data=$disk/data
+: >"$disk/err.log"
 fill_disk
-start
+start "$disk/err.log"
 say "tap ErrorPopup/Ok" "login" "await-lobby" "focus off" "focus on" "expect UnsavedNotice/Banner/DiskFull" \
     "print player"
 keep_shot full-at-start

@@ -2,9 +2,11 @@
 // at that one. Afterwards the game must start again, and game and server must agree on holdings that the
 // undisturbed sitting passed through, no earlier than what was saved, paid for or confirmed.
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -26,7 +28,14 @@ struct Sitting {
     const char* name;
     void (*play)(Player&);
     const Sitting* earlier = nullptr;  // Played first, undisturbed.
+    bool isUnheard = false;            // Standard error refuses every write, from the start to the end.
 };
+
+// The same sitting, while what the game says on standard error goes to a disk that is full.
+constexpr Sitting Unheard(Sitting sitting) {
+    sitting.isUnheard = true;
+    return sitting;
+}
 
 void PlayFirstMinutes(Player& player) {
     player.Start();
@@ -107,13 +116,36 @@ private:
     rlimit before{};
 };
 
+// While it lasts, standard error is a device that is always full.
+class FullStandardError {
+public:
+    FullStandardError() : kept(dup(STDERR_FILENO)) {
+        const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+        dup2(full, STDERR_FILENO);
+        close(full);
+    }
+    ~FullStandardError() {
+        dup2(kept, STDERR_FILENO);
+        close(kept);
+    }
+    FullStandardError(const FullStandardError&) = delete;
+    FullStandardError& operator=(const FullStandardError&) = delete;
+
+private:
+    int kept;
+};
+
 constexpr Sitting FirstOnline{"FirstOnline", PlayFirstMinutes};
 constexpr Sitting FirstOffline{"FirstOffline", PlayFirstMinutesOffline};
 constexpr Sitting Return{"Return", PayAndLoseTheNetwork, &FirstOffline};
+constexpr Sitting UnheardFirstOnline = Unheard(FirstOnline);
+constexpr Sitting UnheardFirstOffline = Unheard(FirstOffline);
+constexpr Sitting UnheardReturn = Unheard(Return);
 
 class Sweep : public testing::TestWithParam<const Sitting*> {
 protected:
     void SetUp() override {
+        if (GetParam()->isUnheard) unheard.emplace();
         if (const Sitting* earlier = GetParam()->earlier) {
             Player player(startFolder.Path(), 0);
             earlier->play(player);
@@ -370,6 +402,7 @@ private:
         EXPECT_GE(*deeds, secured) << "The player is back at " << holdings;
     }
 
+    std::optional<FullStandardError> unheard;  // First, so that it lasts until all else is gone.
     TempFolder startFolder;
     std::vector<Holdings> history;
     std::vector<std::string> changes;
@@ -378,6 +411,7 @@ private:
 };
 
 using DiskSweep = Sweep;
+using FullDiskSweep = Sweep;
 using ReplySweep = Sweep;
 using DamageSweep = Sweep;
 
@@ -385,11 +419,11 @@ TEST_P(DiskSweep, OneChangeFails) {
     AtEachChange(Mishap::Error);
 }
 
-TEST_P(DiskSweep, TheDiskFillsUp) {
+TEST_P(FullDiskSweep, TheDiskFillsUp) {
     AtEachChange(Mishap::Full);
 }
 
-TEST_P(DiskSweep, TheDiskIsFullAtStart) {
+TEST_P(FullDiskSweep, TheDiskIsFullAtStart) {
     FromAFullStart();
 }
 
@@ -401,7 +435,7 @@ TEST_P(DiskSweep, AFolderStandsInPlaceOfAFile) {
     AtEachWrittenFile();
 }
 
-TEST_P(DiskSweep, TheCacheFolderIsFull) {
+TEST_P(FullDiskSweep, TheCacheFolderIsFull) {
     WithTheCacheFolderFull();
 }
 
@@ -426,7 +460,11 @@ std::string NameOf(const testing::TestParamInfo<const Sitting*>& test) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DiskSweep, testing::Values(&FirstOnline, &FirstOffline, &Return), NameOf);
+INSTANTIATE_TEST_SUITE_P(, FullDiskSweep, testing::Values(&FirstOnline, &FirstOffline, &Return), NameOf);
+INSTANTIATE_TEST_SUITE_P(Unheard, FullDiskSweep,
+                         testing::Values(&UnheardFirstOnline, &UnheardFirstOffline, &UnheardReturn), NameOf);
 INSTANTIATE_TEST_SUITE_P(, DamageSweep, testing::Values(&FirstOffline, &Return), NameOf);
+INSTANTIATE_TEST_SUITE_P(Unheard, DamageSweep, testing::Values(&UnheardFirstOffline, &UnheardReturn), NameOf);
 INSTANTIATE_TEST_SUITE_P(, ReplySweep, testing::Values(&FirstOnline, &Return), NameOf);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "drive/ScratchFolder.h"
 #include "drive/WatchedFiles.h"
 #include "drive/lobby/Lobby.h"
+#include "platform/Console.h"
 #include "standin/server/Server.h"
 
 namespace solvanta::bench {
@@ -41,7 +42,7 @@ void EnterFinishedRoom(drive::Driver& driver) {
 }
 
 void Report(std::string_view name, double value, std::string_view unit) {
-    fmt::print("{} {:.5g} {}\n", name, value, unit);
+    Console::Print("{} {:.5g} {}\n", name, value, unit);
 }
 
 double Percentile(std::vector<double> samples, double share) {

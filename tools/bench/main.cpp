@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "bench/Benchmark.h"
+#include "platform/Console.h"
 
+namespace Console = solvanta::Console;
 using solvanta::bench::Benchmark;
 
 namespace {
@@ -23,7 +25,7 @@ bool RunApart(const Benchmark& benchmark) {
         benchmark.Run();
         std::exit(0);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "solvanta-bench: {}: {}\n", benchmark.Name(), error.what());
+        Console::PrintError("solvanta-bench: {}: {}\n", benchmark.Name(), error.what());
         std::exit(1);
     }
 }
@@ -31,13 +33,19 @@ bool RunApart(const Benchmark& benchmark) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Console::Prepare();
     const std::vector<std::string_view> wanted(argv + 1, argv + argc);
     std::vector<std::string_view> names;
     for (const Benchmark* benchmark : Benchmark::All()) names.push_back(benchmark->Name());
     for (std::string_view name : wanted) {
         if (std::ranges::count(names, name) > 0) continue;
         const bool isHelp = name == "--help";
-        fmt::print(isHelp ? stdout : stderr, "usage: solvanta-bench [{}]...\n", fmt::join(names, " | "));
+        const std::string usage = fmt::format("usage: solvanta-bench [{}]...\n", fmt::join(names, " | "));
+        if (isHelp) {
+            Console::Write(usage);
+        } else {
+            Console::WriteError(usage);
+        }
         return isHelp ? 0 : 1;
     }
 

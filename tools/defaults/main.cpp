@@ -1,13 +1,13 @@
 // solvanta-defaults CONTENT OUT: writes the cache files that ship with the game, from the server's own
 // tables.
-#include <fmt/format.h>
-
+#include "platform/Console.h"
 #include "standin/server/api/Records.h"
 
 int main(int argc, char** argv) {
     using namespace solvanta;
+    Console::Prepare();
     if (argc != 3) {
-        fmt::print(stderr, "usage: solvanta-defaults CONTENT_FOLDER OUT_FOLDER\n");
+        Console::PrintError("usage: solvanta-defaults CONTENT_FOLDER OUT_FOLDER\n");
         return 2;
     }
     try {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "solvanta-defaults: {}\n", error.what());
+        Console::PrintError("solvanta-defaults: {}\n", error.what());
         return 1;
     }
 }

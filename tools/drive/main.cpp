@@ -6,6 +6,7 @@
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "drive/ScratchFolder.h"
+#include "platform/Console.h"
 
 using namespace solvanta;
 
@@ -37,6 +38,7 @@ void Drive(AppOptions options, int framesPerSecond, const std::string& scriptNam
 }  // namespace
 
 int main(int argc, char** argv) {
+    Console::Prepare();
     AppOptions options;
     int framesPerSecond = 60;
     std::string script;
@@ -56,13 +58,17 @@ int main(int argc, char** argv) {
     cli.add_flag("--verbose", options.verbose, "Print the log");
     cli.add_option("SCRIPT", script, "A command a line; - reads standard input")->required();
     cli.footer("Commands:\n" + drive::Command::Help());
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return Console::Answer(cli, error);
+    }
 
     try {
         Drive(std::move(options), framesPerSecond, script);
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "solvanta-drive: " << error.what() << '\n';
+        Console::PrintError("solvanta-drive: {}\n", error.what());
         return 1;
     }
 }

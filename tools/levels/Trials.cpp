@@ -17,6 +17,7 @@
 #include "drive/level/Bot.h"
 #include "drive/level/Levels.h"
 #include "level/IngameStateManager.h"
+#include "platform/Console.h"
 
 namespace solvanta {
 namespace {
@@ -56,8 +57,8 @@ Trial Play(drive::Driver& driver, const LevelData& level, int seed, bool randoml
     drive::Bot bot(driver, seed);
     const drive::Outcome outcome = randomly ? bot.PlayRandomly() : bot.Play();
     if (outcome == drive::Outcome::Locked) {
-        fmt::print(stderr, "level {}, seed {}: locked at {}\n", level.gid, seed,
-                   drive::DescribeBoard().Dump());
+        Console::PrintError("level {}, seed {}: locked at {}\n", level.gid, seed,
+                            drive::DescribeBoard().Dump());
         return {Trial::Result::Locked};
     }
     return {outcome == drive::Outcome::Won ? Trial::Result::Won : Trial::Result::Lost,
@@ -77,7 +78,7 @@ void Work(const std::vector<LevelData>& levels, const TrialOptions& options, std
         try {
             trials[index] = Play(driver, level, seed, options.random);
         } catch (const std::exception& error) {
-            fmt::print(stderr, "level {}, seed {}: {}\n", level.gid, seed, error.what());
+            Console::PrintError("level {}, seed {}: {}\n", level.gid, seed, error.what());
         }
     }
 }
@@ -94,7 +95,7 @@ std::vector<std::vector<Trial>> PlayTrials(const std::vector<LevelData>& levels,
         try {
             Work(levels, options, next.items[0], trials.items);
         } catch (const std::exception& error) {
-            fmt::print(stderr, "{}\n", error.what());
+            Console::PrintError("{}\n", error.what());
         }
         _exit(0);
     }

@@ -10,6 +10,7 @@
 #include "drive/level/Levels.h"
 #include "levels/Trials.h"
 #include "levels/WinningSeeds.h"
+#include "platform/Console.h"
 
 using namespace solvanta;
 
@@ -36,10 +37,10 @@ bool Check(const std::vector<LevelData>& levels) {
         } catch (const InvalidLevel& fault) {
             flaws = {fault.what()};
         }
-        for (const std::string& flaw : flaws) fmt::print(stderr, "{}\n", flaw);
+        for (const std::string& flaw : flaws) Console::PrintError("{}\n", flaw);
         refused += !flaws.empty();
     }
-    if (refused > 0) fmt::print(stderr, "{} of {} levels refused\n", refused, levels.size());
+    if (refused > 0) Console::PrintError("{} of {} levels refused\n", refused, levels.size());
     return refused == 0;
 }
 
@@ -69,7 +70,7 @@ bool Play(const std::vector<LevelData>& levels, const TrialOptions& options, Win
     const std::vector<std::vector<Trial>> results = PlayTrials(levels, options);
 
     bool allSound = true;
-    fmt::print(Row, "level", "win-rate", "locked", "moves", "for30%", "for65%", "for95%", "winning-seed");
+    Console::Print(Row, "level", "win-rate", "locked", "moves", "for30%", "for65%", "for95%", "winning-seed");
     for (size_t i = 0; i < levels.size(); ++i) {
         const std::vector<Trial>& trials = results[i];
         const auto count = [&](Trial::Result result) {
@@ -79,9 +80,10 @@ bool Play(const std::vector<LevelData>& levels, const TrialOptions& options, Win
         if (seed) seeds[levels[i].gid] = *seed;
         const auto locked = count(Trial::Result::Locked) + count(Trial::Result::Broken);
         allSound &= locked == 0;
-        fmt::print(Row, levels[i].gid, fmt::format("{:.2f}", 1.0 * count(Trial::Result::Won) / options.runs),
-                   locked, levels[i].move + options.extraMoves, MovesToWin(trials, 0.3),
-                   MovesToWin(trials, 0.65), MovesToWin(trials, 0.95), seed ? std::to_string(*seed) : "-");
+        Console::Print(Row, levels[i].gid,
+                       fmt::format("{:.2f}", 1.0 * count(Trial::Result::Won) / options.runs), locked,
+                       levels[i].move + options.extraMoves, MovesToWin(trials, 0.3), MovesToWin(trials, 0.65),
+                       MovesToWin(trials, 0.95), seed ? std::to_string(*seed) : "-");
     }
     return allSound;
 }
@@ -95,19 +97,19 @@ bool Replay(const std::vector<LevelData>& levels, int jobs, const std::string& s
         if (BestSeed(results[i])) {
             ++won;
         } else {
-            fmt::print(
-                stderr,
+            Console::PrintError(
                 "Level {0} was not won. For a new seed: solvanta-levels play --save-seeds {1} {0} {0}\n",
                 levels[i].gid, seedFile);
         }
     }
-    fmt::print("{} of {} levels won\n", won, levels.size());
+    Console::Print("{} of {} levels won\n", won, levels.size());
     return won == levels.size();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    Console::Prepare();
     std::vector<std::string> files;
     std::string seedFile;
     int first = 0;
@@ -138,7 +140,11 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::ExistingFile);
     replay->add_option("--jobs", options.jobs, "Games at once")->check(CLI::Range(1, 256));
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return Console::Answer(cli, error);
+    }
 
     try {
         const std::vector<LevelData> levels = ChooseLevels(files, first, last);
@@ -150,10 +156,10 @@ int main(int argc, char** argv) {
             if (!seedFile.empty()) WriteWinningSeeds(seedFile, seeds);
             return allSound ? 0 : 1;
         }
-        fmt::print("{} levels are valid\n", levels.size());
+        Console::Print("{} levels are valid\n", levels.size());
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "solvanta-levels: {}\n", error.what());
+        Console::PrintError("solvanta-levels: {}\n", error.what());
         return 1;
     }
 }

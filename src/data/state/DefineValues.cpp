@@ -50,6 +50,10 @@ const std::string& DeviceUniqueID() {
     return values.deviceID;
 }
 
+const std::string& RecalledDeviceUniqueID() {
+    return RunState<RunValues>().deviceID;
+}
+
 bool IsDeviceIDLost() {
     DeviceUniqueID();
     return RunState<RunValues>().isDeviceIDLost;

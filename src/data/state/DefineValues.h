@@ -18,6 +18,8 @@ constexpr const char* DeviceType = "android";
 
 // A random id, made on the first run and kept with the installation, twice over.
 const std::string& DeviceUniqueID();
+// The same once this run has read it, and empty before: for a crash, which must not go to the disk for it.
+const std::string& RecalledDeviceUniqueID();
 // Whether that id is new because every copy of the old one was damaged or deleted, which orphans the old
 // account.
 bool IsDeviceIDLost();

@@ -21,11 +21,10 @@ namespace solvanta::TWGFramework {
 namespace {
 
 // The display does not tell the graphics vendor or its memory.
-std::string DeviceBlock() {
+std::string DeviceBlock(std::string_view deviceId) {
     const auto device = platform::DeviceInfo::Read();
     const platform::DisplayInfo display = Service<platform::Display>().Info();
-    return fmt::format("{} {} {} {}\n", device.model, device.name, device.type,
-                       DefineValues::DeviceUniqueID()) +
+    return fmt::format("{} {} {} {}\n", device.model, device.name, device.type, deviceId) +
            fmt::format("{}, {}, {}, {}x {}\n", device.operatingSystem, device.language,
                        device.memoryMegabytes, device.processorCount, device.processorType) +
            fmt::format("{}x{} {}dpi FullScreen {}, {}, Unknown vmem: 0 Fill:  Max Texture: {}\n\n",
@@ -34,30 +33,69 @@ std::string DeviceBlock() {
            fmt::format(" Scene {}, {} Version {}\n\n", Scenes::ActiveName(), Engine::Name, Engine::Version);
 }
 
+// An exception carries no stack of its own, so its trace ends where it was caught.
+std::string EntryFor(const LogLine& line, std::string_view deviceId) {
+    return fmt::format("{}\n{}\n{}\n", line.message, fmt::join(platform::CallStack(), "\n"),
+                       DeviceBlock(deviceId));
+}
+
 // Every catcher that lives writes every entry.
 struct Catchers {
     std::vector<Ref<CrashManager>> all;
 };
 
+// The process ends right after, so the entry goes to the disk at once, past the entries that wait in the
+// background: those may never be written, and the crash may be on the writers' own thread. Nor does it read
+// the device id from the disk, should the crash come before the id was needed.
+void WriteTheEnd(const LogLine& line) {
+    for (const Ref<CrashManager>& catcher : RunState<Catchers>().all) {
+        if (catcher) {
+            Guarded([&] {
+                Filelogger::ErrorLogBeforeTheEnd(EntryFor(line, DefineValues::RecalledDeviceUniqueID()));
+            });
+        }
+    }
+}
+
+bool IsPlainException(const std::exception_ptr& unhandled) {
+    try {
+        if (unhandled) std::rethrow_exception(unhandled);
+    } catch (const std::exception& error) {
+        return typeid(error) == typeid(std::exception);
+    } catch (...) {
+        // Of no kind that says what it is.
+    }
+    return false;
+}
+
+// As the engine words an exception that it catches.
+std::string Describe(const std::exception_ptr& unhandled) {
+    if (!unhandled) return "Ended without an exception";
+    try {
+        std::rethrow_exception(unhandled);
+    } catch (const std::exception& error) {
+        return fmt::format("{}: {}", TypeName(typeid(error)), error.what());
+    } catch (...) {
+        return "Unknown exception";
+    }
+}
+
+// The engine reports through the log what it catches, but whatever comes here it never caught: an exception
+// that left a thread or a destructor, or an end without one.
 [[noreturn]] void Terminate() {
-    CrashManager::OnUnhandledException(std::current_exception());
+    const std::exception_ptr unhandled = std::current_exception();
+    if (IsPlainException(unhandled)) {
+        CrashManager::OnUnhandledException(unhandled);
+    } else {
+        WriteTheEnd({LogType::Exception, Describe(unhandled)});
+    }
     std::abort();
 }
 
 }  // namespace
 
 void CrashManager::OnUnhandledException(std::exception_ptr unhandled) {
-    if (!unhandled) return;
-    try {
-        std::rethrow_exception(unhandled);
-    } catch (const std::exception& error) {
-        if (typeid(error) != typeid(std::exception)) return;
-        for (const Ref<CrashManager>& catcher : RunState<Catchers>().all) {
-            if (catcher) Guarded([&] { catcher->CaptureLog({LogType::Exception, TypeName(typeid(error))}); });
-        }
-    } catch (...) {
-        // Not an exception of ours to describe.
-    }
+    if (IsPlainException(unhandled)) WriteTheEnd({LogType::Exception, TypeName(typeid(std::exception))});
 }
 
 void CrashManager::ErrorPostPorcess(const std::string& sMessage) {
@@ -80,11 +118,8 @@ void CrashManager::OnCreate() {
 }
 
 void CrashManager::CaptureLog(const LogLine& line) {
-    if (line.type != LogType::Error && line.type != LogType::Exception) return;
-
-    // An exception carries no stack of its own, so its trace ends where it was caught.
-    Filelogger::ErrorLog(
-        fmt::format("{}\n{}\n{}\n", line.message, fmt::join(platform::CallStack(), "\n"), DeviceBlock()));
+    if (line.type == LogType::Error || line.type == LogType::Exception)
+        Filelogger::ErrorLog(EntryFor(line, DefineValues::DeviceUniqueID()));
 }
 
 SOLVANTA_COMPONENT(CrashManager);

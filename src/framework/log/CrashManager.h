@@ -18,7 +18,8 @@ public:
     Routine SendDebugMessageToServer(std::string debugText);
 
     // What ends the process unhandled. Only a plain std::exception is written down here: the other kinds
-    // have reached the error file through the log already, where the engine caught them.
+    // have reached the error file through the log already, where the engine caught them. The entry is on the
+    // disk when this returns.
     static void OnUnhandledException(std::exception_ptr unhandled);
 
 protected:

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/Clock.h"
+#include "platform/Console.h"
 #include "platform/Preferences.h"
 
 namespace solvanta::TWGFramework::Filelogger {
@@ -52,25 +53,33 @@ void MoveAside(const Path& path) {
     for (size_t i = 0; i + AsideCopiesKept < numbers.size(); ++i) files.Remove(asideName(numbers[i]));
 }
 
+std::string Entry(std::string_view logmsg) {
+    using namespace std::chrono_literals;
+    const platform::TimePoint now = Service<platform::Clock>().LocalNow();
+    return fmt::format("{:%Y%m%d %H:%M:%S}.{:03} {}\n", Calendar(now), now.time_since_epoch() % 1s / 1ms,
+                       logmsg);
+}
+
 // In the background, in order among the entries, so that no frame waits for the disk. A log that cannot be
 // written must not try to log that in itself, so its refusal goes only to standard error.
 void AppendEntry(const Path& path, std::string_view logmsg) {
-    using namespace std::chrono_literals;
     auto& files = Service<Files>();
     if (files.Size(path) > MaxFileSize) MoveAside(path);
-
-    const platform::TimePoint now = Service<platform::Clock>().LocalNow();
-    files.AppendSoon(
-        path,
-        fmt::format("{:%Y%m%d %H:%M:%S}.{:03} {}\n", Calendar(now), now.time_since_epoch() % 1s / 1ms,
-                    logmsg),
-        [](const std::string& error) { fmt::print(stderr, "The log is not kept: {}\n", error); });
+    files.AppendSoon(path, Entry(logmsg), [](const std::string& error) {
+        Console::PrintError("The log is not kept: {}\n", error);
+    });
 }
 
 }  // namespace
 
 void ErrorLog(std::string_view logmsg) {
     FileLog(logmsg, LogFileName);
+}
+
+// A file that has outgrown its limit is left for the next run's first entry to move aside, as the move waits
+// for the writes in the background.
+void ErrorLogBeforeTheEnd(std::string_view logmsg) {
+    Service<Files>().AppendBeforeTheEnd(PathForTempLogFile(LogFileName), Entry(logmsg));
 }
 
 void FileLog(std::string_view logmsg, std::string_view fileName) {

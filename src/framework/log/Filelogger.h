@@ -19,6 +19,9 @@ inline constexpr uintmax_t MaxFileSize = 20'480'000;
 
 // Each appends one entry, stamped with the local time.
 void ErrorLog(std::string_view logmsg);
+// The same, on the disk before it returns, for the entry of a process that is about to end. It waits for none
+// of the entries before it, and drops a failure.
+void ErrorLogBeforeTheEnd(std::string_view logmsg);
 void FileLog(std::string_view logmsg, std::string_view fileName);
 void FileLogToDocument(std::string_view logmsg, std::string_view fileName);
 

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 
+#include "platform/Console.h"
 #include "platform/ffmpeg/VideoModule.h"
 
 namespace solvanta::platform {
@@ -19,7 +20,7 @@ std::shared_ptr<VideoFile> OpenWithModule(const Path& file) {
     void* module = dlopen(ModuleFile().c_str(), RTLD_LAZY | RTLD_LOCAL);
     void* entry = module ? dlsym(module, "SolvantaOpenVideo") : nullptr;
     if (!entry) {
-        fmt::print(stderr, "solvanta: videos cannot be played: {}\n", dlerror());
+        Console::PrintError("solvanta: videos cannot be played: {}\n", dlerror());
         return nullptr;
     }
     return std::shared_ptr<VideoFile>(reinterpret_cast<decltype(&SolvantaOpenVideo)>(entry)(file.c_str()));

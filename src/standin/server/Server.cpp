@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/Console.h"
 #include "platform/Settings.h"
 #include "standin/server/Backend.h"
 
@@ -34,7 +35,7 @@ platform::HttpResponse Server::Handle(const platform::HttpRequest& request) {
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal.status, refusal.what());
     } catch (const std::exception& error) {
-        fmt::print(stderr, "Stand-in server: {}\n", error.what());
+        Console::PrintError("Stand-in server: {}\n", error.what());
         return ErrorReply(Status::Unavailable, "Unavailable");
     }
 }

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 
+#include "platform/Console.h"
 #include "standin/server/Server.h"
 #include "standin/server/SocketFront.h"
 
@@ -30,9 +31,8 @@ void Serve(const platform::Folders& folders, int port) {
     const platform::Path settingsFile = dataFolder / "keys" / "settings.json";
     platform::Files(folders).Write(settingsFile, settings.Dump(2));
 
-    fmt::print("{}\n", front.Address());
-    std::fflush(stdout);
-    fmt::print(stderr, "To play against it: solvanta --settings {}\n", settingsFile.string());
+    Console::Print("{}\n", front.Address());
+    Console::PrintError("To play against it: solvanta --settings {}\n", settingsFile.string());
 
     int received = 0;
     sigwait(&stopSignals, &received);
@@ -41,18 +41,23 @@ void Serve(const platform::Folders& folders, int port) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Console::Prepare();
     std::optional<std::string> dataDir;
     int port = 0;
     CLI::App app("The stand-in game server and content host. It listens on loopback only.");
     app.add_option("--data-dir", dataDir, "Where accounts and keys are kept");
     app.add_option("--port", port, "The port; any free one by default")->check(CLI::Range(0, 65535));
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return Console::Answer(app, error);
+    }
 
     try {
         Serve(platform::Folders::Locate(dataDir), port);
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "solvanta-server: {}\n", error.what());
+        Console::PrintError("solvanta-server: {}\n", error.what());
         return 1;
     }
 }

@@ -8,6 +8,7 @@
 #include "drive/level/Bot.h"
 #include "drive/level/Levels.h"
 #include "level/IngameStateManager.h"
+#include "platform/Console.h"
 
 namespace solvanta::drive {
 namespace {
@@ -54,7 +55,7 @@ void DecideLevel(Driver& driver, const Arguments& arguments) {
 
 void PrintBoard(Driver&, const Arguments&) {
     RequireLevel();
-    fmt::print("{}\n", DescribeBoard().Dump());
+    Console::Print("{}\n", DescribeBoard().Dump());
 }
 
 const Command levelCommands[] = {

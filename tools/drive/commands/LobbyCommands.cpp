@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "drive/lobby/Lobby.h"
 #include "levelflow/life/LifeSystem.h"
+#include "platform/Console.h"
 #include "platform/RecordJson.h"
 #include "standin/server/Server.h"
 
@@ -72,7 +73,7 @@ void PrintPlayer(Driver&, const Arguments&) {
     player.Set("lives", platform::ToJson(DataManager::UserInfo().lifeData));
     player.Set("career", platform::ToJson(DataManager::EpisodeProgress()));
     player.Set("special", platform::ToJson(DataManager::SpecialEpisodeProgress()));
-    fmt::print("{}\n", player.Dump());
+    Console::Print("{}\n", player.Dump());
 }
 
 constexpr auto Nothing = Command::Needs::Nothing;

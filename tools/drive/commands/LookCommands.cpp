@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/Console.h"
 #include "platform/Images.h"
 #include "platform/Json.h"
 
@@ -35,7 +36,7 @@ Json Describe(const Object& object) {
 
 void PrintTree(Driver& driver, const Arguments& arguments) {
     const Object& root = arguments.Count() > 1 ? *driver.Expect(arguments.Word(1)) : SceneRoot();
-    fmt::print("{}\n", Describe(root).Dump());
+    Console::Print("{}\n", Describe(root).Dump());
 }
 
 void Shot(Driver&, const Arguments& arguments) {

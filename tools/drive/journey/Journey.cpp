@@ -9,6 +9,7 @@
 #include "drive/lobby/Decorating.h"
 #include "framework/popup/PopupManager.h"
 #include "levelflow/life/LifeSystem.h"
+#include "platform/Console.h"
 
 namespace solvanta::drive {
 namespace {
@@ -53,9 +54,8 @@ void Journey::WinLevel() {
         TryLevel(tries);
     }
     const int coins = DataManager::MyInfo().coin;
-    fmt::print("level {:3}  tries {:2}  waits for a life {:2}  coins +{} = {}\n", level, tries, waits,
-               coins - coinsBefore, coins);
-    std::fflush(stdout);
+    Console::Print("level {:3}  tries {:2}  waits for a life {:2}  coins +{} = {}\n", level, tries, waits,
+                   coins - coinsBefore, coins);
 }
 
 void Journey::TryLevel(int attempt) {
@@ -87,8 +87,8 @@ void Journey::Decorate() {
         BuildSlot(driver, 1 + PlayerLevel() % Variants);
         GoHome(driver);
         if (DataManager::EnteredEpisodeProgress().IsThisEpisodeCleared())
-            fmt::print("episode {} finished after level {}\n", DataManager::CurrentEpisodeCode(),
-                       PlayerLevel() - 1);
+            Console::Print("episode {} finished after level {}\n", DataManager::CurrentEpisodeCode(),
+                           PlayerLevel() - 1);
     }
 }
 
