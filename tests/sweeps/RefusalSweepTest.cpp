@@ -1,6 +1,6 @@
-// A save file that refuses every write, whatever the cause, costs at most what only it holds: every other save
-// goes on without it. Played on the player of a return: a level won online, then the network lost and two
-// more won, then a quit; the next start, with the file writable again, goes online.
+// A save file that refuses every write, whatever the cause, costs at most what only it holds: every other
+// save goes on without it. Played on the player of a return: a level won online, then the network lost and
+// two more won, then a quit; the next start, with the file writable again, goes online.
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t OnlineDeeds = 2;  // The start, and the level won online.
+constexpr size_t LastOnlineDeed = 1;  // After the start, the level won online.
 
 void PlayAndLoseTheNetwork(Player& player) {
     player.Start();
@@ -131,18 +131,25 @@ protected:
         use(player);
     }
 
-    // Plays the sitting with the file refused, takes the refusal back, and starts online. The requests
-    // files alone hold the wins that were not yet sent, so only theirs may be lost.
-    void PlayRefused(Player& player, const fs::path& name, const std::function<void()>& takeBack) {
-        try {
-            PlayAndLoseTheNetwork(player);
-        } catch (const drive::DriveError& error) {
-            if (!player.App().Unsaved()) ADD_FAILURE() << "The sitting went wrong: " << error.what();
+    // Plays the sitting with the file refused by `refuse`, which gives what takes the refusal back, and
+    // starts online with a fresh process's files. The requests files alone hold the wins that were not yet
+    // sent, so only theirs may be lost.
+    void PlayRefused(const fs::path& name, const std::function<std::function<void()>(Player&)>& refuse) {
+        const TempFolder folder;
+        fs::copy(startFolder.Path(), folder.Path(), fs::copy_options::recursive);
+        {
+            Player player(folder.Path(), 1);
+            const std::function<void()> takeBack = refuse(player);
+            try {
+                PlayAndLoseTheNetwork(player);
+            } catch (const drive::DriveError& error) {
+                if (!player.App().Unsaved()) ADD_FAILURE() << "The sitting went wrong: " << error.what();
+            }
+            player.App().Kill();
+            takeBack();
         }
-        player.App().Kill();
-        takeBack();
+        Player player(folder.Path(), 2);
         try {
-            player.App().SetNetwork(true);
             player.Start();
             player.AwaitDelivery();
         } catch (const drive::DriveError& error) {
@@ -150,7 +157,7 @@ protected:
         }
         const Holdings holdings = Holdings::OnServer(player.App().Server());
         EXPECT_EQ(Holdings::InGame(), holdings);
-        const Holdings& kept = IsRequestFile(name) ? history[OnlineDeeds] : history.back();
+        const Holdings& kept = IsRequestFile(name) ? history[LastOnlineDeed] : history.back();
         EXPECT_GE(holdings.level, kept.level) << "The player is back at " << holdings << ", but had " << kept;
         EXPECT_GE(holdings.slots, kept.slots) << "The player is back at " << holdings;
     }
@@ -167,9 +174,9 @@ TEST_F(RefusalSweep, EachFileInTurnForEachCause) {
     for (const fs::path& name : saves) {
         for (const std::errc cause : causes) {
             SCOPED_TRACE(fmt::format("{} refused: {}", name.string(), std::make_error_code(cause).message()));
-            WithPlayer([&](Player& player) {
+            PlayRefused(name, [&](Player& player) -> std::function<void()> {
                 player.Disk().Refuse(name.string(), cause);
-                PlayRefused(player, name, [&] { player.Disk().Refuse(std::nullopt); });
+                return [&player] { player.Disk().Refuse(std::nullopt); };
             });
         }
     }
@@ -188,10 +195,11 @@ TEST_F(RefusalSweep, EachFileInTurnMadeReadOnlyOrImmutable) {
         for (const fs::path& name : saves) {
             if (!fs::exists(startFolder.Path() / name)) continue;
             SCOPED_TRACE(fmt::format("{} {}", name.string(), kindName));
-            WithPlayer([&](Player& player) {
-                Refusal refusal(kind, player.Disk().Persistent() / name);
-                ASSERT_TRUE(refusal.IsInForce());
-                PlayRefused(player, name, [&] { refusal.TakeBack(); });
+            std::optional<Refusal> refusal;
+            PlayRefused(name, [&](Player& player) -> std::function<void()> {
+                refusal.emplace(kind, player.Disk().Persistent() / name);
+                EXPECT_TRUE(refusal->IsInForce());
+                return [&] { refusal->TakeBack(); };
             });
         }
     }
