@@ -252,9 +252,15 @@ std::optional<std::string> Files::Read(const Path& path, uintmax_t maxBytes) con
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
     if (error || size > maxBytes) return std::nullopt;
+    const fs::file_time_type time = fs::last_write_time(path, error);
     std::string bytes(size, '\0');
     std::ifstream file(path, std::ios::binary);
     if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    // A save of what was read is then no change, unless the file changed while it was read.
+    if (IsWithin(folders.persistent, path)) {
+        const std::optional<Written> read = WrittenOf(path, bytes);
+        if (read && read->time == time && read->size == size) NoteOnDisk(path, bytes);
+    }
     return bytes;
 }
 
@@ -309,11 +315,13 @@ void Files::Write(const Path& path, std::string_view bytes, Keeping keeping, con
     }
 }
 
+// A refused save of the bytes that the file holds already loses nothing. Where the disk takes it, it is made
+// all the same, so that the last good copy follows.
 void Files::Save(const Path& path, std::string_view bytes) {
-    if (IsOnDisk(path, bytes)) return;
     try {
         WriteWhole(path, bytes);
     } catch (const FileError&) {
+        if (IsOnDisk(path, bytes)) return;
         if (!SetAsideWhatStandsIn(path)) throw;
         WriteWhole(path, bytes);
     }
@@ -341,7 +349,7 @@ bool Files::IsOnDisk(const Path& path, std::string_view bytes) const {
 }
 
 // Nothing forgets what was there, as after a move or a removal.
-void Files::NoteOnDisk(const Path& path, std::optional<std::string_view> bytes) {
+void Files::NoteOnDisk(const Path& path, std::optional<std::string_view> bytes) const {
     const std::optional<Written> written = bytes ? WrittenOf(path, *bytes) : std::nullopt;
     const std::scoped_lock lock(onDiskMutex);
     std::erase_if(onDisk, [&](const auto& known) { return IsWithin(path, Path(known.first)); });

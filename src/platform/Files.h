@@ -67,7 +67,8 @@ struct KeptContent {
 // is kept, with only its newest bytes, and tried again; it holds up only the saves that name it in `after`,
 // which wait for the saves to those files handed over before them. Spare files hold up no save. A read
 // answers from a write that is still waiting; an operation that changes a file first waits for the writes
-// to it. A save of the bytes that this run last wrote to the file is no change, and is not made again.
+// to it. A save of the bytes that this run last wrote to the file, or read from it, is no change: when the
+// disk refuses it, nothing is lost.
 class Files : public Service {
 public:
     using Failed = std::function<void(const std::string& error)>;
@@ -155,14 +156,14 @@ private:
     // one of its folders goes), and is now set aside.
     bool SetAsideWhatStandsIn(const Path& path);
     bool IsOnDisk(const Path& path, std::string_view bytes) const;
-    void NoteOnDisk(const Path& path, std::optional<std::string_view> bytes);
+    void NoteOnDisk(const Path& path, std::optional<std::string_view> bytes) const;
 
     Folders folders;
     // Made with the first write that is left to them.
     std::unique_ptr<SaveWriter> saves;
     std::unique_ptr<BackgroundWriter> spares;
-    // What this run last wrote to each save: its hash, and the file that took it, so that a file changed
-    // since by someone else is written again.
+    // What this run last wrote to each save or read from it: its hash, and the file that held it, so that a
+    // file changed since by someone else is written again.
     struct Written {
         size_t hash = 0;
         uintmax_t size = 0;
@@ -171,7 +172,7 @@ private:
     };
     static std::optional<Written> WrittenOf(const Path& path, std::string_view bytes);
     mutable std::mutex onDiskMutex;
-    std::unordered_map<std::string, Written> onDisk;
+    mutable std::unordered_map<std::string, Written> onDisk;
 };
 
 // Where a file that is written whole keeps its previous content.

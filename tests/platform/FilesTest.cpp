@@ -128,9 +128,10 @@ TEST(Files, ASaveOfWhatTheFileHoldsIsNoChangeToLose) {
     EXPECT_NE(std::string(unsaved->what()).find("changed.dat"), std::string::npos) << unsaved->what();
 
     std::filesystem::remove(same);
+    EXPECT_THROW(files.Write(same, "kept"), platform::FileError) << "what someone else changed is no copy";
     files.Refuse({});
-    files.Write(same, "kept");
-    EXPECT_EQ(Files({}).Read(same), "kept") << "a file changed by someone else is written again";
+    EXPECT_FALSE(files.Finish());
+    EXPECT_EQ(Files({}).Read(same), "kept");
 }
 
 TEST(Files, ARemovedFileForgetsTheWritesThatWaitForIt) {

@@ -127,7 +127,7 @@ bool FaultyDisk::Admit(bool isChosen, bool needsSpace, bool isSave, const Path& 
     if (isSave && (fails || HasKilledLocked())) ++savesRefused;
     if (HasKilledLocked()) return false;
     if (fails)
-        throw platform::FileError("No space left on device",
+        throw platform::FileError(fmt::format("Cannot change {}: No space left on device", path.string()),
                                   std::make_error_code(std::errc::no_space_on_device));
     return true;
 }

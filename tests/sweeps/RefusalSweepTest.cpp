@@ -4,13 +4,17 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <system_error>
 
 #include "standin/server/Server.h"
@@ -206,6 +210,55 @@ TEST_F(RefusalSweep, EachFileInTurnMadeReadOnlyOrImmutable) {
     if (kindsTried == 0)
         GTEST_SKIP() << "This machine lets every file here be written: the owner is root and the file system "
                         "keeps no immutable flag";
+}
+
+// The disk fills at each change that the quit makes in turn, so that some of its writes are made and some
+// not. What the quit says must be true: it tells of lost progress where, and only where, a save file holds
+// less than the undisturbed quit left in it.
+TEST_F(RefusalSweep, TheQuitTellsOnlyOfWhatIsLost) {
+    const auto savedFiles = [this](const fs::path& folder) {
+        std::map<fs::path, std::string> files;
+        for (const fs::path& name : saves) {
+            std::ifstream file(folder / name, std::ios::binary);
+            files[name] = std::string(std::istreambuf_iterator<char>(file), {});
+        }
+        return files;
+    };
+    std::vector<std::string> changes;
+    size_t quitBegins = 0;
+    std::map<fs::path, std::string> undisturbed;
+    WithPlayer([&](Player& player) {
+        player.beforeQuit = [&] {
+            player.Disk().Flush();
+            quitBegins = player.Disk().Changes().size();
+        };
+        PlayAndLoseTheNetwork(player);
+        player.App().Kill();
+        changes = player.Disk().Changes();
+        undisturbed = savedFiles(player.Disk().Persistent());
+    });
+    ASSERT_LT(quitBegins, changes.size());
+    for (size_t change = quitBegins; change < changes.size(); ++change) {
+        const auto earlierAlike = static_cast<size_t>(
+            std::count(changes.begin(), changes.begin() + static_cast<ptrdiff_t>(change), changes[change]));
+        SCOPED_TRACE(fmt::format("the disk fills at {}, {} before it", changes[change], earlierAlike));
+        WithPlayer([&](Player& player) {
+            player.Disk().Plan(FaultyDisk::Mishap::Full, changes[change], earlierAlike);
+            try {
+                PlayAndLoseTheNetwork(player);
+            } catch (const drive::DriveError& error) {
+                if (!player.App().Unsaved()) ADD_FAILURE() << "The sitting went wrong: " << error.what();
+            }
+            player.App().Kill();
+            std::vector<std::string> shortFiles;
+            for (const auto& [name, bytes] : savedFiles(player.Disk().Persistent())) {
+                if (bytes != undisturbed[name]) shortFiles.push_back(name.string());
+            }
+            EXPECT_EQ(player.App().Unsaved().has_value(), !shortFiles.empty())
+                << player.App().Unsaved().value_or("The quit said nothing")
+                << "; files short of the quit's: " << fmt::format("{}", fmt::join(shortFiles, ", "));
+        });
+    }
 }
 
 }  // namespace
