@@ -157,8 +157,10 @@ BackgroundWriter& Files::Spares() {
 
 void Files::WriteSoon(const Path& path, std::string bytes, Failed failed, Keeping keeping,
                       std::vector<Path> after) {
-    if (keeping == Keeping::Spare)
+    if (keeping == Keeping::Spare) {
+        if (IsLeftOut(path)) return;
         return Spares().Add({path, std::move(bytes), Change::Kind::Whole, std::move(failed)});
+    }
     Saves().Add({{{path, std::move(bytes)}}, std::move(after), std::move(failed)});
 }
 
@@ -167,7 +169,12 @@ void Files::WriteTogetherSoon(std::vector<std::pair<Path, std::string>> files, F
     Saves().Add({std::move(files), std::move(after), std::move(failed)});
 }
 
+bool Files::IsLeftOut(const Path& path) const {
+    return isTemporaryOff && IsWithin(folders.temporary, path);
+}
+
 void Files::AppendSoon(const Path& path, std::string bytes, Failed failed) {
+    if (IsLeftOut(path)) return;
     Spares().Add({path, std::move(bytes), Change::Kind::Append, std::move(failed)});
 }
 

@@ -1,6 +1,7 @@
 // The game's folders and whole-file access to them. Every write that the game makes goes through here.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -118,6 +119,11 @@ public:
     // to `failed` at a later poll, and those bytes are forgotten.
     void AppendSoon(const Path& path, std::string bytes, Failed failed);
 
+    // For a run whose temporary folder takes no writes: the caches and the log written in the background are
+    // left out from then on, as they can be made again, rather than tried and refused one by one.
+    void TurnOffTemporary() { isTemporaryOff = true; }
+    bool IsTemporaryOff() const { return isTemporaryOff; }
+
     // Why the saves that wait cannot be made; nothing while they can.
     std::optional<FileError> Unsaved() const;
 
@@ -158,7 +164,10 @@ private:
     bool IsOnDisk(const Path& path, std::string_view bytes) const;
     void NoteOnDisk(const Path& path, std::optional<std::string_view> bytes) const;
 
+    bool IsLeftOut(const Path& path) const;
+
     Folders folders;
+    std::atomic<bool> isTemporaryOff = false;
     // Made with the first write that is left to them.
     std::unique_ptr<SaveWriter> saves;
     std::unique_ptr<BackgroundWriter> spares;
