@@ -53,12 +53,21 @@ DesktopIdentity DesktopIdentityOf(const Files& files) {
     return {address, DesktopEntry};
 }
 
-// Better now than at the first save, when there is progress to lose.
+void ProbeWrites(Files& files, const Path& folder) {
+    files.CreateFolder(folder);
+    files.Append(folder / ".probe", "");
+    files.Remove(folder / ".probe");
+}
+
+// Better now than at the first save, when there is progress to lose. The caches and the log can do without a
+// disk, so a temporary folder that takes no writes only turns them off.
 void CheckWritable(Files& files) {
-    for (const Path& folder : {files.Persistent(), files.Temporary()}) {
-        files.CreateFolder(folder);
-        files.Append(folder / ".probe", "");
-        files.Remove(folder / ".probe");
+    ProbeWrites(files, files.Persistent());
+    try {
+        ProbeWrites(files, files.Temporary());
+    } catch (const FileError& error) {
+        files.TurnOffTemporary();
+        fmt::print(stderr, "solvanta: {}. The game plays without its caches and its log.\n", error.what());
     }
 }
 

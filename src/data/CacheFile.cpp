@@ -41,10 +41,18 @@ Sprite ReadPictureFile(const Path& path, const PictureLimit& limit) {
     return bytes ? Sprite::Decode(*bytes, limit) : Sprite();
 }
 
-void SaveFileSoon(std::string_view fileName, std::string bytes) {
+void SaveFileSoon(std::string_view fileName, std::string bytes, std::vector<Path> after) {
     auto& files = Service<platform::Files>();
-    files.WriteSoon(files.Persistent() / fileName, std::move(bytes),
-                    [](const std::string& error) { Log::Error(error); });
+    files.WriteSoon(
+        files.Persistent() / fileName, std::move(bytes), [](const std::string& error) { Log::Error(error); },
+        platform::Keeping::Save, std::move(after));
+}
+
+void SaveFilesTogetherSoon(std::vector<std::pair<std::string_view, std::string>> named) {
+    auto& files = Service<platform::Files>();
+    std::vector<std::pair<Path, std::string>> saves;
+    for (auto& [fileName, bytes] : named) saves.emplace_back(files.Persistent() / fileName, std::move(bytes));
+    files.WriteTogetherSoon(std::move(saves), [](const std::string& error) { Log::Error(error); });
 }
 
 void KeepDownloadSoon(const Path& file, std::string bytes, Action<> onDropped) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Action.h"
 #include "platform/Files.h"
@@ -30,8 +32,11 @@ Sprite ReadPictureFile(const platform::Path& path, const PictureLimit& limit);
 // like a damaged one.
 constexpr uintmax_t MaxCacheFileBytes = 2 << 20;
 
-// Writes a file of the persistent folder in the background, and logs a refusal when it comes.
-void SaveFileSoon(std::string_view fileName, std::string bytes);
+// Writes a file of the persistent folder in the background, and logs a refusal when it comes. It waits for
+// the saves to the files `after` that were handed over before it.
+void SaveFileSoon(std::string_view fileName, std::string bytes, std::vector<platform::Path> after = {});
+// Files of the persistent folder that must stay in step, written one after the other and retried together.
+void SaveFilesTogetherSoon(std::vector<std::pair<std::string_view, std::string>> files);
 
 // Keeps what was downloaded in the background, holding up no save; one that the disk refuses is left out
 // with a line in the log, as it can be downloaded again.

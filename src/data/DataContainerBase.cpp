@@ -2,17 +2,29 @@
 
 #include "data/CacheFile.h"
 #include "data/ZipUtil.h"
+#include "data/network/NetworkDefines.h"
 #include "engine/Engine.h"
 
 namespace solvanta::TWGFramework {
+namespace {
+
+// A record holds what the offline rules of the unsent requests credited. Were it on the disk without them,
+// the server would never hear of that, and the next login would take it back.
+std::vector<platform::Path> RequestFiles() {
+    const platform::Path& folder = Service<platform::Files>().Persistent();
+    return {folder / Network::NetworkDefines::NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE,
+            folder / Network::NetworkDefines::NET_MUST_SEND_MESSAGES_FILE};
+}
+
+}  // namespace
 
 void DataContainerBase::SaveDataToTextFile() {
     auto& files = Service<platform::Files>();
-    files.Write(files.Persistent() / fileName, TextToSave());
+    files.Write(files.Persistent() / fileName, TextToSave(), platform::Keeping::Save, RequestFiles());
 }
 
 void DataContainerBase::SaveDataToTextFileSoon() const {
-    SaveFileSoon(fileName, TextToSave());
+    SaveFileSoon(fileName, TextToSave(), RequestFiles());
 }
 
 std::string DataContainerBase::TextToSave() const {

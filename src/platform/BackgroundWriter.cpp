@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace solvanta::platform {
-BackgroundWriter::BackgroundWriter(Keeping keeping, Make make) : keeping(keeping), make(std::move(make)) {}
+BackgroundWriter::BackgroundWriter(Make make) : make(std::move(make)) {}
 
 BackgroundWriter::~BackgroundWriter() {
     Stop();
@@ -19,15 +19,10 @@ void BackgroundWriter::Stop() {
     thread.join();
 }
 
-// In order, only a change that waits behind the last one to the same file, and is not yet begun, takes its
-// place: the disk then skips a state that nothing depends on. Spare files depend on nothing, so any change to
-// the same file that waits will do; added bytes go after those that wait.
+// Spare files depend on nothing, so any change to the same file that waits, not yet begun, will do; added
+// bytes go after those that wait.
 Change* BackgroundWriter::MergeableWith(const Change& change) {
     const auto begun = changes.begin() + (isMaking ? 1 : 0);
-    if (keeping == Keeping::InOrder) {
-        if (changes.end() == begun || changes.back().path != change.path) return nullptr;
-        return changes.back().kind == change.kind ? &changes.back() : nullptr;
-    }
     const auto last = std::find_if(changes.rbegin(), std::make_reverse_iterator(begun),
                                    [&](const Change& waiting) { return waiting.path == change.path; });
     if (last == std::make_reverse_iterator(begun) || last->kind != change.kind) return nullptr;
@@ -47,24 +42,16 @@ void BackgroundWriter::Add(Change change) {
         } else {
             changes.push_back(std::move(change));
         }
-        isHeld = false;
         Start();
     }
     changed.notify_all();
 }
 
-bool BackgroundWriter::AddBehind(const Path& path, std::string_view bytes) {
-    if (!HasPendingBelow(path)) return false;
-    Add({path, std::string(bytes)});
-    return true;
-}
-
 void BackgroundWriter::Await(const std::optional<Path>& path) {
     std::unique_lock lock(mutex);
     changed.wait(lock, [&] {
-        return isHeld || std::ranges::none_of(changes, [&](const Change& change) {
-                   return !path || IsWithin(*path, change.path);
-               });
+        return std::ranges::none_of(
+            changes, [&](const Change& change) { return !path || IsWithin(*path, change.path); });
     });
 }
 
@@ -93,31 +80,11 @@ void BackgroundWriter::Drop(const Path& path) {
     {
         const std::scoped_lock lock(mutex);
         const auto concerns = [&](const Change& change) { return IsWithin(path, change.path); };
-        const bool dropsFront = !isMaking && !changes.empty() && concerns(changes.front());
         changes.erase(std::remove_if(changes.begin() + (isMaking ? 1 : 0), changes.end(), concerns),
                       changes.end());
-        if (dropsFront) {
-            isHeld = false;
-            holdUp.reset();
-        }
         if (!changes.empty()) Start();
     }
     changed.notify_all();
-}
-
-std::optional<FileError> BackgroundWriter::HoldUp() const {
-    const std::scoped_lock lock(mutex);
-    return holdUp;
-}
-
-std::optional<FileError> BackgroundWriter::Retry() {
-    std::unique_lock lock(mutex);
-    if (changes.empty()) return holdUp;
-    isHeld = false;
-    Start();
-    changed.notify_all();
-    changed.wait(lock, [&] { return isHeld || changes.empty(); });
-    return holdUp;
 }
 
 std::vector<std::pair<Files::Failed, std::string>> BackgroundWriter::TakeFailures() {
@@ -125,15 +92,11 @@ std::vector<std::pair<Files::Failed, std::string>> BackgroundWriter::TakeFailure
     return std::exchange(failures, {});
 }
 
-// Once asked to stop, it still makes what it was given, unless the disk refuses it; it tries nothing again.
+// Once asked to stop, it still makes what it was given.
 void BackgroundWriter::Run(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
     for (;;) {
-        const bool isReady = changed.wait_for(lock, stop, Files::RetryInterval,
-                                              [this] { return !changes.empty() && !isHeld; });
-        if (!isReady && stop.stop_requested()) return;
-        if (changes.empty()) continue;
-        isHeld = false;  // Time for the next try, if it was not ready.
+        if (!changed.wait(lock, stop, [this] { return !changes.empty(); })) return;
         MakeFront(lock);
     }
 }
@@ -150,15 +113,8 @@ void BackgroundWriter::MakeFront(std::unique_lock<std::mutex>& lock) {
     }
     lock.lock();
     isMaking = false;
-    Change& front = changes.front();
-    const bool isFirstFailure = error && !std::exchange(front.hasFailed, true);
-    if (error && front.failed && (isFirstFailure || keeping == Keeping::Spare))
-        failures.emplace_back(front.failed, error->what());
-    if (keeping == Keeping::InOrder) {
-        holdUp = error;
-        isHeld = error.has_value();
-    }
-    if (!isHeld) changes.pop_front();
+    if (error && changes.front().failed) failures.emplace_back(changes.front().failed, error->what());
+    changes.pop_front();
     changed.notify_all();
 }
 

@@ -1,4 +1,4 @@
-// Makes changes to files on a thread of its own, so that play never waits for the disk.
+// Makes changes to spare files on a thread of its own, so that play never waits for the disk.
 #pragma once
 
 #include <chrono>
@@ -24,28 +24,24 @@ struct Change {
     std::string bytes;
     Kind kind = Kind::Whole;
     Files::Failed failed;
-    bool hasFailed = false;
 };
 
-// Makes the changes one after the other, in the order they came. With Keeping::InOrder the one at the front
-// stays there until it is on the disk, so that a read finds its bytes meanwhile and nothing behind it
-// overtakes it. With Keeping::Spare a change that fails is dropped and reported, and holds up nothing.
+// Makes the changes one after the other, in the order they came. A change that fails is dropped and
+// reported, and holds up nothing, as what it held can be made or downloaded again.
 class BackgroundWriter {
 public:
     // Makes a change at once, or throws FileError.
     using Make = std::function<void(const Change& change)>;
 
-    BackgroundWriter(Keeping keeping, Make make);
+    explicit BackgroundWriter(Make make);
     // Makes what is ready, then stops.
     ~BackgroundWriter();
     BackgroundWriter(const BackgroundWriter&) = delete;
     BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
     void Add(Change change);
-    // Adds the whole write only when another change to the same file waits.
-    bool AddBehind(const Path& path, std::string_view bytes);
 
-    // Returns once no change to the path, or to a file below it, waits, or once the changes are held up.
+    // Returns once no change to the path, or to a file below it, waits.
     void Await(const std::optional<Path>& path);
 
     // The bytes of the last whole write to the file that is still waiting, when nothing is to be added to
@@ -58,9 +54,6 @@ public:
     // Forgets the changes to a file or below a folder that is about to be removed, but for one being made.
     void Drop(const Path& path);
 
-    std::optional<FileError> HoldUp() const;
-    // Tries once more at once, and returns when that try is over.
-    std::optional<FileError> Retry();
     // Returns once what is ready is made, and no more is tried until the next change comes.
     void Stop();
 
@@ -74,14 +67,11 @@ private:
     // A change to the same file that waits, not yet begun, which a new one may be merged into.
     Change* MergeableWith(const Change& change);
 
-    const Keeping keeping;
     const Make make;
     mutable std::mutex mutex;
     std::condition_variable_any changed;
-    std::deque<Change> changes;  // The front one is being made, or failed last.
+    std::deque<Change> changes;  // The front one may be being made.
     bool isMaking = false;
-    bool isHeld = false;  // The front one failed, and waits for the next try.
-    std::optional<FileError> holdUp;
     std::vector<std::pair<Files::Failed, std::string>> failures;
     std::jthread thread;  // Last, so that it stops before the rest goes.
 };

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/BackgroundWriter.h"
+#include "platform/SaveWriter.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -136,24 +137,45 @@ Files::~Files() {
     StopBackground();
 }
 
-BackgroundWriter& Files::Lane(Keeping keeping) {
-    std::unique_ptr<BackgroundWriter>& lane = keeping == Keeping::InOrder ? saves : spares;
-    if (!lane) {
-        lane = std::make_unique<BackgroundWriter>(keeping, [this, keeping](const Change& change) {
+SaveWriter& Files::Saves() {
+    if (!saves) {
+        saves = std::make_unique<SaveWriter>(
+            [this](const Path& path, std::string_view bytes) { Save(path, bytes); });
+    }
+    return *saves;
+}
+
+BackgroundWriter& Files::Spares() {
+    if (!spares) {
+        spares = std::make_unique<BackgroundWriter>([this](const Change& change) {
             if (change.kind == Change::Kind::Append) return AppendNow(change.path, change.bytes);
-            if (keeping == Keeping::InOrder) return Save(change.path, change.bytes);
             WriteWhole(change.path, change.bytes);
         });
     }
-    return *lane;
+    return *spares;
 }
 
-void Files::WriteSoon(const Path& path, std::string bytes, Failed failed, Keeping keeping) {
-    Lane(keeping).Add({path, std::move(bytes), Change::Kind::Whole, std::move(failed)});
+void Files::WriteSoon(const Path& path, std::string bytes, Failed failed, Keeping keeping,
+                      std::vector<Path> after) {
+    if (keeping == Keeping::Spare) {
+        if (IsLeftOut(path)) return;
+        return Spares().Add({path, std::move(bytes), Change::Kind::Whole, std::move(failed)});
+    }
+    Saves().Add({{{path, std::move(bytes)}}, std::move(after), std::move(failed)});
+}
+
+void Files::WriteTogetherSoon(std::vector<std::pair<Path, std::string>> files, Failed failed,
+                              std::vector<Path> after) {
+    Saves().Add({std::move(files), std::move(after), std::move(failed)});
+}
+
+bool Files::IsLeftOut(const Path& path) const {
+    return isTemporaryOff && IsWithin(folders.temporary, path);
 }
 
 void Files::AppendSoon(const Path& path, std::string bytes, Failed failed) {
-    Lane(Keeping::Spare).Add({path, std::move(bytes), Change::Kind::Append, std::move(failed)});
+    if (IsLeftOut(path)) return;
+    Spares().Add({path, std::move(bytes), Change::Kind::Append, std::move(failed)});
 }
 
 std::optional<FileError> Files::Unsaved() const {
@@ -161,9 +183,8 @@ std::optional<FileError> Files::Unsaved() const {
 }
 
 void Files::Flush() const {
-    for (const auto* lane : {&saves, &spares}) {
-        if (*lane) (*lane)->Await(std::nullopt);
-    }
+    if (saves) saves->Await(std::nullopt);
+    if (spares) spares->Await(std::nullopt);
 }
 
 // Spare files are each tried once, and the saves once more.
@@ -175,22 +196,20 @@ std::optional<FileError> Files::Finish() {
 }
 
 void Files::StopBackground() {
-    for (const auto* lane : {&spares, &saves}) {
-        if (*lane) (*lane)->Stop();
-    }
+    if (spares) spares->Stop();
+    if (saves) saves->Stop();
 }
 
 void Files::AwaitWritesTo(const Path& path) const {
-    for (const auto* lane : {&saves, &spares}) {
-        if (*lane) (*lane)->Await(path);
-    }
+    if (saves) saves->Await(path);
+    if (spares) spares->Await(path);
 }
 
 void Files::Poll() {
-    for (const auto* lane : {&saves, &spares}) {
-        if (!*lane) continue;
-        for (auto& [failed, error] : (*lane)->TakeFailures()) failed(error);
-    }
+    std::vector<std::pair<Failed, std::string>> failures;
+    if (saves) failures = saves->TakeFailures();
+    if (spares) std::ranges::move(spares->TakeFailures(), std::back_inserter(failures));
+    for (auto& [failed, error] : failures) failed(error);
 }
 
 KeptContent Files::ReadKept(const Path& path, uintmax_t maxBytes,
@@ -231,37 +250,41 @@ KeptContent Files::ReadKept(const Path& path, uintmax_t maxBytes,
 
 // A file still waiting to be written is read from its bytes, so that the reader need not wait for the disk.
 std::optional<std::string> Files::Read(const Path& path, uintmax_t maxBytes) const {
-    for (const auto* lane : {&saves, &spares}) {
-        if (!*lane) continue;
-        if (std::optional<std::string> pending = (*lane)->Pending(path)) {
-            if (pending->size() > maxBytes) return std::nullopt;
-            return pending;
-        }
-        if ((*lane)->PendingAppends(path) > 0) (*lane)->Await(path);
+    std::optional<std::string> pending = saves ? saves->Pending(path) : std::nullopt;
+    if (!pending && spares) {
+        pending = spares->Pending(path);
+        if (!pending && spares->PendingAppends(path) > 0) spares->Await(path);
     }
+    if (pending) return pending->size() > maxBytes ? std::nullopt : std::move(pending);
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
     if (error || size > maxBytes) return std::nullopt;
+    const fs::file_time_type time = fs::last_write_time(path, error);
     std::string bytes(size, '\0');
     std::ifstream file(path, std::ios::binary);
     if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    // A save of what was read is then no change, unless the file changed while it was read.
+    if (IsWithin(folders.persistent, path)) {
+        const std::optional<Written> read = WrittenOf(path, bytes);
+        if (read && read->time == time && read->size == size) NoteOnDisk(path, bytes);
+    }
     return bytes;
 }
 
 bool Files::Exists(const Path& path) const {
-    for (const auto* lane : {&saves, &spares}) {
-        if (*lane && (*lane)->HasPendingBelow(path)) return true;
-    }
+    if ((saves && saves->HasPendingBelow(path)) || (spares && spares->HasPendingBelow(path))) return true;
     std::error_code ignored;
     return fs::exists(path, ignored);
 }
 
 uintmax_t Files::Size(const Path& path) const {
+    if (saves) {
+        if (const std::optional<std::string> pending = saves->Pending(path)) return pending->size();
+    }
     uintmax_t appended = 0;
-    for (const auto* lane : {&saves, &spares}) {
-        if (!*lane) continue;
-        if (const std::optional<std::string> pending = (*lane)->Pending(path)) return pending->size();
-        appended += (*lane)->PendingAppends(path);
+    if (spares) {
+        if (const std::optional<std::string> pending = spares->Pending(path)) return pending->size();
+        appended = spares->PendingAppends(path);
     }
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
@@ -280,12 +303,12 @@ std::vector<Path> Files::ListFilesBelow(const Path& folder) const {
     return paths;
 }
 
-// One failed save to another file holds up only those left to the background. One to the same file goes
-// behind it, as the older bytes would otherwise come back over these.
-void Files::Write(const Path& path, std::string_view bytes, Keeping keeping) {
+// A save that waits for the same file goes behind it, as the older bytes would otherwise come back over
+// these; so does one after a file whose save waits, as it depends on that one.
+void Files::Write(const Path& path, std::string_view bytes, Keeping keeping, const std::vector<Path>& after) {
     AwaitWritesTo(path);
     if (keeping == Keeping::Spare) return WriteWhole(path, bytes);
-    if (saves && saves->AddBehind(path, bytes)) {
+    if (saves && saves->AddBehind(path, bytes, after)) {
         saves->Await(path);
         if (!saves->HasPendingBelow(path)) return;
         const FileError holdUp = saves->HoldUp().value_or(FileError("Cannot write " + path.string()));
@@ -294,18 +317,50 @@ void Files::Write(const Path& path, std::string_view bytes, Keeping keeping) {
     try {
         Save(path, bytes);
     } catch (const FileError&) {
-        Lane(Keeping::InOrder).Add({path, std::string(bytes)});
+        Saves().Add({{{path, std::string(bytes)}}, after, nullptr});
         throw;
     }
 }
 
+// A refused save of the bytes that the file holds already loses nothing. Where the disk takes it, it is made
+// all the same, so that the last good copy follows.
 void Files::Save(const Path& path, std::string_view bytes) {
     try {
         WriteWhole(path, bytes);
     } catch (const FileError&) {
+        if (IsOnDisk(path, bytes)) return;
         if (!SetAsideWhatStandsIn(path)) throw;
         WriteWhole(path, bytes);
     }
+    NoteOnDisk(path, bytes);
+}
+
+std::optional<Files::Written> Files::WrittenOf(const Path& path, std::string_view bytes) {
+    std::error_code error;
+    const std::filesystem::file_time_type time = fs::last_write_time(path, error);
+    if (error) return std::nullopt;
+    const uintmax_t size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    return Written{std::hash<std::string_view>()(bytes), size, time};
+}
+
+bool Files::IsOnDisk(const Path& path, std::string_view bytes) const {
+    {
+        const std::scoped_lock lock(onDiskMutex);
+        if (!onDisk.contains(path.string())) return false;
+    }
+    const std::optional<Written> now = WrittenOf(path, bytes);
+    const std::scoped_lock lock(onDiskMutex);
+    const auto known = onDisk.find(path.string());
+    return now && known != onDisk.end() && known->second == *now;
+}
+
+// Nothing forgets what was there, as after a move or a removal.
+void Files::NoteOnDisk(const Path& path, std::optional<std::string_view> bytes) const {
+    const std::optional<Written> written = bytes ? WrittenOf(path, *bytes) : std::nullopt;
+    const std::scoped_lock lock(onDiskMutex);
+    std::erase_if(onDisk, [&](const auto& known) { return IsWithin(path, Path(known.first)); });
+    if (written) onDisk.insert_or_assign(path.string(), *written);
 }
 
 // A folder where the file belongs, or a file where one of its folders belongs, refuses every save for good.
@@ -318,6 +373,7 @@ bool Files::SetAsideWhatStandsIn(const Path& path) {
     };
     std::error_code ignored;
     const auto setAside = [&](const Path& place) {
+        NoteOnDisk(place, std::nullopt);
         const Path aside = Path(place) += ".unreadable";
         fs::remove_all(aside, ignored);
         fs::rename(place, aside, ignored);
@@ -362,6 +418,8 @@ void Files::AppendNow(const Path& path, std::string_view bytes) {
 void Files::Move(const Path& from, const Path& to) {
     AwaitWritesTo(from);
     AwaitWritesTo(to);
+    NoteOnDisk(from, std::nullopt);
+    NoteOnDisk(to, std::nullopt);
     Rename(from, to);
 }
 
@@ -378,13 +436,14 @@ void Files::CreateFolder(const Path& folder) {
 
 // What still waits to be written there would only come back.
 void Files::Remove(const Path& path) {
-    for (const auto* lane : {&saves, &spares}) {
-        if (*lane) (*lane)->Drop(path);
-    }
+    const auto drop = [&] {
+        if (saves) saves->Drop(path);
+        if (spares) spares->Drop(path);
+    };
+    drop();
     AwaitWritesTo(path);
-    for (const auto* lane : {&saves, &spares}) {
-        if (*lane) (*lane)->Drop(path);
-    }
+    drop();
+    NoteOnDisk(path, std::nullopt);
     for (const Path& gone : {path, LastCopyOf(path)}) {
         std::error_code error;
         fs::remove_all(gone, error);

@@ -1,16 +1,20 @@
 // The game's folders and whole-file access to them. Every write that the game makes goes through here.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Service.h"
@@ -18,6 +22,7 @@
 namespace solvanta::platform {
 
 class BackgroundWriter;
+class SaveWriter;
 
 using Path = std::filesystem::path;
 
@@ -43,9 +48,9 @@ struct Folders {
 
 // How a file that is written in the background stands to the others.
 enum class Keeping {
-    // A save that other saves depend on: written in the order handed over, and held with everything behind it
-    // until it can be written.
-    InOrder,
+    // Progress: kept until it can be written, and tried again on its own. It waits only for the saves that it
+    // names as depending on.
+    Save,
     // What can be made or downloaded again: written on its own, and dropped when it cannot be.
     Spare,
 };
@@ -59,11 +64,12 @@ struct KeptContent {
 
 // Operations that change something throw FileError. They are virtual so that tests can fail them.
 //
-// Writes may also be left to threads of their own, so that play never waits for the disk. Saves are made in
-// the order they were handed over; a save that fails is kept, and it and every one behind it are tried
-// again, so that the disk always holds the state of some moment of play. Spare files hold up no save. A read
+// Writes may also be left to threads of their own, so that play never waits for the disk. A save that fails
+// is kept, with only its newest bytes, and tried again; it holds up only the saves that name it in `after`,
+// which wait for the saves to those files handed over before them. Spare files hold up no save. A read
 // answers from a write that is still waiting; an operation that changes a file first waits for the writes
-// to it.
+// to it. A save of the bytes that this run last wrote to the file, or read from it, is no change: when the
+// disk refuses it, nothing is lost.
 class Files : public Service {
 public:
     using Failed = std::function<void(const std::string& error)>;
@@ -96,21 +102,32 @@ public:
     // Returns once the bytes are on the disk, or throws. It leaves either the old content or the new one,
     // whatever happens, and keeps the old one as the last good copy. Creates missing folders. Whatever stands
     // in a save's place is set aside. A save that fails is also left to the background to be tried again, as
-    // is one to a file whose earlier save is held up there; a spare file that fails is only thrown.
-    void Write(const Path& path, std::string_view bytes, Keeping keeping = Keeping::InOrder);
+    // is one to a file whose earlier save waits there, or one after a file whose save waits there; a spare
+    // file that fails is only thrown.
+    void Write(const Path& path, std::string_view bytes, Keeping keeping = Keeping::Save,
+               const std::vector<Path>& after = {});
 
-    // The same in the background. Saves (Keeping::InOrder) report their first failure to `failed` at a later
-    // poll, and are then tried again every RetryInterval and with every later write until they succeed. A
-    // spare file that cannot be written is reported there and forgotten.
-    void WriteSoon(const Path& path, std::string bytes, Failed failed, Keeping keeping = Keeping::InOrder);
+    // The same in the background. Saves report their first failure to `failed` at a later poll, and are then
+    // tried again every RetryInterval and with every later save until they succeed. A spare file that cannot
+    // be written is reported there and forgotten.
+    void WriteSoon(const Path& path, std::string bytes, Failed failed, Keeping keeping = Keeping::Save,
+                   std::vector<Path> after = {});
+    // Saves that must stay in step, written one after the other and tried again together.
+    void WriteTogetherSoon(std::vector<std::pair<Path, std::string>> files, Failed failed,
+                           std::vector<Path> after = {});
     // Adds to the end of a spare file in the background, after the bytes added before; a failure is reported
     // to `failed` at a later poll, and those bytes are forgotten.
     void AppendSoon(const Path& path, std::string bytes, Failed failed);
 
+    // For a run whose temporary folder takes no writes: the caches and the log written in the background are
+    // left out from then on, as they can be made again, rather than tried and refused one by one.
+    void TurnOffTemporary() { isTemporaryOff = true; }
+    bool IsTemporaryOff() const { return isTemporaryOff; }
+
     // Why the saves that wait cannot be made; nothing while they can.
     std::optional<FileError> Unsaved() const;
 
-    // Returns once the writes handed over so far have been made, or have been held up by one that failed.
+    // Returns once the writes handed over so far have been made, or are held up by a refusal.
     void Flush() const;
     // Tries what waits once more and returns why it is still not all on the disk: nothing once it is. Nothing
     // more is tried in the background after it, until the next write.
@@ -141,17 +158,34 @@ protected:
 
 private:
     void AwaitWritesTo(const Path& path) const;
-    BackgroundWriter& Lane(Keeping keeping);
+    SaveWriter& Saves();
+    BackgroundWriter& Spares();
     // A save that finds something else in its place sets that aside and is made once more.
     void Save(const Path& path, std::string_view bytes);
     // Whether something stood in the way (a folder where the file or its partial copy goes, or a file where
     // one of its folders goes), and is now set aside.
     bool SetAsideWhatStandsIn(const Path& path);
+    bool IsOnDisk(const Path& path, std::string_view bytes) const;
+    void NoteOnDisk(const Path& path, std::optional<std::string_view> bytes) const;
+
+    bool IsLeftOut(const Path& path) const;
 
     Folders folders;
+    std::atomic<bool> isTemporaryOff = false;
     // Made with the first write that is left to them.
-    std::unique_ptr<BackgroundWriter> saves;
+    std::unique_ptr<SaveWriter> saves;
     std::unique_ptr<BackgroundWriter> spares;
+    // What this run last wrote to each save or read from it: its hash, and the file that held it, so that a
+    // file changed since by someone else is written again.
+    struct Written {
+        size_t hash = 0;
+        uintmax_t size = 0;
+        std::filesystem::file_time_type time;
+        bool operator==(const Written&) const = default;
+    };
+    static std::optional<Written> WrittenOf(const Path& path, std::string_view bytes);
+    mutable std::mutex onDiskMutex;
+    mutable std::unordered_map<std::string, Written> onDisk;
 };
 
 // Where a file that is written whole keeps its previous content.

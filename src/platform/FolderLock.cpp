@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -55,10 +56,18 @@ FolderLock::FolderLock(Files& files) {
 
     // Opening a file that is there changes nothing, so a copy that is turned away leaves no trace.
     descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (descriptor < 0 && errno == EISDIR) {
-        // A folder in its place locks nothing. It is kept aside for a look, and the lock made anew.
-        files.SetAside(path);
-        errno = ENOENT;
+    const int refusal = errno;
+    if (descriptor < 0 && (refusal == EISDIR || refusal == EACCES || refusal == EPERM)) {
+        // A folder in its place locks nothing, and a file that cannot be opened for writing cannot be locked
+        // by a record lock. Either is kept aside for a look, and the lock made anew.
+        try {
+            files.SetAside(path);
+            errno = ENOENT;
+        } catch (const FileError&) {
+            // A file that will not move, as an immutable one, can still be locked whole for reading.
+            if (refusal != EISDIR && LockReadOnly(path)) return;
+            errno = refusal;
+        }
     }
     if (descriptor < 0 && errno == ENOENT) {
         files.CreateFolder(files.Persistent());
@@ -78,6 +87,20 @@ FolderLock::FolderLock(Files& files) {
     close(descriptor);
     throw AlreadyRunning(
         fmt::format("{} is already running with the saves in {}", ProductName, files.Persistent().string()));
+}
+
+// Every copy that meets the same immutable file comes here, so they exclude each other.
+bool FolderLock::LockReadOnly(const Path& path) {
+    descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    ListenForLaterCopies();
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool isHeld = errno == EWOULDBLOCK;
+    close(descriptor);
+    descriptor = -1;
+    if (!isHeld) return false;
+    throw AlreadyRunning(
+        fmt::format("{} is already running with the saves in {}", ProductName, path.parent_path().string()));
 }
 
 FolderLock::~FolderLock() {

@@ -26,6 +26,8 @@ public:
     static bool TakeCallToFront();
 
 private:
+    bool LockReadOnly(const Path& path);
+
     int descriptor = -1;
 };
 

@@ -128,17 +128,20 @@ status=$?
 if ((status == 0)) || ! grep -q "could not be written.*No space left on device" "$work/err.log"; then
     fail "A quit on a full disk ended with $status and said: $(cat "$work/err.log")"
 fi
-# A start on a disk that is full already: the game opens on the saves it has, and plays offline with the notice.
-# What it says on standard error goes to a file on that disk, as a desktop may keep it, and is lost.
+# A start on a disk that is full already: the game opens on the saves it has, and plays offline. Saves of what
+# the files hold already lose nothing, so the notice comes with the first change. What it says on standard error
+# goes to a file on that disk, as a desktop may keep it, and is lost.
 data=$disk/data
 : >"$disk/err.log"
 fill_disk
 start "$disk/err.log"
-say "tap ErrorPopup/Ok" "login" "await-lobby" "focus off" "focus on" "expect UnsavedNotice/Banner/DiskFull" \
-    "print player"
-keep_shot full-at-start
-quit
+say "tap ErrorPopup/Ok" "login" "await-lobby" "focus off" "focus on" "print player"
 if [[ $(level_in "$work/out.log") != "$played" ]]; then
     fail "On a disk full at start the player is at level $(level_in "$work/out.log"), not $played"
 fi
+say "expect-gone UnsavedNotice/Sign 1"
+# A level's life is a change.
+say "tap Button_GameStart" "tap LevelStartPopup/Play" "await-board" "expect UnsavedNotice/Banner/DiskFull"
+keep_shot full-at-start
+quit
 exit $failed

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,58 +28,110 @@ TEST(Files, WritesLeftToTheBackgroundKeepTheirOrder) {
     EXPECT_FALSE(Files({}).Exists(Path(save) += ".partial"));
 }
 
-TEST(Files, AFailedWriteHoldsUpTheLaterOnesWhichAreReadFromMemoryUntilItIsMade) {
-    const TempFolder folder;
-    const Path first = folder.Path() / "first.dat";
-    const Path second = folder.Path() / "second.dat";
-    std::vector<std::string> failures;
-    const Files::Failed note = [&](const std::string& error) { failures.push_back(error); };
+// A save waits only for the saves that it names: the record for the requests, and the two requests files for
+// each other. Whatever the cause of a refusal, every other file is written as if it were not there.
+TEST(Files, ARefusedSaveHoldsUpOnlyTheSavesThatDependOnIt) {
+    const std::errc causes[] = {std::errc::permission_denied, std::errc::operation_not_permitted,
+                                std::errc::read_only_file_system, std::errc::io_error,
+                                std::errc::no_space_on_device};
+    for (const std::errc cause : causes) {
+        SCOPED_TRACE(std::make_error_code(cause).message());
+        const TempFolder folder;
+        const Path names = folder.Path() / "names.dat";
+        const Path requests = folder.Path() / "requests.dat";
+        const Path record = folder.Path() / "record.dat";
+        const Path other = folder.Path() / "other.dat";
+        std::vector<std::string> failures;
+        const Files::Failed note = [&](const std::string& error) { failures.push_back(error); };
 
-    RefusingDisk files({folder.Path(), folder.Path(), folder.Path()});
-    files.Refuse({"first.dat"});
-    files.WriteSoon(first, "one", note);
-    files.WriteSoon(second, "two", note);
-    files.Flush();
-    ASSERT_TRUE(files.Unsaved());
-    EXPECT_EQ(platform::WriteFaultOf(*files.Unsaved()), platform::WriteFault::DiskFull);
-    EXPECT_TRUE(failures.empty()) << "a failure is reported on the main thread";
-    files.Poll();
-    EXPECT_EQ(failures.size(), 1u) << "once, however often it is tried";
+        RefusingDisk files({folder.Path(), folder.Path(), folder.Path()});
+        files.Refuse({"requests.dat"}, cause);
+        files.WriteSoon(other, "untouched", note);
+        files.WriteTogetherSoon({{names, "names"}, {requests, "requests"}}, note);
+        files.WriteSoon(record, "credited", note, platform::Keeping::Save, {names, requests});
+        files.WriteSoon(other, "other", note);
+        files.Flush();
+        EXPECT_EQ(Files({}).Read(other), "other") << "a file that depends on nothing goes on";
+        EXPECT_FALSE(std::filesystem::exists(record)) << "the record waits for its requests";
+        ASSERT_TRUE(files.Unsaved());
+        EXPECT_EQ(files.Unsaved()->cause, std::make_error_code(cause));
+        EXPECT_TRUE(failures.empty()) << "a failure is reported on the main thread";
+        files.Poll();
+        EXPECT_EQ(failures.size(), 1u) << "once, however often it is tried";
 
-    EXPECT_FALSE(std::filesystem::exists(second)) << "nothing overtakes the failed write";
-    EXPECT_EQ(files.Read(second), "two");
-    EXPECT_EQ(files.Size(second), 3u);
-    EXPECT_TRUE(files.Exists(second));
-    EXPECT_THROW(files.Write(second, "three"), platform::FileError) << "a write at once waits its turn too";
-    EXPECT_EQ(files.Read(second), "three");
+        EXPECT_EQ(files.Read(record), "credited");
+        EXPECT_EQ(files.Size(record), 8u);
+        EXPECT_TRUE(files.Exists(record));
+        EXPECT_THROW(files.Write(record, "again", platform::Keeping::Save, {names, requests}),
+                     platform::FileError)
+            << "a write at once waits for what it depends on too";
+        EXPECT_EQ(files.Read(record), "again");
+        files.Write(folder.Path() / "free.dat", "free");
+        EXPECT_EQ(Files({}).Read(folder.Path() / "free.dat"), "free");
 
-    files.WriteSoon(first, "one again", note);
-    EXPECT_TRUE(files.Finish()) << "still refused";
-    files.Refuse({});
-    EXPECT_FALSE(files.Finish());
-    EXPECT_FALSE(files.Unsaved());
-    EXPECT_EQ(Files({}).Read(first), "one again");
-    EXPECT_EQ(Files({}).Read(second), "three");
-    files.Poll();
-    EXPECT_EQ(failures.size(), 1u);
+        files.WriteTogetherSoon({{names, "names 2"}, {requests, "requests 2"}}, note);
+        EXPECT_TRUE(files.Finish()) << "still refused";
+        files.Refuse({});
+        EXPECT_FALSE(files.Finish());
+        EXPECT_FALSE(files.Unsaved());
+        EXPECT_EQ(Files({}).Read(requests), "requests 2");
+        EXPECT_EQ(Files({}).Read(names), "names 2");
+        EXPECT_EQ(Files({}).Read(record), "again");
+        files.Poll();
+        EXPECT_EQ(failures.size(), 1u);
+    }
 }
 
-// The store hands over what was bought once its write returns, so the bytes must be on the disk by then.
-TEST(Files, AWriteAtOnceReturnsOnlyOnceItsBytesAreOnTheDisk) {
+// While a file is refused it holds only its newest bytes, however often it is saved.
+TEST(Files, ARefusedSaveHoldsOnlyItsNewestBytes) {
     const TempFolder folder;
-    const Path first = folder.Path() / "first.dat";
-    const Path second = folder.Path() / "second.dat";
     RefusingDisk files({folder.Path(), folder.Path(), folder.Path()});
-    files.Refuse({"first.dat"});
-    files.WriteSoon(first, "one", nullptr);
-    files.WriteSoon(second, "two", nullptr);
+    files.Refuse({"one.dat", "two.dat"});
+    constexpr size_t SaveBytes = 20 << 10;
+    constexpr int Saves = 5000;
+    const size_t before = mallinfo2().uordblks;
+    for (int save = 0; save < Saves; ++save) {
+        files.WriteSoon(folder.Path() / (save % 2 == 0 ? "one.dat" : "two.dat"),
+                        std::string(SaveBytes, static_cast<char>('a' + save % 26)), nullptr);
+    }
     files.Flush();
-    ASSERT_TRUE(files.Unsaved());
-
+    const size_t held = mallinfo2().uordblks - before;
+    EXPECT_LT(held, 10 * SaveBytes) << "5,000 saves hold " << held << " bytes";
+    EXPECT_EQ(files.Read(folder.Path() / "two.dat"),
+              std::string(SaveBytes, static_cast<char>('a' + 4999 % 26)));
     files.Refuse({});
-    files.Write(second, "three");
-    EXPECT_EQ(Files({}).Read(second), "three");
-    EXPECT_EQ(Files({}).Read(first), "one");
+    EXPECT_FALSE(files.Finish());
+    EXPECT_EQ(Files({}).Read(folder.Path() / "one.dat"),
+              std::string(SaveBytes, static_cast<char>('a' + 4998 % 26)));
+}
+
+// A quit tries the saves that wait once more, and what it says of them must be true: bytes that the file
+// holds already are no change to lose, however full the disk.
+TEST(Files, ASaveOfWhatTheFileHoldsIsNoChangeToLose) {
+    const TempFolder folder;
+    const Path same = folder.Path() / "same.dat";
+    const Path changed = folder.Path() / "changed.dat";
+    RefusingDisk files({folder.Path(), folder.Path(), folder.Path()});
+    files.Write(same, "kept");
+    files.WriteSoon(changed, "first", nullptr);
+    files.Flush();
+
+    files.Refuse({"same.dat", "changed.dat"});
+    EXPECT_NO_THROW(files.Write(same, "kept"));
+    files.WriteSoon(same, "kept", nullptr);
+    EXPECT_FALSE(files.Finish()) << "nothing was changed";
+
+    files.WriteSoon(same, "kept", nullptr);
+    files.WriteSoon(changed, "second", nullptr);
+    const std::optional<platform::FileError> unsaved = files.Finish();
+    ASSERT_TRUE(unsaved);
+    EXPECT_NE(std::string(unsaved->what()).find("changed.dat"), std::string::npos) << unsaved->what();
+
+    std::filesystem::remove(same);
+    EXPECT_THROW(files.Write(same, "kept"), platform::FileError) << "what someone else changed is no copy";
+    files.Refuse({});
+    EXPECT_FALSE(files.Finish());
+    EXPECT_EQ(Files({}).Read(same), "kept");
 }
 
 TEST(Files, ARemovedFileForgetsTheWritesThatWaitForIt) {

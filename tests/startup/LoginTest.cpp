@@ -1,6 +1,10 @@
 // From the launch to the lobby, and the ways in which that can go wrong.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -12,6 +16,7 @@
 #include "framework/log/Filelogger.h"
 #include "framework/text/LocalizationText.h"
 #include "framework/ui/UILoadingBlocker.h"
+#include "platform/FolderLock.h"
 #include "platform/Json.h"
 #include "platform/Launcher.h"
 #include "platform/Preferences.h"
@@ -286,6 +291,70 @@ TEST_F(Login, DamageBesideTheSavesKeepsNoPlayerOut) {
         EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / (name + std::string(".unreadable"))) ||
                     isServerDown);
     }
+}
+
+// A lock file or a cache folder that refuses writes, as one made read-only or immutable, keeps no player
+// out: the lock is set aside and made afresh, or else locked as it is, and without a cache the game plays on
+// with its caches and its log off.
+TEST_F(Login, ALockOrACacheThatRefusesWritesKeepsNoPlayerOut) {
+    const auto immutable = [](const platform::Path& path, bool on) {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        bool isSet = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        isSet = isSet && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+        if (descriptor >= 0) close(descriptor);
+        return isSet;
+    };
+    const auto readOnly = [](const platform::Path& path, bool on) {
+        std::error_code error;
+        std::filesystem::permissions(
+            path,
+            on ? std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec
+               : std::filesystem::perms::owner_all,
+            error);
+        // The owner writes a read-only file all the same as root.
+        return !error && (!on || geteuid() != 0);
+    };
+    const struct {
+        const char* name;
+        std::function<bool(const platform::Path&, bool)> refuse;
+    } ways[] = {{"immutable", immutable}, {"read-only", readOnly}};
+    Drive("play-through 3 \n quit");
+    int level = 4;
+    int tried = 0;
+    for (const char* name : {"running.lock", "cache"}) {
+        for (const auto& [way, refuse] : ways) {
+            SCOPED_TRACE(fmt::format("{} {}", name, way));
+            EndProgram();
+            const platform::Path path = dataFolder.Path() / name;
+            if (!refuse(path, true)) {
+                refuse(path, false);
+                continue;
+            }
+            ++tried;
+            Launch();
+            Drive("login \n await-lobby");
+            EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), level);
+            if (std::string_view(name) == "running.lock") {
+                platform::Files files(platform::Folders::Locate(dataFolder.Path()));
+                EXPECT_THROW(platform::FolderLock{files}, platform::AlreadyRunning)
+                    << "still one copy at a time";
+            } else {
+                EXPECT_TRUE(Service<platform::Files>().IsTemporaryOff());
+            }
+            Drive(fmt::format("play-through {} \n quit", level++));
+            EndProgram();
+            refuse(path, false);
+            std::filesystem::remove(dataFolder.Path() / "running.lock.unreadable");
+            Launch();
+            Drive("login \n await-lobby");
+            EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), level) << "the saves went on";
+            Drive("quit");
+            break;
+        }
+    }
+    if (tried == 0) GTEST_SKIP() << "This machine lets every file here be written";
 }
 
 // Each file is 1 GB of zeros that take no room on the disk. Read whole, any of them would take its gigabyte

@@ -26,6 +26,12 @@ void FaultyDisk::FillUp(const Path& folder) {
     fullFolder = folder;
 }
 
+void FaultyDisk::Refuse(std::optional<std::string> fileName, std::errc cause) {
+    const std::scoped_lock lock(mutex);
+    refusedName = std::move(fileName);
+    refusal = cause;
+}
+
 std::set<Path> FaultyDisk::Written() const {
     const std::scoped_lock lock(mutex);
     return written;
@@ -68,6 +74,12 @@ void FaultyDisk::WriteWhole(const Path& path, std::string_view bytes) {
         written.insert(path);
         const bool isTheStores = path.parent_path().filename() == "standin";
         if (isTheStores ? HasKilledLocked() : !Admit(isChosen, true, true, path)) return;
+        if (refusedName == path.filename().string() && !HasKilledLocked()) {
+            ++savesRefused;
+            const std::error_code cause = std::make_error_code(refusal);
+            throw platform::FileError(fmt::format("Cannot write {}: {}", path.string(), cause.message()),
+                                      cause);
+        }
         holdsPayment |= isTheStores;
     }
     Files::WriteWhole(path, bytes);
@@ -115,7 +127,7 @@ bool FaultyDisk::Admit(bool isChosen, bool needsSpace, bool isSave, const Path& 
     if (isSave && (fails || HasKilledLocked())) ++savesRefused;
     if (HasKilledLocked()) return false;
     if (fails)
-        throw platform::FileError("No space left on device",
+        throw platform::FileError(fmt::format("Cannot change {}: No space left on device", path.string()),
                                   std::make_error_code(std::errc::no_space_on_device));
     return true;
 }

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <string>
+#include <system_error>
 
 #include "platform/Files.h"
 
@@ -29,6 +31,9 @@ public:
     void Repair() { Plan(Mishap::None, {}, 0); }
     // Every later change below the folder that needs space fails, as on a full disk of its own.
     void FillUp(const platform::Path& folder);
+    // Every later write of the files of that name is refused for the cause given, as by a file that cannot be
+    // written; none takes it back.
+    void Refuse(std::optional<std::string> fileName, std::errc cause = std::errc::permission_denied);
 
     // Every file that was written whole, or was to be.
     std::set<platform::Path> Written() const;
@@ -69,6 +74,8 @@ private:
     std::set<platform::Path> logs;
     std::set<platform::Path> written;
     std::optional<platform::Path> fullFolder;
+    std::optional<std::string> refusedName;
+    std::errc refusal = std::errc::permission_denied;
 };
 
 }  // namespace solvanta::test

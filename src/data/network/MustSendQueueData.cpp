@@ -114,10 +114,10 @@ MustSendQueueData MustSendQueueData::Load() {
                                              NET_MAX_MUST_SEND_MESSAGES_TYPE_LIST_BYTES, IsList)};
 }
 
-// The names go first, as they do in Save.
+// The names go first, as they do in Save. The two are one save, so that a refusal of either holds both.
 void MustSendQueueData::SaveSoon() const {
-    SaveFileSoon(NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE, typeList);
-    SaveFileSoon(NET_MUST_SEND_MESSAGES_FILE, data);
+    SaveFilesTogetherSoon(
+        {{NET_MUST_SEND_MESSAGES_TYPE_LIST_FILE, typeList}, {NET_MUST_SEND_MESSAGES_FILE, data}});
 }
 
 bool MustSendQueueData::Save() const {

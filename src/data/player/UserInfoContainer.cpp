@@ -16,8 +16,26 @@ void UserInfoToSave::SaveDataToTextFile() {
     DataContainerBase::SaveDataToTextFile();
 }
 
+namespace {
+
+// Whether two statements of the lives, made at different moments, come to the same: the same lives, the same
+// unlimited time, and the next life due at the same moment, unless they are full.
+bool AreTheSameLives(const LifeInfo& one, const LifeInfo& other) {
+    if (one.life_count != other.life_count || one.unlimitedLifeEndDate != other.unlimitedLifeEndDate)
+        return false;
+    return one.IsFull() || one.remainTime + one.lastUpdatedDate == other.remainTime + other.lastUpdatedDate;
+}
+
+}  // namespace
+
 std::string UserInfoToSave::ToJsonText() const {
-    return platform::ToJsonText(*this);
+    if (!savedLives || !AreTheSameLives(lifeData, *savedLives)) {
+        savedLives = lifeData;
+        return platform::ToJsonText(*this);
+    }
+    UserInfoToSave saved = *this;
+    saved.lifeData = *savedLives;
+    return platform::ToJsonText(saved);
 }
 
 int UserInfoContainer::GetCurrentGameLevel() const {

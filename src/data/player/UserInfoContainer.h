@@ -32,6 +32,10 @@ public:
 
 private:
     std::string ToJsonText() const override;
+
+    // The lives as last saved. An update restates them at a later moment without changing them, and a save
+    // keeps the earlier statement then, so that it holds no change where the player's state has none.
+    mutable std::optional<LifeInfo> savedLives;
 };
 
 class UserInfoContainer final : public UserInfoToSave {
