@@ -67,7 +67,7 @@ void CheckWritable(Files& files) {
         ProbeWrites(files, files.Temporary());
     } catch (const FileError& error) {
         files.TurnOffTemporary();
-        fmt::print(stderr, "solvanta: {}. The game plays without its caches and its log.\n", error.what());
+        Console::PrintError("solvanta: {}. The game plays without its caches and its log.\n", error.what());
     }
 }
 

@@ -16,6 +16,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/Console.h"
 #include "platform/Url.h"
 #include "standin/server/IncomingRequest.h"
 #include "standin/server/Router.h"
@@ -166,8 +167,8 @@ struct Connection {
 // worked in between or fails in another way.
 void Report(int& last, int error, std::string_view call) {
     if (std::exchange(last, error) == error || error == 0) return;
-    fmt::print(stderr, "Stand-in server: {} on the listening socket failed: {}. It goes on trying.\n", call,
-               std::error_code(error, std::generic_category()).message());
+    Console::PrintError("Stand-in server: {} on the listening socket failed: {}. It goes on trying.\n", call,
+                        std::error_code(error, std::generic_category()).message());
 }
 
 }  // namespace
