@@ -101,9 +101,12 @@ void BackgroundWriter::Run(const std::stop_token& stop) {
     }
 }
 
+// The front change stays where it lies while it is made, and is read there rather than copied, which would
+// hold a large file's bytes twice: changes are only added behind it or dropped from behind it, which moves
+// nothing in front, and only this thread takes it away.
 void BackgroundWriter::MakeFront(std::unique_lock<std::mutex>& lock) {
     isMaking = true;
-    const Change change{changes.front().path, changes.front().bytes, changes.front().kind};
+    const Change& change = changes.front();
     lock.unlock();
     std::optional<FileError> error;
     try {

@@ -48,11 +48,6 @@ constexpr size_t MaxEncodedBytes(PictureSize size) {
 // Nothing for other bytes, or when the header is cut off.
 std::optional<PictureSize> ReadPictureSize(std::string_view bytes);
 
-// Whether a PNG's compressed pixels inflate to more than its declared rows take. Decoders inflate all of
-// them, and a file of a megabyte can inflate to gigabytes; only as much as the rows take is inflated here,
-// and nothing is kept. False for other bytes, which the decoder judges.
-bool InflatesPastItsRows(std::string_view bytes);
-
 // A progressive JPEG refines its pixels scan by scan, and each scan costs a pass over all of them however few
 // bytes it takes. Encoders write a dozen at most; a file of many short scans would hold the decoder for
 // minutes.
@@ -70,9 +65,11 @@ struct DecodedPicture {
 class Images : public Service {
 public:
     // The one way from bytes to pixels. Nothing unless the bytes are a whole PNG or JPEG picture of at most
-    // the largest size its use takes. Every check comes before the work that it spares: the declared size
-    // before anything is decoded, the inflation of a PNG's pixels before the decoder inflates them, and a
-    // JPEG's scans before and while the decoder reads them.
+    // the largest size its use takes. Every check comes before the work that it spares, and none costs a
+    // pass of its own over the pixels: the declared size before anything is decoded, and a JPEG's scans,
+    // counted from its markers, before and while the decoder reads them. A PNG's compressed pixels are
+    // inflated once, by the decoder, which stops as soon as more than the rows have come out: a file of a
+    // megabyte could inflate to gigabytes.
     DecodedPicture Decode(std::string_view bytes, PictureSize largest);
 
     virtual std::string EncodePng(const Bitmap& bitmap) = 0;
@@ -80,7 +77,8 @@ public:
 
 protected:
     // The decoder, given a picture whose header declares that size. It refuses one that its own reading finds
-    // larger, and stops a JPEG past MaxJpegScans itself.
+    // larger, stops a PNG whose pixels inflate past its rows and a JPEG past MaxJpegScans itself, and
+    // refuses a file that is cut off.
     virtual DecodedPicture DecodeChecked(std::string_view bytes, PictureSize declared) = 0;
 };
 

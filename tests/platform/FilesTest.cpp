@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/BackgroundWriter.h"
 #include "platform/Files.h"
 #include "support/Folders.h"
 #include "support/RefusingDisk.h"
@@ -26,6 +27,20 @@ TEST(Files, WritesLeftToTheBackgroundKeepTheirOrder) {
     }
     EXPECT_EQ(Files({}).Read(save), "at the end");
     EXPECT_FALSE(Files({}).Exists(Path(save) += ".partial"));
+}
+
+// A change is written from the bytes that wait, not from a copy made on the writer's thread, which would hold
+// a large download twice and leave that thread's memory behind.
+TEST(Files, TheBackgroundWritesTheBytesThatWaitWithoutCopyingThem) {
+    constexpr size_t Megabyte = 1 << 20;
+    std::string bytes(4 * Megabyte, 'x');
+    const char* const given = bytes.data();
+    const char* written = nullptr;
+    {
+        platform::BackgroundWriter writer([&](const platform::Change& change) { written = change.bytes.data(); });
+        writer.Add({"download", std::move(bytes)});
+    }
+    EXPECT_EQ(written, given);
 }
 
 // A save waits only for the saves that it names: the record for the requests, and the two requests files for

@@ -10,7 +10,9 @@
 #include "platform/desktop/SdlServices.h"
 #include "support/DecoderScans.h"
 #include "support/Folders.h"
+#include "support/Inflation.h"
 #include "support/Pictures.h"
+#include "support/PngRows.h"
 
 namespace solvanta::platform {
 namespace {
@@ -116,6 +118,8 @@ TEST(PictureSize, TheJpegDecoderStopsItselfPastTheLimitOnScans) {
     EXPECT_EQ(many.refusal, "it has more than 100 scans");
 }
 
+// Our own count of what the rows take agrees with the decoder, which refuses a picture whose pixels inflate
+// past them and takes every other.
 TEST(PictureSize, APngWhosePixelsInflatePastItsRowsIsFoundAfterItsRows) {
     using namespace std::string_literals;
     constexpr size_t Excess = 64 << 20;
@@ -142,18 +146,46 @@ TEST(PictureSize, APngWhosePixelsInflatePastItsRowsIsFoundAfterItsRows) {
         {"jpeg", MakeImages()->EncodeJpeg(Bitmap(30, 20)), false},
         {"no picture", "<html>", false},
     };
-    for (const auto& [name, bytes, inflatesPast] : cases)
-        EXPECT_EQ(InflatesPastItsRows(bytes), inflatesPast) << name;
+    const std::shared_ptr<Images> images = MakeImages();
+    for (const auto& [name, bytes, inflatesPast] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(test::InflatesPastItsRows(bytes), inflatesPast);
+        const DecodedPicture decoded = images->Decode(bytes, Any);
+        EXPECT_EQ(decoded.refusal.starts_with("its pixels inflate to more than"), inflatesPast);
+        if (name != "no picture") {
+            EXPECT_EQ(decoded.bitmap.has_value(), !inflatesPast) << decoded.refusal;
+        }
+    }
 
     size_t shipped = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(test::ShareFolder())) {
         if (entry.path().extension() != ".png") continue;
         std::stringstream read;
         read << std::ifstream(entry.path(), std::ios::binary).rdbuf();
-        EXPECT_FALSE(InflatesPastItsRows(read.str())) << entry.path();
+        EXPECT_FALSE(test::InflatesPastItsRows(read.str())) << entry.path();
         ++shipped;
     }
     EXPECT_GT(shipped, 10u);
+}
+
+// The guard lives in the decoder's own pass: a picture's pixels are inflated once, just as far as its rows,
+// and a picture whose data goes on is refused a row past them however far it would go.
+TEST(PictureSize, APngIsInflatedOnceAndNoFurtherThanItsRows) {
+    constexpr int Width = 300, Height = 200;
+    constexpr uint64_t Row = 1 + Width * sizeof(Pixel), Rows = Height * Row;
+    const std::shared_ptr<Images> images = MakeImages();
+    const std::string png = images->EncodePng(test::Noise(Width, Height));
+    const std::string inflating = test::InflatingPng(Width, Height, size_t{1} << 30);
+
+    const test::InflationCount whole;
+    EXPECT_TRUE(images->Decode(png, Any).bitmap);
+    EXPECT_EQ(whole.Since().streams, 1u);
+    EXPECT_EQ(whole.Since().bytes, Rows);
+
+    const test::InflationCount refused;
+    EXPECT_EQ(images->Decode(inflating, Any).refusal, "its pixels inflate to more than 300 x 200 take");
+    EXPECT_EQ(refused.Since().streams, 1u);
+    EXPECT_LE(refused.Since().bytes, Rows + Row);
 }
 
 // Every JPEG that the game ships or serves stays well within the limit on scans, and decodes.

@@ -66,6 +66,14 @@ std::string ProgressiveOfTenScans(platform::PictureSize size) {
     return bytes;
 }
 
+std::string Rows(int width, int height, int bytesPerPixel, uint8_t level) {
+    const std::string row = '\0' + std::string(static_cast<size_t>(width) * bytesPerPixel, char(level));
+    std::string rows;
+    rows.reserve(row.size() * height);
+    for (int y = 0; y < height; ++y) rows += row;
+    return rows;
+}
+
 class RawDeflater {
 public:
     RawDeflater() {
@@ -149,6 +157,16 @@ platform::Bitmap Noise(int width, int height, uint32_t seed) {
                  static_cast<uint8_t>(bits >> 16), 0xff};
     }
     return noise;
+}
+
+std::string GreyPng(int width, int height, uint8_t level) {
+    return PngOf({.width = width, .height = height, .colourType = 0}, Rows(width, height, 1, level));
+}
+
+std::string BlackPng(int width, int height) {
+    constexpr int BytesPerPixel = 4;
+    const std::string first = Rows(width, 1, BytesPerPixel, 0);
+    return PngOf({.width = width, .height = height}, first, first.size() * (height - 1));
 }
 
 std::string ProgressiveJpeg(size_t scans, std::string_view between, platform::PictureSize size) {

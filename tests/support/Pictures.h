@@ -34,6 +34,12 @@ std::string InflatingPng(int width, int height, size_t excessBytes);
 // Pixels of opaque noise, which no encoder compresses much: for files as long as their size allows.
 platform::Bitmap Noise(int width, int height, uint32_t seed = 7);
 
+// A PNG of one grey level.
+std::string GreyPng(int width, int height, uint8_t level);
+
+// A PNG of black pixels whose data is about a thousandth of them, so a frame of any size takes little room.
+std::string BlackPng(int width, int height);
+
 // A progressive JPEG with that many scans, at least the ten that the encoder writes, its last one repeated,
 // and the bytes put between them. Each scan costs the decoder a pass over all of its pixels.
 std::string ProgressiveJpeg(size_t scans, std::string_view between = "",

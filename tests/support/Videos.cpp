@@ -25,14 +25,6 @@ void Check(int result, const char* what) {
     if (result < 0) throw std::runtime_error(std::string("Writing a video: ") + what + " failed");
 }
 
-std::string Rows(int width, int height, int bytesPerPixel, uint8_t level) {
-    const std::string row = '\0' + std::string(static_cast<size_t>(width) * bytesPerPixel, char(level));
-    std::string rows;
-    rows.reserve(row.size() * height);
-    for (int y = 0; y < height; ++y) rows += row;
-    return rows;
-}
-
 }  // namespace
 
 void WritePngVideo(const std::filesystem::path& file, const char* container, int width, int height,
@@ -70,16 +62,6 @@ void WritePngVideo(const std::filesystem::path& file, const char* container, int
     }
     av_packet_free(&packet);
     Check(av_write_trailer(output.get()), "the trailer");
-}
-
-std::string GreyPng(int width, int height, uint8_t level) {
-    return PngOf({.width = width, .height = height, .colourType = 0}, Rows(width, height, 1, level));
-}
-
-std::string BlackPng(int width, int height) {
-    constexpr int BytesPerPixel = 4;
-    const std::string first = Rows(width, 1, BytesPerPixel, 0);
-    return PngOf({.width = width, .height = height}, first, first.size() * (height - 1));
 }
 
 }  // namespace solvanta::test

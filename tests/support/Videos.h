@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "support/Pictures.h"
+
 namespace solvanta::test {
 
 struct VideoFrame {
@@ -18,11 +20,5 @@ struct VideoFrame {
 // streams has them all.
 void WritePngVideo(const std::filesystem::path& file, const char* container, int width, int height,
                    std::span<const VideoFrame> frames, int streams = 1);
-
-// A PNG of one grey level.
-std::string GreyPng(int width, int height, uint8_t level);
-
-// A PNG of black pixels whose data is about a thousandth of them, so a frame of any size takes little room.
-std::string BlackPng(int width, int height);
 
 }  // namespace solvanta::test

@@ -82,8 +82,9 @@ Frames RecordUFOxUFO(drive::Driver& driver) {
 }
 
 // Offline, where the game credits a win at once, from the winning tap until the clear popup is up. The first
-// win also loads what the others find ready, so it is not counted. A frame that waits for the disk takes as
-// long as the disk takes, so what counts is how often the main thread changes a file, not how long it took.
+// win also loads what the others find ready, so it is not counted. The slowest frame is what the player
+// feels; a frame that waits for the disk takes as long as the disk takes, so how often the main thread
+// changes a file is counted beside it, as its likeliest cause.
 Frames RecordLevelEnds(drive::Driver& driver) {
     constexpr int Rounds = 5;
     constexpr int MostFramesToThePopup = 1000;
@@ -116,6 +117,7 @@ void MeasureFrames(drive::Driver& driver) {
     level.milliseconds.insert(level.milliseconds.end(), ends.milliseconds.begin(), ends.milliseconds.end());
     level.drawCalls = std::max(level.drawCalls, ends.drawCalls);
     Report("level_frame_p99_ms", Percentile(level.milliseconds, 0.99), "ms");
+    Report("level_end_frame_ms", *std::ranges::max_element(ends.milliseconds), "ms");
     Report("level_end_disk_calls", static_cast<double>(ends.diskCalls), "calls");
     Report("lobby_frame_p99_ms", Percentile(lobby.milliseconds, 0.99), "ms");
     Report("draw_calls_max", std::max(lobby.drawCalls, level.drawCalls), "calls");

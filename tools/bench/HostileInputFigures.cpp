@@ -19,6 +19,7 @@
 
 #include "bench/Benchmark.h"
 #include "bench/ContentHostHttp.h"
+#include "bench/VideoWriter.h"
 #include "data/CacheFile.h"
 #include "data/content/AssetBundle.h"
 #include "data/content/ContentLimits.h"
@@ -45,7 +46,6 @@
 #include "standin/server/SocketFront.h"
 #include "support/Pictures.h"
 #include "support/RawPeer.h"
-#include "support/Videos.h"
 
 namespace solvanta::bench {
 namespace {
@@ -551,7 +551,7 @@ void HugeVideoFrame(drive::Driver& driver, const std::filesystem::path& folder) 
     constexpr int Side = 16000;
     const test::VideoFrame frames[] = {{.png = test::BlackPng(Side, Side)}};
     const std::filesystem::path file = folder / "huge-frame.mov";
-    test::WritePngVideo(file, "mov", Side, Side, frames);
+    WriteVideo(file, "mov", Side, Side, frames);
     ServedVideo(driver, "huge_video", file, [](TimedFrames& frames) {
         frames.Until([] { return SampleLogged("Interstitial load failed"); }, "the refusal");
     });
@@ -568,7 +568,7 @@ void VideoFramesAtOneTime(drive::Driver& driver, const std::filesystem::path& fo
     std::vector<test::VideoFrame> frames(Count, {.png = picture});
     frames.push_back({.png = picture, .seconds = Seconds});
     const std::filesystem::path file = folder / "piled-frames.mkv";
-    test::WritePngVideo(file, "matroska", Width, Height, frames);
+    WriteVideo(file, "matroska", Width, Height, frames);
     ServedVideo(driver, "piled_video", file, [](TimedFrames& frames) {
         frames.Until([] { return SampleLogged("Interstitial loaded"); }, "the load");
         frames.Tap("Interstitial/Show");

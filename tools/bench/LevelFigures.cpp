@@ -58,13 +58,16 @@ void PlayOneLevel(drive::Driver& driver, int seed) {
     driver.App().Network().ClearLog();
 }
 
+// Growth is measured from the game's resident size: by the fiftieth level every kind of thing that a level
+// and its return to the lobby do has happened, lives have run out and come back among them, and what they
+// keep is kept. What grows after that would grow for good. The game has 150 levels to play.
 void MeasureMemory(drive::Driver& driver) {
-    constexpr int WarmUpLevels = 5;
-    constexpr int Levels = 100;
+    constexpr int ResidentAfterLevels = 50;
+    constexpr int Levels = 90;
     drive::EnterLobby(driver);
-    for (int game = 0; game < WarmUpLevels; ++game) PlayOneLevel(driver, game);
+    for (int game = 0; game < ResidentAfterLevels; ++game) PlayOneLevel(driver, game);
     const double before = Megabytes("VmRSS:");
-    for (int game = 0; game < Levels; ++game) PlayOneLevel(driver, game);
+    for (int game = 0; game < Levels; ++game) PlayOneLevel(driver, ResidentAfterLevels + game);
     Report("peak_rss_mb", Megabytes("VmHWM:"), "MB");
     Report("rss_growth_mb", Megabytes("VmRSS:") - before, "MB");
 }

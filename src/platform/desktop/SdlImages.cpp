@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/desktop/JpegDecoder.h"
+#include "platform/desktop/PngDecoder.h"
 #include "platform/desktop/Sdl.h"
 #include "platform/desktop/SdlServices.h"
 
@@ -42,12 +43,8 @@ protected:
     DecodedPicture DecodeChecked(std::string_view bytes, PictureSize declared) override {
         const StreamPointer stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
         if (stream && IMG_isJPG(stream.get())) return DecodeJpeg(bytes, declared);
-        const SurfacePointer surface(stream && IMG_isPNG(stream.get()) ? IMG_LoadPNG_RW(stream.get())
-                                                                       : nullptr);
-        if (!surface) return {.refusal = std::string("the decoder finds it damaged: ") + IMG_GetError()};
-        if (!PictureSize{surface->w, surface->h}.Fits(declared))
-            return {.refusal = "its frame is larger than its header says"};
-        return {.bitmap = ToBitmap(*surface)};
+        if (stream && IMG_isPNG(stream.get())) return DecodePng(bytes, declared);
+        return {.refusal = "it is no PNG or JPEG"};
     }
 };
 
