@@ -197,6 +197,10 @@ TEST_F(UnsavedNoticeTest, WordsWithNoFreePlaceOpenFromTheSign) {
     EXPECT_FALSE(drive::Shows("UnsavedNotice/Sign"));
     Drive("tap UnsavedNotice/Panel/Ok \n expect-gone UnsavedNotice/Panel 0 \n expect UnsavedNotice/Sign 0");
     EXPECT_FALSE(drive::Shows("UnsavedNotice/Banner"));
+
+    // The back key closes the panel as it closes a popup.
+    Drive("watch-back-key \n tap UnsavedNotice/Sign \n expect UnsavedNotice/Panel/OtherFault 0");
+    Drive("back \n expect-gone UnsavedNotice/Panel 0.5 \n expect UnsavedNotice/Sign 0.5");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/Prelude.h"
 #include "engine/ui/KeepClear.h"
+#include "framework/ui/BackButtonHandler.h"
 
 namespace solvanta {
 
@@ -57,7 +58,7 @@ void UnsavedNotice::Hide() {
     wordsUp = false;
     places.front()->Parent()->SetActive(false);
     signs.front()->Parent()->SetActive(false);
-    panel->SetActive(false);
+    HideWords();
 }
 
 bool UnsavedNotice::Place(const std::vector<Ref<Object>>& candidates, const std::vector<Rect>& seen) {
@@ -101,10 +102,13 @@ void UnsavedNotice::TapSign() {
     places.front()->Parent()->SetActive(false);
     signs.front()->Parent()->SetActive(false);
     panel->SetActive(true);
+    BackButtonHandler::Instance()->RegisterEvent({this, &UnsavedNotice::HideWords});
 }
 
 void UnsavedNotice::HideWords() {
     panel->SetActive(false);
+    if (BackButtonHandler::HasInstance())
+        BackButtonHandler::Instance()->RemoveEvent({this, &UnsavedNotice::HideWords});
 }
 
 Routine UnsavedNotice::StepAside() {
