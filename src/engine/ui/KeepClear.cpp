@@ -20,16 +20,17 @@ bool IsSeenOnScreen(const Object& object) {
     return alpha >= FaintestAlpha && !object.WorldRect().Intersection(Rect::Screen()).IsEmpty();
 }
 
-// The object, when it draws or takes taps, and whatever in it draws.
+bool IsBackdrop(const Rect& rect) {
+    return rect.Intersection(Rect::Screen()).Size() == Rect::Screen().Size();
+}
+
+// The object, when it draws or takes taps, and whatever in it draws, but a backdrop behind it all.
 void CollectParts(const Object& object, std::vector<Rect>& areas) {
     if (!object.IsActive()) return;
     const Ref<Graphic> graphic = object.Get<Graphic>();
-    if (graphic && graphic->IsEnabled() && IsSeenOnScreen(object)) areas.push_back(object.WorldRect());
+    const Rect rect = object.WorldRect();
+    if (graphic && graphic->IsEnabled() && IsSeenOnScreen(object) && !IsBackdrop(rect)) areas.push_back(rect);
     for (const Ref<Object>& child : object.Children()) CollectParts(*child, areas);
-}
-
-bool IsBackdrop(const Rect& rect) {
-    return rect.Intersection(Rect::Screen()).Size() == Rect::Screen().Size();
 }
 
 // A target under a popup takes no taps. One that the overlay lies on still counts, or the overlay would hide
