@@ -2,7 +2,7 @@
 
 #include "crosspromo/TW_CrossPromotionBase.h"
 #include "engine/Prelude.h"
-#include "platform/Launcher.h"
+#include "framework/popup/LinkPopup.h"
 #include "services/analytics/AppEventManager.h"
 #include "services/core/EnumName.h"
 
@@ -38,7 +38,7 @@ void TW_CrossPromotionPopup::PlayPopupInAnimation() {
 void TW_CrossPromotionPopup::OnOpen() {
     if (!targetStoreURL.empty()) {
         AppEventManager::AppEvent_CrossPromotion("Click");
-        Service<platform::Launcher>().OpenUrl(targetStoreURL);
+        LinkPopup::Open(targetStoreURL);
     }
     Close();
 }

@@ -1,6 +1,7 @@
-// Hands links and pictures to the player's other programs.
+// Hands links and pictures to the player's other programs, and learns whether one took them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,27 +18,49 @@ public:
         std::string text;
     };
 
-    // Links may come from a server, so anything but an http, https or mailto link is refused, with false.
-    bool OpenUrl(const std::string& url) { return IsOpenable(url) && Open(url); }
+    // The answer comes from Poll, never inside this call: false when no program took the link or the one that
+    // did failed, and at once for anything but an http, https or mailto link, since links may come from a
+    // server.
+    void OpenUrl(const std::string& url, std::function<void(bool opened)> done);
 
     // Opens the share sheet, and does not wait for it.
     virtual void Share(const Shared& shared) = 0;
 
+    void Poll() override;
+
+protected:
+    enum class Opening { Underway, Opened, Failed };
+
+    // Starts handing the link on, and gives what tells how that went; that is asked once a frame until the
+    // outcome is known, so it must not wait.
+    using Outcome = std::function<Opening()>;
+    virtual Outcome Open(const std::string& url) = 0;
+
+    // Keeps asking after an opening whose outcome nobody waits for, so that it is still seen to its end.
+    void Follow(Outcome outcome) { pending.push_back({std::move(outcome), {}}); }
+
 private:
+    struct Pending {
+        Outcome outcome;
+        std::function<void(bool)> done;
+    };
+
     static bool IsOpenable(std::string_view url);
-    virtual bool Open(const std::string& url) = 0;
+
+    std::vector<Pending> pending;
 };
 
-// For runs without a window.
+// For runs without a window. It takes every link unless told that there is no program to take them.
 class RecordingLauncher final : public Launcher {
 public:
     std::vector<std::string> opened;
     std::vector<Shared> shares;
+    bool refuses = false;
 
     void Share(const Shared& shared) override { shares.push_back(shared); }
 
 private:
-    bool Open(const std::string& url) override;
+    Outcome Open(const std::string& url) override;
 };
 
 }  // namespace solvanta::platform

@@ -8,6 +8,7 @@
 #include "drive/Screen.h"
 #include "engine/render/Graphic.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeepClear.h"
 #include "framework/ui/UnsavedNotice.h"
 #include "support/GameTest.h"
 
@@ -73,6 +74,18 @@ std::vector<Area> BoardCells() {
     return cells;
 }
 
+// What the level's tutorial shows: its speech, pointers and lit items, not the shade over the screen.
+std::vector<Area> TutorialArt() {
+    std::vector<Area> art;
+    const Ref<Object> tutorial = FindObject("Tutorial");
+    if (!tutorial) return art;
+    for (const Area& part : DrawnParts(*tutorial)) {
+        const bool isShade = part.name.starts_with("Over");
+        if (!isShade && !FillsTheScreen(part.rect)) art.push_back({"tutorial " + part.name, part.rect});
+    }
+    return art;
+}
+
 class UnsavedNoticeTest : public GameTest {
 protected:
     // A refusal of no common kind: the write is refused, and so is every save behind it.
@@ -94,6 +107,7 @@ protected:
         const Object& notice = FindOfType<UnsavedNotice>()->Self();
         std::vector<Area> targets = ButtonsThatTakeTaps(notice);
         if (hasBoard) std::ranges::move(BoardCells(), std::back_inserter(targets));
+        std::ranges::move(TutorialArt(), std::back_inserter(targets));
 
         std::set<std::string> covered;
         for (const Area& part : DrawnParts(notice)) {
@@ -105,11 +119,13 @@ protected:
     }
 };
 
-TEST_F(UnsavedNoticeTest, TellsAtOnceAndThenCoversNothingThatIsTappedOrPlayed) {
+// While the words show, once they have stepped aside to the sign, and after a tap on the sign.
+TEST_F(UnsavedNoticeTest, TellsAtOnceAndCoversNothingThatIsTappedOrPlayedAtAnyMoment) {
     struct Screen {
         const char* name;
-        const char* lines;  // From the screen before.
+        const char* lines;  // From the screen before, or from the title when it starts again.
         bool hasBoard;
+        bool startsAgain = false;
     };
     const Screen screens[] = {
         {"lobby", "lobby 13", false},
@@ -117,17 +133,30 @@ TEST_F(UnsavedNoticeTest, TellsAtOnceAndThenCoversNothingThatIsTappedOrPlayed) {
         {"level-entry popup", "back \n tap Button_GameStart \n expect LevelStartPopup/Play", false},
         {"9-row level", "tap LevelStartPopup/Play \n await-board", true},
         {"win popup", "decide won \n expect PopUpLevelSuccess/Continue 30", false},
+        {"heart board with its tutorial",
+         "lobby 4 \n tap Button_GameStart \n tap LevelStartPopup/Play \n await-board \n expect "
+         "Tutorial/Speech",
+         true, true},
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.name);
+        if (screen.startsAgain) EndProgram();
         Drive(screen.lines);
         RefuseSaves();
-        Drive("wait 0.5 \n expect UnsavedNotice/Banner/OtherFault 0");
+        Drive("wait 0.1 \n expect UnsavedNotice/Banner/OtherFault 0");
+        EXPECT_EQ(Covered(screen.hasBoard), std::set<std::string>{}) << "as the words show";
+        Wait(UnsavedNotice::WordsSeconds / 2);
+        EXPECT_EQ(Covered(screen.hasBoard), std::set<std::string>{}) << "while the words show";
+
         Wait(AfterTheWords);
-        EXPECT_EQ(Covered(screen.hasBoard), std::set<std::string>{});
         EXPECT_TRUE(drive::Shows("UnsavedNotice/Sign"));
+        EXPECT_EQ(Covered(screen.hasBoard), std::set<std::string>{}) << "with the sign alone";
+
+        Drive("tap UnsavedNotice/Sign \n expect UnsavedNotice/Banner/OtherFault 0");
+        EXPECT_FALSE(drive::Shows("UnsavedNotice/Panel"));
+        EXPECT_EQ(Covered(screen.hasBoard), std::set<std::string>{}) << "after a tap on the sign";
         AllowSaves();
-        Drive("expect-gone UnsavedNotice/Sign 1");
+        Drive("expect-gone UnsavedNotice/Banner 1 \n expect-gone UnsavedNotice/Sign 0");
     }
 }
 
@@ -147,6 +176,31 @@ TEST_F(UnsavedNoticeTest, TheSignShowsTheWordsAgainAndANewRefusalShowsThemInFull
     RefuseSaves();
     Drive("wait 0.5 \n expect UnsavedNotice/Banner/OtherFault 0");
     EXPECT_FALSE(drive::Shows("UnsavedNotice/Sign"));
+}
+
+// A screen so full that only the corner at the top right is free: the words have no place, so the sign alone
+// shows there, and a tap on it opens them on a panel that the player closes.
+TEST_F(UnsavedNoticeTest, WordsWithNoFreePlaceOpenFromTheSign) {
+    Launch("Stage");
+    const Ref<Object> crowd = Object::Create("Crowd");
+    crowd->Add<KeepClear>();
+    crowd->SetSize({1780, 1080});
+    crowd->position = {-70, 0};
+
+    RefuseSaves();
+    Drive("wait 0.1 \n expect UnsavedNotice/Sign 0");
+    EXPECT_FALSE(drive::Shows("UnsavedNotice/Banner"));
+    EXPECT_TRUE(
+        KeepClear::HidesNone(FindObject("UnsavedNotice/Sign/Edge")->WorldRect(), {crowd->WorldRect()}));
+
+    Drive("tap UnsavedNotice/Sign \n expect UnsavedNotice/Panel/OtherFault 0");
+    EXPECT_FALSE(drive::Shows("UnsavedNotice/Sign"));
+    Drive("tap UnsavedNotice/Panel/Ok \n expect-gone UnsavedNotice/Panel 0 \n expect UnsavedNotice/Sign 0");
+    EXPECT_FALSE(drive::Shows("UnsavedNotice/Banner"));
+
+    // The back key closes the panel as it closes a popup.
+    Drive("watch-back-key \n tap UnsavedNotice/Sign \n expect UnsavedNotice/Panel/OtherFault 0");
+    Drive("back \n expect-gone UnsavedNotice/Panel 0.5 \n expect UnsavedNotice/Sign 0.5");
 }
 
 }  // namespace

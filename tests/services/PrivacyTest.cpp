@@ -111,14 +111,19 @@ TEST_F(SocialLogin, KeepsItsUserBetweenRuns) {
     EXPECT_THAT(heard, ElementsAre(false, true, true));
 }
 
+// A refused link is answered as one that no program took, and never inside the call.
 TEST(Launcher, OpensOnlyWebAndMailLinks) {
     platform::RecordingLauncher launcher;
+    std::vector<bool> answers;
     for (const char* url :
          {"https://a.example/?b=c&d", "mailto:a@b.example?subject=c%20d", "", "file:///etc/passwd", "--help",
           "javascript:a()", "http://a.example/ b", "mailto:a\nb"}) {
-        launcher.OpenUrl(url);
+        launcher.OpenUrl(url, [&](bool opened) { answers.push_back(opened); });
     }
     EXPECT_THAT(launcher.opened, ElementsAre("https://a.example/?b=c&d", "mailto:a@b.example?subject=c%20d"));
+    EXPECT_THAT(answers, ElementsAre());
+    launcher.Poll();
+    EXPECT_THAT(answers, ElementsAre(true, true, false, false, false, false, false, false));
 }
 
 }  // namespace

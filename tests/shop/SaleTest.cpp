@@ -143,6 +143,50 @@ TEST_F(Sale, APictureWithAnUnsafeAddressIsNotFetched) {
     EXPECT_TRUE(Network().Log("file:").empty());
 }
 
+struct MissingCard {
+    const char* name;
+    standin::MemoryHttp::Fault fault;
+};
+
+void PrintTo(const MissingCard& card, std::ostream* out) {
+    *out << card.name;
+}
+
+class SaleWithoutItsCard : public ShopTest, public testing::WithParamInterface<MissingCard> {};
+
+// The card's picture used to be the only thing over the tick that a taken step leaves behind, so that without
+// it every step seemed taken.
+TEST_P(SaleWithoutItsCard, ShowsOnlyATakenStepAsTaken) {
+    Network().Script(GetParam().fault);
+    EnterShoppingLobby();
+    Drive("tap SaleButton \n expect PopupSale \n wait 1");
+
+    for (const std::string step : {"Gift", "First", "Second"}) {
+        SCOPED_TRACE(step);
+        EXPECT_FALSE(Shows(step + "/Taken"));
+        ASSERT_TRUE(Shows(step + "/Card/Back"));
+        const Ref<Object> panel = FindObject("PopupSale/" + step);
+        const Rect back = panel->Find("Card/Back")->WorldRect();
+        const Rect taken = panel->Find("Taken")->WorldRect();
+        EXPECT_EQ(back.Intersection(taken).Size(), taken.Size()) << "the card hides the tick";
+    }
+    Drive("tap Gift/Take \n expect Gift/Taken \n expect-text Progress 1/3");
+    EXPECT_FALSE(Shows("First/Taken"));
+}
+
+constexpr auto Card = "/web/sale-card.png";
+using Fault = standin::MemoryHttp::Fault;
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SaleWithoutItsCard,
+    testing::Values(MissingCard{"NotFound", {.match = Card, .times = Fault::Always, .status = 404}},
+                    MissingCard{"OverItsLimit",
+                                {.match = Card,
+                                 .times = Fault::Always,
+                                 .status = 200,
+                                 .body = "\x89PNG\r\n\x1a\n" + std::string(6 << 20, 'x')}},
+                    MissingCard{"StillComing", {.match = Card, .times = Fault::Always, .delaySeconds = 600}}),
+    [](const auto& info) { return info.param.name; });
+
 struct Tier {
     int averageCents;
     int firstJewels;

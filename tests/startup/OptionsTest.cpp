@@ -4,8 +4,11 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioController.h"
+#include "engine/ui/Text.h"
+#include "framework/popup/LinkPopup.h"
 #include "platform/Launcher.h"
 #include "platform/Preferences.h"
+#include "platform/Settings.h"
 #include "platform/Url.h"
 #include "support/LobbyTest.h"
 
@@ -99,7 +102,27 @@ TEST_F(Options, LinksOpenOutsideTheGame) {
     Drive("popup ReviewPopup \n tap Rate \n expect-gone ReviewPopup");
     EXPECT_THAT(LastLink(), EndsWith("store.html"));
     EXPECT_TRUE(DataManager::StatisticInfo().clickedReviewButton);
+    EXPECT_FALSE(Shows("LinkPopup"));
     Drive("tap OptionPopup/Quit \n expect-quit");
+}
+
+// Where no program takes a link, the game says so and shows where it leads; the popup it came from stays.
+TEST_F(Options, ALinkThatNoProgramOpensIsShownWithItsAddress) {
+    dynamic_cast<platform::RecordingLauncher&>(Service<platform::Launcher>()).refuses = true;
+    const auto& settings = Service<platform::Settings>();
+    const std::pair<std::string, std::string> links[] = {
+        {"tap Help", settings.Get("faq_url")},
+        {"tap Support", settings.Get("support_mailbox")},
+        {"tap Privacy \n tap Btn_CheckPP", settings.Get("privacy_url")},
+        {"popup ReviewPopup \n tap Rate", settings.Get("store_page_url")},
+    };
+    for (const auto& [lines, address] : links) {
+        SCOPED_TRACE(lines);
+        Drive(lines + "\n expect LinkPopup/Address");
+        EXPECT_EQ(FindOfType<LinkPopup>()->Self().Find("Address")->Get<Text>()->GetText(), address);
+        Drive("tap LinkPopup/Ok \n expect-gone LinkPopup");
+    }
+    Drive("expect OptionPopup");
 }
 
 TEST_F(Options, ThePrivacyPanelReopensTheConsentForm) {

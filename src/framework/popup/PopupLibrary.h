@@ -22,6 +22,7 @@ public:
     Template PrivacyPolicyPopup{"popups/PrivacyPolicyPopup"};
     Template ExitPopup{"popups/ExitPopup"};
     Template ErrorPopup{"popups/ErrorPopup"};
+    Template LinkPopup{"popups/LinkPopup"};
     Template EpisodeRewardPopup{"popups/EpisodeRewardPopup"};
     Template LevelStartPopup{"popups/LevelStartPopup"};
     Template OptionPopup{"popups/OptionPopup"};

@@ -1,42 +1,88 @@
 #include "framework/ui/UnsavedNotice.h"
 
+#include <algorithm>
+
 #include "engine/Prelude.h"
+#include "engine/ui/KeepClear.h"
+#include "framework/ui/BackButtonHandler.h"
 
 namespace solvanta {
 
 using platform::WriteFault;
 
+namespace {
+
+struct Wording {
+    const char* object;
+    WriteFault fault;
+};
+
+constexpr Wording Wordings[] = {{"DiskFull", WriteFault::DiskFull},
+                                {"NotAllowed", WriteFault::NotAllowed},
+                                {"DeviceFault", WriteFault::DeviceFault},
+                                {"OtherFault", WriteFault::Other}};
+
+}  // namespace
+
 void UnsavedNotice::Bind(Binder& bind) {
-    bind.Field("banner", banner);
-    bind.Field("sign", sign);
-    bind.Field("diskFull", diskFull);
-    bind.Field("notAllowed", notAllowed);
-    bind.Field("deviceFault", deviceFault);
-    bind.Field("otherFault", otherFault);
-    bind.Handler("ShowWords", &UnsavedNotice::ShowWords);
+    bind.Field("places", places);
+    bind.Field("signs", signs);
+    bind.Field("panel", panel);
+    bind.Handler("TapSign", &UnsavedNotice::TapSign);
+    bind.Handler("HideWords", &UnsavedNotice::HideWords);
 }
 
 void UnsavedNotice::Update() {
     const std::optional<platform::FileError> unsaved = Service<platform::Files>().Unsaved();
     const std::optional<WriteFault> fault =
         unsaved ? std::optional(platform::WriteFaultOf(*unsaved)) : std::nullopt;
-    if (fault == told) return;
-    told = fault;
-    if (!fault) {
-        stepping.Stop();
-        banner->SetActive(false);
-        sign->SetActive(false);
-        return;
+    if (fault != told) {
+        told = fault;
+        if (!fault) return Hide();
+        ShowReason(*fault);
+        ShowWords();
     }
-    ShowReason(*fault);
-    ShowWords();
+    if (!told || panel->IsActiveSelf()) return;
+
+    // The screen beneath changes at any moment, so the places are checked again every frame.
+    Object& banner = *places.front()->Parent();
+    Object& sign = *signs.front()->Parent();
+    const std::vector<Rect> seen = KeepClear::AreasBeside(Self());
+    const bool wordsShown = wordsUp && Place(places, seen);
+    banner.SetActive(wordsShown);
+    sign.SetActive(!wordsShown && Place(signs, seen));
+}
+
+void UnsavedNotice::Hide() {
+    stepping.Stop();
+    wordsUp = false;
+    places.front()->Parent()->SetActive(false);
+    signs.front()->Parent()->SetActive(false);
+    HideWords();
+}
+
+bool UnsavedNotice::Place(const std::vector<Ref<Object>>& candidates, const std::vector<Rect>& seen) {
+    const auto isFree = [&seen](const Object& place) {
+        return KeepClear::HidesNone(place.WorldRect(), seen);
+    };
+    Ref<Object> chosen;
+    for (const Ref<Object>& place : candidates) {
+        if (place->IsActiveSelf() && isFree(*place)) chosen = place;
+    }
+    for (const Ref<Object>& place : candidates) {
+        if (!chosen && isFree(*place)) chosen = place;
+    }
+    for (const Ref<Object>& place : candidates) place->SetActive(place == chosen);
+    return static_cast<bool>(chosen);
 }
 
 void UnsavedNotice::ShowReason(WriteFault fault) {
-    diskFull->SetActive(fault == WriteFault::DiskFull);
-    notAllowed->SetActive(fault == WriteFault::NotAllowed);
-    deviceFault->SetActive(fault == WriteFault::DeviceFault);
-    otherFault->SetActive(fault == WriteFault::Other);
+    const auto showIn = [fault](const Object& holder) {
+        for (const Wording& wording : Wordings)
+            holder.Find(wording.object)->SetActive(wording.fault == fault);
+    };
+    for (const Ref<Object>& place : places) showIn(*place);
+    showIn(*panel);
 }
 
 void UnsavedNotice::ShowWords() {
@@ -44,14 +90,31 @@ void UnsavedNotice::ShowWords() {
     stepping = StartRoutine(StepAside());
 }
 
-// The words lie over the bottom of the screen, where a board or a popup keeps what it asks for: they may only
-// stay long enough to be read.
+// The sign brings the words back for a while; where none of their places is free, they open on the panel,
+// which the player closes, as a popup that the player asked for.
+void UnsavedNotice::TapSign() {
+    const std::vector<Rect> seen = KeepClear::AreasBeside(Self());
+    const bool anyFree = std::ranges::any_of(
+        places, [&seen](const Ref<Object>& place) { return KeepClear::HidesNone(place->WorldRect(), seen); });
+    if (anyFree) return ShowWords();
+    stepping.Stop();
+    wordsUp = false;
+    places.front()->Parent()->SetActive(false);
+    signs.front()->Parent()->SetActive(false);
+    panel->SetActive(true);
+    BackButtonHandler::Instance()->RegisterEvent({this, &UnsavedNotice::HideWords});
+}
+
+void UnsavedNotice::HideWords() {
+    panel->SetActive(false);
+    if (BackButtonHandler::HasInstance())
+        BackButtonHandler::Instance()->RemoveEvent({this, &UnsavedNotice::HideWords});
+}
+
 Routine UnsavedNotice::StepAside() {
-    sign->SetActive(false);
-    banner->SetActive(true);
+    wordsUp = true;
     co_await Seconds(WordsSeconds);
-    banner->SetActive(false);
-    sign->SetActive(true);
+    wordsUp = false;
 }
 
 SOLVANTA_COMPONENT(UnsavedNotice);

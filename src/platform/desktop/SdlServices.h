@@ -29,7 +29,7 @@ std::shared_ptr<Display> OpenOffscreenDisplay(int width, int height);
 // when it comes back.
 std::shared_ptr<Audio> OpenAudio(const Clock& clock);
 
-// A desktop has no share sheet, so a shared picture opens in the picture viewer.
+// Opens links and shared pictures with the desktop's opener.
 std::shared_ptr<Launcher> MakeLauncher();
 
 std::shared_ptr<Fonts> MakeFonts();

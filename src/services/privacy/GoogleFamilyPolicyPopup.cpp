@@ -4,7 +4,7 @@
 
 #include "engine/Prelude.h"
 #include "engine/ui/InputField.h"
-#include "platform/Launcher.h"
+#include "framework/popup/LinkPopup.h"
 #include "platform/Settings.h"
 #include "services/analytics/AppEventManager.h"
 
@@ -15,7 +15,7 @@ using AppEventManager::AppEvent_INITIAL_LAUNCH_FUNNEL;
 using AppEventManager::AppEvent_PP_POPUP_FUNNEL_M_1;
 
 void OpenPage(std::string_view setting) {
-    Service<platform::Launcher>().OpenUrl(Service<platform::Settings>().Get(setting));
+    LinkPopup::Open(Service<platform::Settings>().Get(setting));
 }
 
 }  // namespace

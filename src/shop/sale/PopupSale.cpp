@@ -44,6 +44,7 @@ void PopupSale::Bind(Binder& bind) {
     bind.Field("imgSymbols", imgSymbols);
     bind.Field("imgItemBgs", imgItemBgs);
     bind.Field("itemObjects", itemObjects);
+    bind.Field("takenObjects", takenObjects);
     bind.Field("freeCoinText", freeCoinText);
     bind.Field("itemViews", itemViews);
     bind.Field("priceTexts", priceTexts);
@@ -84,8 +85,9 @@ void PopupSale::LoadArtwork() {
 }
 
 void PopupSale::ShowStep(size_t index) {
-    if (index >= buyList.size() || Sale().IsTaken(buyList[index].pid))
-        return itemObjects[index]->SetActive(false);
+    const bool taken = index < buyList.size() && Sale().IsTaken(buyList[index].pid);
+    takenObjects[index]->SetActive(taken);
+    if (index >= buyList.size() || taken) return itemObjects[index]->SetActive(false);
 
     const ExposeList& step = buyList[index];
     if (index == Gift) return freeCoinText->SetNumber(step.bundle_1_cnt);
@@ -138,6 +140,7 @@ void PopupSale::OnClickGetBonus() {
 }
 
 void PopupSale::OnStepTaken(size_t index) {
+    takenObjects[index]->SetActive(true);
     popupAni->SetFlag(StepTakenFlags[index]);
     StartRoutine(SetObject(itemObjects[index]));
     CheckItemObjectAni();

@@ -47,7 +47,8 @@ private:
     std::vector<Ref<DownloadTexture_Sale>> imgSymbols;
     std::vector<Ref<DownloadTexture_Sale>> imgItemBgs;
 
-    std::vector<Ref<Object>> itemObjects;  // A panel a step.
+    std::vector<Ref<Object>> itemObjects;   // A panel a step.
+    std::vector<Ref<Object>> takenObjects;  // What each leaves behind once taken.
     Ref<Text> freeCoinText;
     // These are for the two paid steps.
     std::vector<Ref<PackageView>> itemViews;

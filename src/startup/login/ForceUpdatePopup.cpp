@@ -1,9 +1,9 @@
 #include "startup/login/ForceUpdatePopup.h"
 
 #include "engine/Prelude.h"
+#include "framework/popup/LinkPopup.h"
 #include "framework/text/LocalizationText.h"
 #include "framework/ui/BackButtonHandler.h"
-#include "platform/Launcher.h"
 
 namespace solvanta {
 
@@ -24,7 +24,7 @@ void ForceUpdatePopup::Init(bool isForcePopup, std::string_view title, std::stri
 }
 
 void ForceUpdatePopup::OnOpenStore() {
-    Service<platform::Launcher>().OpenUrl(storeURL);
+    LinkPopup::Open(storeURL);
 }
 
 void ForceUpdatePopup::PlayPopupInAnimation() {

@@ -3,11 +3,11 @@
 #include "data/DataManager.h"
 #include "data/network/NetworkMessageFunctions.h"
 #include "engine/Prelude.h"
+#include "framework/popup/LinkPopup.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/scene/SceneController.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "platform/AppInfo.h"
-#include "platform/Launcher.h"
 #include "platform/Settings.h"
 #include "platform/Social.h"
 #include "services/social/FacebookLogin.h"
@@ -79,7 +79,7 @@ void OptionPopup::OnDisconnectFB() {
 }
 
 void OptionPopup::OnShowFAQsClick() {
-    Service<platform::Launcher>().OpenUrl(Service<platform::Settings>().Get("faq_url"));
+    LinkPopup::Open(Service<platform::Settings>().Get("faq_url"));
 }
 
 void OptionPopup::OnClickPrivacyPolicy() {

@@ -1,8 +1,8 @@
 #include "startup/options/PopupPrivacyPolicy.h"
 
 #include "engine/Prelude.h"
+#include "framework/popup/LinkPopup.h"
 #include "platform/Consent.h"
-#include "platform/Launcher.h"
 #include "platform/Settings.h"
 
 namespace solvanta {
@@ -41,7 +41,7 @@ void PopupPrivacyPolicy::ShowPopup() {
 }
 
 void PopupPrivacyPolicy::OnpressButtonPP() {
-    Service<platform::Launcher>().OpenUrl(Service<platform::Settings>().Get("privacy_url"));
+    LinkPopup::Open(Service<platform::Settings>().Get("privacy_url"));
 }
 
 void PopupPrivacyPolicy::OnPressButtonGDPR() {

@@ -2,7 +2,7 @@
 
 #include "data/DataManager.h"
 #include "engine/Prelude.h"
-#include "platform/Launcher.h"
+#include "framework/popup/LinkPopup.h"
 #include "platform/Settings.h"
 
 namespace solvanta {
@@ -13,7 +13,7 @@ void ReviewPopup::Bind(Binder& bind) {
 }
 
 void ReviewPopup::OnRateButton() {
-    Service<platform::Launcher>().OpenUrl(Service<platform::Settings>().Get("store_page_url"));
+    LinkPopup::Open(Service<platform::Settings>().Get("store_page_url"));
     DataManager::StatisticInfo().clickedReviewButton = true;
     Close();
 }

@@ -2,8 +2,8 @@
 
 #include "data/DataManager.h"
 #include "engine/Prelude.h"
+#include "framework/popup/LinkPopup.h"
 #include "platform/AppInfo.h"
-#include "platform/Launcher.h"
 #include "platform/Settings.h"
 #include "platform/Url.h"
 #include "startup/options/SystemInfoText.h"
@@ -20,9 +20,9 @@ void SendMailToCS::SendMail() {
         fmt::format("Please fill in here\n\n\n\n\n\n\n{}EpisodeCode:{} \nLevel:{} \nPC:{} \n\n\n",
                     SystemInfoText(), DataManager::EpisodeProgress().currentEpisodeCode,
                     DataManager::UserInfo().GetCurrentGameLevel(), DataManager::MyInfo().pay_count);
-    Service<platform::Launcher>().OpenUrl(
-        fmt::format("mailto:{}?subject={}&body={}", Service<platform::Settings>().Get("support_mailbox"),
-                    platform::EscapeUrl(subject), platform::EscapeUrl(body)));
+    LinkPopup::Open(fmt::format("mailto:{}?subject={}&body={}",
+                                Service<platform::Settings>().Get("support_mailbox"),
+                                platform::EscapeUrl(subject), platform::EscapeUrl(body)));
 }
 
 SOLVANTA_COMPONENT(SendMailToCS);

@@ -6,7 +6,7 @@
 #include "crosspromo/sdk/utils/CrossPromotionLog.h"
 #include "engine/Prelude.h"
 #include "engine/input/Input.h"
-#include "platform/Launcher.h"
+#include "framework/popup/LinkPopup.h"
 
 namespace solvanta::Halvex::CrossPromotion::UI {
 namespace {
@@ -53,7 +53,7 @@ void CrossPromotionAdUI::OnScreenClicked() {
         {"media_ry", Decimal(onMedia.y)},
     });
     _crossPromotionAnalytics->LogAdClick(_adInfo->IdText(), parameters);
-    if (platform::IsWebUrl(landing)) Service<platform::Launcher>().OpenUrl(landing);
+    if (platform::IsWebUrl(landing)) LinkPopup::Open(landing);
 }
 
 }  // namespace solvanta::Halvex::CrossPromotion::UI
