@@ -3,6 +3,7 @@
 #include "data/CacheFile.h"
 #include "data/ZipUtil.h"
 #include "engine/Engine.h"
+#include "platform/FileCheck.h"
 
 namespace solvanta::TWGFramework {
 
@@ -17,7 +18,8 @@ void DataContainerBase::SaveDataToTextFileSoon() const {
 
 std::string DataContainerBase::TextToSave() const {
     constexpr int SmallestBlockSize = 1;
-    return compression ? ZipUtil::CompressBytes(ToJsonText(), SmallestBlockSize) : ToJsonText();
+    const std::string text = platform::FileCheck::AddToObject(ToJsonText());
+    return compression ? ZipUtil::CompressBytes(text, SmallestBlockSize) : text;
 }
 
 }  // namespace solvanta::TWGFramework

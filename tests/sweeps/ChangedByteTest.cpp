@@ -22,6 +22,7 @@ void PlayOnlineThenOffline(Player& player) {
     player.Start();
     player.BuildSlot();  // The tutorial's first deed.
     player.WinLevel();
+    player.BuyPackage();
     player.SwitchAway();
     player.App().SetNetwork(false);
     player.WinLevel();
