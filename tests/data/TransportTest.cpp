@@ -526,6 +526,36 @@ TEST_F(MustSendFiles, AChangedByteCostsNoWin) {
     }
 }
 
+// The copy may still hold a request that the server has had since. Taken again, it is answered as the repeat
+// that it is, and pays nothing twice.
+TEST_F(MustSendFiles, ARequestTakenAgainFromTheCopyIsPaidOnce) {
+    constexpr int Coins = 40;
+    StartOnline();
+    App().Quit();
+    const int coinsBefore = Server().GetAccount().coins;
+    StartOffline();
+    for (int level = 1; level <= 2; ++level)
+        Send::Net_LevelEnd({.gid = level, .gameResult = true, .earnCoins = Coins});
+    App().Quit();
+
+    // The first arrives, and the file forgets it; the second waits.
+    App().SetNetwork(true);
+    Network().Script(
+        {.match = "/game/end", .skip = 1, .times = Fault::Always, .status = 503, .body = "busy"});
+    Start();
+    Wait(2);
+    App().Kill();
+    ASSERT_EQ(Server().GetAccount().level, 2);
+    ChangeByte(dataFolder.Path() / "MustSendMessages.dat", R"("checkList":[")", 3);
+
+    Network().ClearFaults();
+    Start();
+    Settle();
+    EXPECT_EQ(CountLogged("is read from the last good copy"), 1);
+    EXPECT_EQ(Server().GetAccount().level, 3);
+    EXPECT_EQ(Server().GetAccount().coins, coinsBefore + 2 * Coins);
+}
+
 // The body is the judge of an entry: its check finds a changed byte, and it names its own kind. A damaged
 // entry is taken from the last good copy, and where that lacks it, what follows it is not sent out of order.
 TEST_F(MustSendFiles, AnEntryIsTakenOnlyWhole) {

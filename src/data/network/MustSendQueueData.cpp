@@ -192,7 +192,7 @@ private:
         const auto [found, isNew] = contents.queue.try_emplace(index, std::move(request));
         previous = std::max(previous.value_or(index), index);
         if (isNew) return;
-        if (found->second.Body() == entries[place].body)
+        if (found->second.fields == Json::Parse(entries[place].body))
             return Note(place, "it comes twice, and is read once");
         Note(place, "its number comes twice; it is kept aside unsent");
         contents.unread.push_back({NameAt(place), std::move(entries[place].body)});
