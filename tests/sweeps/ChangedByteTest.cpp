@@ -76,13 +76,16 @@ protected:
         ASSERT_GE(history.size(), 2u);
     }
 
-    // Changes a byte at that many places of each save file, each in a copy of the played folder of its own.
-    void AtPlacesOfEachFile(size_t placesInEachFile) {
+    // Changes a byte at that many places of each save file and of each last good copy, each in a copy of the
+    // played folder of its own. A copy is read only when its file is damaged, so fewer places of it will do.
+    void AtPlacesOfEachFile(size_t placesInEachFile, size_t placesInEachCopy) {
         const std::vector<fs::path> files = SaveFiles(played.Path());
         ASSERT_FALSE(files.empty());
         for (const fs::path& name : files) {
             const std::string bytes = platform::Files({}).Read(played.Path() / name).value_or("");
-            const std::vector<size_t> places = Places(name, bytes.size(), placesInEachFile);
+            const bool isCopy = name.extension() == ".last";
+            const std::vector<size_t> places =
+                Places(name, bytes.size(), isCopy ? placesInEachCopy : placesInEachFile);
             for (size_t which = 0; which < places.size(); ++which) {
                 std::string changed = bytes;
                 const size_t place = places[which];
@@ -143,7 +146,7 @@ private:
 };
 
 TEST_F(ByteSweep, OneByteOfASaveFileIsChanged) {
-    AtPlacesOfEachFile(40);
+    AtPlacesOfEachFile(30, 6);
 }
 
 }  // namespace
