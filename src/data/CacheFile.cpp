@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "platform/FileCheck.h"
 
 namespace solvanta {
 
@@ -77,9 +78,11 @@ platform::KeptContent ReadKeptFile(std::string_view fileName, uintmax_t maxBytes
 SavedCopy ReadCacheFile(bool isCompressed, const char* fileName,
                         const std::function<bool(std::string_view)>& read) {
     const auto offer = [&](std::string_view bytes) {
-        if (!isCompressed) return read(bytes);
-        const std::optional<std::string> text = ZipUtil::DecompressBytes(bytes);
-        return text && read(*text);
+        const std::optional<std::string> text =
+            isCompressed ? ZipUtil::DecompressBytes(bytes) : std::optional<std::string>(bytes);
+        const std::optional<std::string> checked =
+            text ? platform::FileCheck::TakeFromObject(*text) : std::nullopt;
+        return checked && read(*checked);
     };
     const platform::KeptContent found = ReadKeptFile(fileName, MaxCacheFileBytes, offer);
     if (found.bytes) return SavedCopy::Read;

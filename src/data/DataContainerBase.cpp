@@ -4,6 +4,7 @@
 #include "data/ZipUtil.h"
 #include "data/network/NetworkDefines.h"
 #include "engine/Engine.h"
+#include "platform/FileCheck.h"
 
 namespace solvanta::TWGFramework {
 namespace {
@@ -29,7 +30,8 @@ void DataContainerBase::SaveDataToTextFileSoon() const {
 
 std::string DataContainerBase::TextToSave() const {
     constexpr int SmallestBlockSize = 1;
-    return compression ? ZipUtil::CompressBytes(ToJsonText(), SmallestBlockSize) : ToJsonText();
+    const std::string text = platform::FileCheck::AddToObject(ToJsonText());
+    return compression ? ZipUtil::CompressBytes(text, SmallestBlockSize) : text;
 }
 
 }  // namespace solvanta::TWGFramework

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "platform/Console.h"
+#include "platform/FileCheck.h"
 #include "platform/Hash.h"
 
 namespace solvanta::platform::DeviceId {
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* PreferenceKey = "DeviceUniqueID";
 constexpr const char* CopyFileName = "device_id.txt";
 constexpr size_t IdBytes = 16;
-// The copy holds the id's 32 digits alone. A longer file is damaged, and is not read.
+// The copy holds the id's 32 digits and a line with their check. A longer file is damaged, and is not read.
 constexpr uintmax_t MaxCopyBytes = 1 << 10;
 
 // Every id this game has made has this form, so anything else is a damaged copy.
@@ -24,12 +25,20 @@ bool IsWellFormed(std::string_view id) {
            });
 }
 
+// A changed digit would still make an id, of another device, so the copy carries a check; one of an earlier
+// build has none.
+std::string IdIn(std::string_view copy) {
+    const std::optional<std::string> id = FileCheck::TakeLine(copy);
+    return id && IsWellFormed(*id) ? *id : "";
+}
+
 }  // namespace
 
 Recalled Recall(Files& files, Preferences& preferences) {
     const Path copy = files.Persistent() / CopyFileName;
-    KeptContent found = files.ReadKept(copy, MaxCopyBytes, IsWellFormed);
-    const std::string kept = found.bytes.value_or("");
+    KeptContent found =
+        files.ReadKept(copy, MaxCopyBytes, [](std::string_view bytes) { return !IdIn(bytes).empty(); });
+    const std::string kept = IdIn(found.bytes.value_or(""));
     const std::string stored = preferences.GetString(PreferenceKey);
 
     // The copy that is never rewritten wins: it holds the id that the account was made with.
@@ -44,9 +53,10 @@ Recalled Recall(Files& files, Preferences& preferences) {
 
     // The account hangs on this id, so it is on the disk before it is on the wire, and whole again after
     // damage.
-    if (kept != id || !recalled.damage.empty()) {
+    const std::string checkedCopy = FileCheck::AddLine(id);
+    if (found.bytes != checkedCopy || !recalled.damage.empty()) {
         try {
-            files.Write(copy, id);
+            files.Write(copy, checkedCopy);
         } catch (const FileError& error) {
             Console::PrintError("{}\n", error.what());
         }

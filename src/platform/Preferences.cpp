@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/Console.h"
+#include "platform/FileCheck.h"
 
 namespace solvanta::platform {
 namespace {
@@ -15,7 +16,8 @@ constexpr uintmax_t MaxPreferencesBytes = 256 << 10;
 Preferences::Preferences(Files& files) : files(files), path(files.Persistent() / "preferences.json") {
     std::optional<Json> stored;
     KeptContent found = files.ReadKept(path, MaxPreferencesBytes, [&](std::string_view text) {
-        stored = Json::Parse(text);
+        const std::optional<std::string> checked = FileCheck::TakeFromObject(text);
+        stored = checked ? Json::Parse(*checked) : std::nullopt;
         return stored && stored->IsObject();
     });
     if (found.bytes) values = std::move(*stored);
@@ -55,7 +57,7 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
     changed = false;
     try {
-        files.Write(path, values.Dump(1));
+        files.Write(path, FileCheck::AddToObject(values.Dump(1)));
         return true;
     } catch (const FileError& error) {
         Console::PrintError("{}\n", error.what());
@@ -66,7 +68,7 @@ bool Preferences::Save() {
 void Preferences::SaveSoon() {
     if (!changed) return;
     changed = false;
-    files.WriteSoon(path, values.Dump(1),
+    files.WriteSoon(path, FileCheck::AddToObject(values.Dump(1)),
                     [](const std::string& error) { Console::PrintError("{}\n", error); });
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/Console.h"
 #include "platform/Display.h"
+#include "platform/FileCheck.h"
 #include "platform/Json.h"
 
 namespace solvanta::platform {
@@ -44,7 +45,8 @@ WindowSizeFile::WindowSizeFile(Files& files) : files(files), path(files.Persiste
 std::optional<WindowSize> WindowSizeFile::Load() const {
     std::optional<WindowSize> size;
     const KeptContent found = files.ReadKept(path, MaxWindowFileBytes, [&](std::string_view text) {
-        const std::optional<Json> stored = Json::Parse(text);
+        const std::optional<std::string> checked = FileCheck::TakeFromObject(text);
+        const std::optional<Json> stored = checked ? Json::Parse(*checked) : std::nullopt;
         size = stored && stored->IsObject()
                    ? std::optional(WindowSize{(*stored)["width"].AsInt(0), (*stored)["height"].AsInt(0)})
                    : std::nullopt;
@@ -56,8 +58,10 @@ std::optional<WindowSize> WindowSizeFile::Load() const {
 
 void WindowSizeFile::Save(WindowSize size) {
     try {
-        files.Write(path, Json::Object({{"width", size.width}, {"height", size.height}}).Dump(1),
-                    Keeping::Spare);
+        files.Write(
+            path,
+            FileCheck::AddToObject(Json::Object({{"width", size.width}, {"height", size.height}}).Dump(1)),
+            Keeping::Spare);
     } catch (const FileError& error) {
         Console::PrintError("{}\n", error.what());
     }

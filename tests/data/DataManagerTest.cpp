@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "data/CacheFile.h"
 #include "data/DataFixture.h"
 #include "data/ZipUtil.h"
@@ -94,6 +96,35 @@ TEST_F(DataHub, ARecordCutShortIsReadFromItsLastGoodCopy) {
     EXPECT_GE(DataManager::MyInfo().coin, 4321) << "at most the last change is lost";
     EXPECT_EQ(CountLogged("cacheUserInfo.dat is damaged, and its last good copy is read instead"), 1);
     EXPECT_TRUE(HasSaved("cacheUserInfo.dat.unreadable"));
+}
+
+// A changed digit or letter still parses: the level would go back to 0, or a misspelt key lose its field.
+TEST_F(DataHub, ARecordWithAChangedByteIsReadFromItsLastGoodCopy) {
+    for (const char* marker : {R"("current_game_level":)", R"("coi)"}) {
+        SCOPED_TRACE(marker);
+        StartOffline();
+        DataManager::MyInfo().coin = 4321;
+        DataManager::MyInfo().current_game_level = 4;
+        DataManager::SaveAllDataToFile();
+        DataManager::MyInfo().coin = 4400;
+        DataManager::SaveAllDataToFile();
+        App().Quit();
+        const std::filesystem::path file = dataFolder.Path() / "cacheUserInfo.dat";
+        std::string bytes = Saved("cacheUserInfo.dat");
+        const size_t place = bytes.find(marker) + std::string_view(marker).size();
+        bytes.at(place) = static_cast<char>(bytes.at(place) ^ 4);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+        const int loggedBefore =
+            CountLogged("cacheUserInfo.dat is damaged, and its last good copy is read instead");
+        StartOffline();
+        EXPECT_EQ(DataManager::MyInfo().current_game_level, 4);
+        EXPECT_GE(DataManager::MyInfo().coin, 4321) << "at most the last change is lost";
+        EXPECT_EQ(CountLogged("cacheUserInfo.dat is damaged, and its last good copy is read instead") -
+                      loggedBefore,
+                  1);
+        App().Quit();
+    }
 }
 
 // A file of numbers far longer than any real one is not even read: it would freeze the start for seconds.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "data/DataFixture.h"
 #include "data/network/NetworkClient.h"
 #include "data/state/ZezuVirurGlobalDataStorage.h"
@@ -476,82 +478,177 @@ TEST_F(MustSendFiles, ACrashBeforeTheNewIdReachesThemLosesNothing) {
     EXPECT_EQ(Server().GetAccount().level, 2);
 }
 
-// A later build may rename a message, and a disk may damage a body. Such an entry waits in the files, unsent
-// and named in the log, and every request beside it still reaches the server.
-TEST_F(MustSendFiles, AnEntryThatCannotBeReadHoldsBackNoOther) {
-    const auto replaceFirst = [this](const std::string& name, const Json& entry) {
-        const Json saved = *Json::Parse(Saved(name));
-        Json entries = Json::Array();
-        for (const Json& item : saved["eventList"].Items()) entries.Push(entries.Size() == 0 ? entry : item);
-        PutSaved(name, Json::Object({{"eventList", entries}}).Dump());
-    };
-    const std::pair<const char*, const char*> damages[] = {
-        {"MustSendMessagesType.dat", "Net_Renamed"},
-        {"MustSendMessages.dat", "{\"messageIdx\":"},
+// Changes the byte that lies that far behind the first sight of the marker, as a failing disk may, and leaves
+// the last good copy as it is.
+void ChangeByte(const std::filesystem::path& file, std::string_view marker, size_t offset) {
+    std::string bytes = platform::Files({}).Read(file).value_or("");
+    const size_t found = bytes.find(marker);
+    ASSERT_NE(found, std::string::npos) << marker << " in " << file;
+    bytes[found + marker.size() + offset] ^= 1;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A byte changed in a body still reads as a request, but not as the one that was sent, and the name of its
+// class is one that does not exist. Neither holds back the wins behind it.
+TEST_F(MustSendFiles, AChangedByteCostsNoWin) {
+    const struct {
+        const char* file;
+        const char* marker;
+        size_t offset;
+        int mended;  // Entries read from the last good copy.
+    } damages[] = {
+        {"MustSendMessages.dat", R"(messageIdx\":)", 4, 1},  // The number of the first request.
+        {"MustSendMessages.dat", R"("gid\":)", 0, 1},        // The level of the first win.
+        {"MustSendMessages.dat", R"("checkList":[")", 3, 1},
+        {"MustSendMessagesType.dat", R"("Net_LevelEnd)", 0, 0},
     };
     StartOnline();
     App().Quit();
     int level = 1;
-    for (const auto& [file, entry] : damages) {
-        SCOPED_TRACE(file);
+    for (const auto& [file, marker, offset, mended] : damages) {
+        SCOPED_TRACE(fmt::format("{} after {}", file, marker));
         StartOffline();
-        Send::Net_LevelStart(level, nullptr);
-        Send::Net_LevelEnd({.gid = level, .gameResult = true});
+        for (int win = 0; win < 3; ++win) Send::Net_LevelEnd({.gid = level + win, .gameResult = true});
         App().Quit();
-        replaceFirst(file, entry);
+        ChangeByte(dataFolder.Path() / file, marker, offset);
 
-        const int keptBefore = CountLogged("is kept aside unsent");
+        const int mendedBefore = CountLogged("is read from the last good copy");
         App().SetNetwork(true);
         Start();
         Settle();
-        EXPECT_EQ(Server().GetAccount().level, ++level) << "the win behind it was sent";
-        EXPECT_EQ(CountLogged("is kept aside unsent") - keptBefore, level - 1);
+        level += 3;
+        EXPECT_EQ(Server().GetAccount().level, level) << "every win reached the server";
+        EXPECT_EQ(CountLogged("is read from the last good copy") - mendedBefore, mended);
+        EXPECT_EQ(HasSaved("MustSendMessages.dat.unreadable"), mended > 0);
         App().Quit();
-        const auto kept = static_cast<size_t>(level - 1);
-        EXPECT_EQ((*Json::Parse(Saved("MustSendMessages.dat")))["eventList"].Size(), kept);
-        EXPECT_EQ((*Json::Parse(Saved("MustSendMessagesType.dat")))["eventList"].Size(), kept);
+        EXPECT_EQ(Saved("MustSendMessages.dat"), NoRequests);
+        std::filesystem::remove(dataFolder.Path() / "MustSendMessages.dat.unreadable");
     }
 }
 
-// An entry kept aside is written back after the requests, so the files lose nothing that a later build may
-// read.
-TEST_F(MustSendFiles, DamageCostsOnlyItsOwnEntryAndNeverChangesAClass) {
+// The copy may still hold a request that the server has had since. Taken again, it is answered as the repeat
+// that it is, and pays nothing twice.
+TEST_F(MustSendFiles, ARequestTakenAgainFromTheCopyIsPaidOnce) {
+    constexpr int Coins = 40;
+    StartOnline();
+    App().Quit();
+    const int coinsBefore = Server().GetAccount().coins;
+    StartOffline();
+    for (int level = 1; level <= 2; ++level)
+        Send::Net_LevelEnd({.gid = level, .gameResult = true, .earnCoins = Coins});
+    App().Quit();
+
+    // The first arrives, and the file forgets it; the second waits.
+    App().SetNetwork(true);
+    Network().Script(
+        {.match = "/game/end", .skip = 1, .times = Fault::Always, .status = 503, .body = "busy"});
+    Start();
+    Wait(2);
+    App().Kill();
+    ASSERT_EQ(Server().GetAccount().level, 2);
+    ChangeByte(dataFolder.Path() / "MustSendMessages.dat", R"("checkList":[")", 3);
+
+    Network().ClearFaults();
+    Start();
+    Settle();
+    EXPECT_EQ(CountLogged("is read from the last good copy"), 1);
+    EXPECT_EQ(Server().GetAccount().level, 3);
+    EXPECT_EQ(Server().GetAccount().coins, coinsBefore + 2 * Coins);
+}
+
+// The body is the judge of an entry: its check finds a changed byte, and it names its own kind. A damaged
+// entry is taken from the last good copy, and where that lacks it, what follows it is not sent out of order.
+TEST_F(MustSendFiles, AnEntryIsTakenOnlyWhole) {
     Launch("Stage");
-    const Json start = R"({"messageIdx":1,"messageType":106})";
-    const Json end = R"({"messageIdx":2,"messageType":107})";
+    const auto request = [](int index, int type) {
+        return Json(Json::Object({{"messageIdx", index}, {"messageType", type}}).Dump());
+    };
+    const Json start1 = request(1, 106), end2 = request(2, 107), start3 = request(3, 106);
     const auto list = [](std::initializer_list<Json> items) {
         return Json::Object({{"eventList", Json::Array(items)}}).Dump();
     };
-    const struct {
-        MustSendQueueData files;
-        std::string classes;
-        size_t keptAside;
-        int logged;
-    } cases[] = {
-        {{list({start, end}), list({"Net_LevelEnd"})}, "Net_LevelStart Net_LevelEnd ", 0, 1},
-        {{list({end}), list({"Net_LevelStart", "Net_LevelEnd"})}, "Net_LevelEnd ", 0, 1},
-        {{list({start, end}), list({"Net_Renamed", "Net_LevelEnd"})}, "Net_LevelEnd ", 1, 1},
-        {{list({start, end}), list({"Net_LevelStart", "Net_Renamed"})}, "Net_LevelStart ", 1, 1},
-        {{list({"{", start, "[", end}), list({"Net_LevelStart", "Net_LevelStart", "Net_LevelEnd"})},
-         "Net_LevelStart Net_LevelEnd ",
-         2,
-         3},
-        {{list({start, start}), list({"Net_LevelStart", "Net_LevelStart"})}, "Net_LevelStart ", 1, 1},
-        {{"{\"event", list({"Net_LevelStart"})}, "", 0, 1},
+    // As this build writes them, with checks.
+    const auto checked = [&](std::initializer_list<Json> items) {
+        return MustSendQueueData::GetJSonString(MustSendQueueData{.data = list(items)}.Read().queue).data;
     };
-    for (const auto& [files, expected, keptAside, logged] : cases) {
-        SCOPED_TRACE(files.data + " " + files.typeList);
-        const int loggedBefore = CountLogged("Decryption error : ");
-        const auto [queue, unread] = files.Read();
-        std::string classes;
-        for (const auto& [index, request] : queue) classes += request.className + std::string(" ");
-        EXPECT_EQ(classes, expected);
-        EXPECT_EQ(unread.size(), keptAside);
-        EXPECT_EQ(CountLogged("Decryption error : ") - loggedBefore, logged);
+    const auto changed = [](std::string text, std::string_view marker, size_t occurrence = 0) {
+        size_t found = text.find(marker);
+        while (occurrence-- > 0) found = text.find(marker, found + 1);
+        text[found + marker.size()] ^= 1;
+        return text;
+    };
+    const auto duplicated = [](const std::string& text) {
+        Json json = *Json::Parse(text);
+        for (const char* key : {"eventList", "checkList"}) {
+            Json items = json[key];
+            items.Push(items.At(0));
+            json.Set(key, items);
+        }
+        return json.Dump();
+    };
+    const std::string three = checked({start1, end2, start3});
+    const struct {
+        const char* name;
+        MustSendQueueData files;
+        std::string indices;
+        size_t keptAside;
+        bool isDamaged;
+    } cases[] = {
+        {"a list of an earlier build", {.data = list({start1, end2})}, "1 2 ", 0, false},
+        {"a name that is no class",
+         {.data = three, .typeList = list({"Net_Renamed", "Net_LevelEnd"})},
+         "1 2 3 ",
+         0,
+         false},
+        {"names out of step", {.data = three, .typeList = list({"Net_LevelEnd"})}, "1 2 3 ", 0, false},
+        {"a changed number, mended",
+         {.data = changed(three, R"(messageIdx\":)", 1), .lastData = three},
+         "1 2 3 ",
+         0,
+         true},
+        {"a changed check, mended",
+         {.data = changed(three, R"("checkList":[")"), .lastData = checked({start1})},
+         "1 2 3 ",
+         0,
+         true},
+        {"a request that was sent already",
+         {.data = changed(three, R"("checkList":[")"), .lastData = checked({request(0, 106), start1})},
+         "0 1 2 3 ",
+         0,
+         true},
+        {"the newest lost",
+         {.data = changed(three, R"(messageIdx\":)", 2), .lastData = checked({start1, end2})},
+         "1 2 ",
+         0,
+         true},
+        {"the copy damaged too",
+         {.data = changed(three, R"(messageIdx\":)", 1), .lastData = changed(three, R"(messageIdx\":)", 1)},
+         "1 ",
+         0,
+         true},
+        {"no copy, and one behind it", {.data = changed(three, R"(messageIdx\":)")}, "", 0, true},
+        {"a body with no envelope", {.data = list({start1, "[", end2})}, "1 ", 0, true},
+        {"duplicated", {.data = duplicated(checked({start1, end2}))}, "1 2 ", 0, false},
+        {"one number twice", {.data = list({start1, request(1, 107), end2})}, "1 2 ", 1, false},
+        {"in another order", {.data = list({end2, start1})}, "1 2 ", 0, false},
+        {"of a later build", {.data = list({start1, request(2, 999), start3})}, "1 3 ", 1, false},
+        {"a damaged key", {.data = changed(three, R"("eventLis)")}, "", 0, false},
+    };
+    for (const auto& [name, files, indices, keptAside, isDamaged] : cases) {
+        SCOPED_TRACE(name);
+        const MustSendQueueData::Contents read = files.Read();
+        std::string found;
+        for (const auto& [index, entry] : read.queue) found += fmt::format("{} ", index);
+        EXPECT_EQ(found, indices);
+        EXPECT_EQ(read.unread.size(), keptAside);
+        EXPECT_EQ(read.isDamaged, isDamaged);
 
-        const MustSendQueueData saved = MustSendQueueData::GetJSonString(queue, unread);
-        EXPECT_EQ((*Json::Parse(saved.data))["eventList"].Size(), queue.size() + keptAside);
-        EXPECT_EQ((*Json::Parse(saved.typeList))["eventList"].Size(), queue.size() + keptAside);
+        // What is written back reads the same, whole.
+        const MustSendQueueData saved = MustSendQueueData::GetJSonString(read.queue, read.unread);
+        const MustSendQueueData::Contents again = saved.Read();
+        EXPECT_EQ(again.queue.size(), read.queue.size());
+        EXPECT_EQ(again.unread.size(), keptAside);
+        EXPECT_FALSE(again.isDamaged);
     }
 }
 

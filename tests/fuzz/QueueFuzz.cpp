@@ -6,8 +6,12 @@
 void solvanta::fuzz::Fuzz(std::string_view input) {
     using namespace TWGFramework::Network;
     const std::string typeList(TakeLine(input));
-    const auto [queue, unread] = MustSendQueueData{std::string(input), typeList}.Read();
-    const MustSendQueueData::Contents saved = MustSendQueueData::GetJSonString(queue, unread).Read();
-    Require(saved.queue.size() == queue.size(), "saving a queue loses no request");
-    Require(saved.unread.size() == unread.size(), "saving a queue keeps every entry that was kept aside");
+    const MustSendQueueData::Contents read =
+        MustSendQueueData{.data = std::string(input), .typeList = typeList}.Read();
+    const MustSendQueueData::Contents saved =
+        MustSendQueueData::GetJSonString(read.queue, read.unread).Read();
+    Require(saved.queue.size() == read.queue.size(), "saving a queue loses no request");
+    Require(saved.unread.size() == read.unread.size(),
+            "saving a queue keeps every entry that was kept aside");
+    Require(!saved.isDamaged, "what is saved passes its checks");
 }

@@ -114,6 +114,13 @@ TEST_F(StoredValues, PreferencesOutlastTheRun) {
     EXPECT_EQ(preferences.GetString("gone", "fallback"), "fallback");
 }
 
+// As a failing disk may, without leaving a last good copy.
+void ChangeFirstDigit(const Path& file) {
+    std::string bytes = Files({}).Read(file).value_or("");
+    bytes.at(0) = bytes.at(0) == '0' ? '1' : '0';
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 TEST_F(StoredValues, TheDeviceIdOutlivesDamageToEitherOfItsCopies) {
     const Path stored = folder.Path() / "preferences.json";
     const auto recall = [&] {
@@ -135,6 +142,8 @@ TEST_F(StoredValues, TheDeviceIdOutlivesDamageToEitherOfItsCopies) {
         {"preferences lost", [&] { files.Remove(stored); }},
         {"the copy lost", [&] { files.Remove(folder.Path() / "device_id.txt"); }},
         {"the copy cut", [&] { files.Write(folder.Path() / "device_id.txt", id.substr(0, 10)); }},
+        // Still an id, but another device's.
+        {"a digit of the copy changed", [&] { ChangeFirstDigit(folder.Path() / "device_id.txt"); }},
     };
     for (const auto& [name, apply, isUnreadable] : damages) {
         SCOPED_TRACE(name);
@@ -146,7 +155,7 @@ TEST_F(StoredValues, TheDeviceIdOutlivesDamageToEitherOfItsCopies) {
         }
         // Both copies are whole again, for the next damage.
         EXPECT_EQ(Preferences(files).GetString("DeviceUniqueID"), id);
-        EXPECT_EQ(files.Read(folder.Path() / "device_id.txt"), id);
+        EXPECT_EQ(files.Read(folder.Path() / "device_id.txt").value_or("").substr(0, id.size()), id);
     }
 
     const test::TempFolder another;

@@ -16,6 +16,7 @@
 #include "framework/log/Filelogger.h"
 #include "framework/text/LocalizationText.h"
 #include "framework/ui/UILoadingBlocker.h"
+#include "platform/FileCheck.h"
 #include "platform/FolderLock.h"
 #include "platform/Json.h"
 #include "platform/Launcher.h"
@@ -162,7 +163,8 @@ TEST_F(Login, ADamagedPreferencesFileCostsNeitherTheAccountNorItsProgress) {
     Drive("play-through 3 \n quit");
     const standin::Account played = Server().GetAccount();
     const platform::Path preferences = dataFolder.Path() / "preferences.json";
-    const platform::Json before = *platform::Json::Parse(*platform::Files({}).Read(preferences));
+    const platform::Json before =
+        *platform::Json::Parse(*platform::FileCheck::TakeFromObject(*platform::Files({}).Read(preferences)));
     std::filesystem::resize_file(preferences, std::filesystem::file_size(preferences) / 3);
 
     Launch();

@@ -13,9 +13,9 @@ namespace solvanta::TWGFramework::Network {
 // Requests by their index.
 using MustSendQueue = std::map<int, NetEvent>;
 
-// An entry of the files that this build cannot read: damaged, or of a class it does not know, as a later
-// build may write. It is never sent, but it is written back after the requests, so that nothing is lost of
-// it.
+// A whole entry of the files that this build cannot read: of a class it does not know, as a later build may
+// write, or a second body under one number. It is never sent, but it is written back after the requests, so
+// that nothing is lost of it.
 struct UnreadRequest {
     std::string className;  // Empty where the names had none.
     std::string body;
@@ -25,19 +25,25 @@ struct MustSendQueueData {
     struct Contents {
         MustSendQueue queue;
         std::vector<UnreadRequest> unread;
+        bool isDamaged = false;  // An entry failed its check; what could be was read from the last good copy.
     };
 
     std::string data;
     std::string typeList;
+    std::string lastData;  // The last good copy of the requests, which a damaged entry is taken from.
 
     static MustSendQueueData GetJSonString(const MustSendQueue& queue,
                                            const std::vector<UnreadRequest>& unread = {});
 
-    // An entry that cannot be read is logged and kept aside, and costs no other.
+    // A damaged entry is taken from the last good copy. Where that does not hold it, the requests after it
+    // are left out too, since the server would have them out of order. A whole entry that this build cannot
+    // send is logged and kept aside.
     Contents Read() const;
     MustSendQueue ToDic() const { return Read().queue; }
 
     static MustSendQueueData Load();
+    // Once a damaged entry is found, so that the next save keeps the last good copy.
+    static void SetAsideDamaged();
 
     // A failure is logged, and gives false.
     bool Save() const;

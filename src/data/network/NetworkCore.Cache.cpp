@@ -107,6 +107,11 @@ int NetworkCore::InitMustSendQueueData(const MustSendQueueData& files) {
         savedIndices.insert(index);
         indexer = std::max(indexer, index);
     }
+    // Until what was read is written again, the disk holds only the last good copy.
+    if (contents.isDamaged) {
+        MustSendQueueData::SetAsideDamaged();
+        SaveUnsentMessagesSoon();
+    }
     return GetFailedMsgQSize();
 }
 

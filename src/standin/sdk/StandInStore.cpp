@@ -1,6 +1,7 @@
 #include "standin/sdk/StandInStore.h"
 
 #include "engine/core/Log.h"
+#include "platform/FileCheck.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "standin/sdk/StoreCatalogue.h"
@@ -27,7 +28,8 @@ Json LoadUnfinished() {
     std::optional<Json> purchases;
     const platform::KeptContent found =
         Service<Files>().ReadKept(UnfinishedFile(), MaxUnfinishedFileBytes, [&](std::string_view text) {
-            purchases = Json::Parse(text);
+            const std::optional<std::string> checked = platform::FileCheck::TakeFromObject(text);
+            purchases = checked ? Json::Parse(*checked) : std::nullopt;
             return purchases && purchases->IsObject();
         });
     for (const std::string& damage : found.damage) Log::Error(damage);
@@ -36,7 +38,7 @@ Json LoadUnfinished() {
 
 bool SaveUnfinished(const Json& purchases) {
     try {
-        Service<Files>().Write(UnfinishedFile(), purchases.Dump());
+        Service<Files>().Write(UnfinishedFile(), platform::FileCheck::AddToObject(purchases.Dump()));
         return true;
     } catch (const platform::FileError& error) {
         Log::Error(error.what());
