@@ -2,18 +2,33 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
+
 #include "platform/Settings.h"
 #include "standin/server/Backend.h"
 
 namespace solvanta::standin {
+namespace {
+
+// For the server's owner. Output that cannot be written is no reason to stop serving.
+void Tell(const std::vector<std::string>& notes) {
+    for (const std::string& note : notes) {
+        const std::string line = fmt::format("Stand-in server: {}.\n", note);
+        std::fputs(line.c_str(), stderr);
+    }
+}
+
+}  // namespace
 
 Server::Server(const platform::Clock& clock, const platform::Path& dataFolder,
                const platform::Path& shareFolder)
-    : backend(new Backend{.clock = clock,
-                          .content = shareFolder / "content",
-                          .tables = Tables::Load(shareFolder / "content"),
-                          .keys = Keys::LoadOrCreate(dataFolder),
-                          .database = Database(dataFolder / "server.sqlite")}) {
+    : backend(new Backend{
+          .clock = clock,
+          .content = shareFolder / "content",
+          .tables = Tables::Load(shareFolder / "content"),
+          .store = KeptDatabase(dataFolder / "server.sqlite", std::filesystem::exists(dataFolder / "keys")),
+          .keys = Keys::LoadOrCreate(dataFolder)}) {
+    Tell(backend->store.TakeNotes());
     Database::Transaction transaction(backend->database);
     backend->accounts.CreateTables();
     for (auto add : {AddGameApi, AddStaticFiles, AddCommonApi, AddAnalytics, AddAdServer, AddToolServer})
@@ -21,7 +36,12 @@ Server::Server(const platform::Clock& clock, const platform::Path& dataFolder,
     transaction.Commit();
 }
 
-Server::~Server() = default;
+// A clean exit takes the copy again, so that a database damaged later costs nothing that was answered.
+Server::~Server() {
+    const std::lock_guard lock(mutex);
+    backend->store.KeepCopy();
+    Tell(backend->store.TakeNotes());
+}
 
 platform::HttpResponse Server::Handle(const platform::HttpRequest& request) {
     if (request.body.size() > MaxBodyBytes) return ErrorReply(Status::TooLarge, "TooLarge");
