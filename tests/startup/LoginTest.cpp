@@ -299,7 +299,8 @@ TEST_F(Login, WithNoGoodCopyOfTheServersDatabaseThePlayerKeepsItsProgress) {
     const int coins = DataManager::MyInfo().coin;
     EndProgram();
     for (const char* file : {"standin/server.sqlite", "standin/server.sqlite.last"})
-        std::filesystem::resize_file(dataFolder.Path() / file, 0);
+        if (std::filesystem::exists(dataFolder.Path() / file))
+            std::filesystem::resize_file(dataFolder.Path() / file, 0);
     const std::optional<std::string> unsent =
         platform::Files({}).Read(dataFolder.Path() / "MustSendMessages.dat");
 
