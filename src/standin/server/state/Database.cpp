@@ -75,23 +75,31 @@ bool Database::IsReadOnly() const {
 
 void Database::CopyTo(const platform::Path& file) const {
     const platform::Path partial = platform::Path(file) += ".partial";
-    std::error_code ignored;
-    for (const char* suffix : {"", "-journal"})
-        std::filesystem::remove(platform::Path(partial) += suffix, ignored);
-    {
+    // The backup gives the copy the journal mode of this database, so any of the journals may be left.
+    const auto clear = [&] {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            std::filesystem::remove(platform::Path(partial) += suffix, ignored);
+    };
+    clear();
+    try {
         KeepToOwner(partial);
         Database copy(Raw{}, partial.c_str(), SQLITE_OPEN_READWRITE);
-        std::unique_ptr<sqlite3_backup, int (*)(sqlite3_backup*)> backup(
-            sqlite3_backup_init(copy.connection.get(), "main", connection.get(), "main"),
-            sqlite3_backup_finish);
+        sqlite3_backup* backup = sqlite3_backup_init(copy.connection.get(), "main", connection.get(), "main");
         if (!backup) copy.Check(sqlite3_errcode(copy.connection.get()));
-        const int code = sqlite3_backup_step(backup.get(), -1);
-        if (code != SQLITE_DONE) copy.Check(code);
-        copy.Check(sqlite3_backup_finish(backup.release()));
+        const int stepped = sqlite3_backup_step(backup, -1);
+        const int finished = sqlite3_backup_finish(backup);
+        // A failed step leaves its code on the backup, not on either connection.
+        if (stepped != SQLITE_DONE) throw DatabaseError(sqlite3_errstr(stepped));
+        copy.Check(finished);
         // A copy in the journal's mode would need that journal beside it to be whole.
         copy.Run("PRAGMA journal_mode = DELETE");
+        copy.Close();
+        SyncAndRename(partial, file);
+    } catch (const DatabaseError&) {
+        clear();
+        throw;
     }
-    SyncAndRename(partial, file);
 }
 
 std::optional<std::string> Database::Flaw() {
