@@ -24,16 +24,6 @@ const std::pair<const char*, Damage> Damages[] = {
     {"cut short", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 3); }},
     {"zeroed", [](const fs::path& file) { Fill(file, std::string(fs::file_size(file), '\0')); }},
     {"garbage", [](const fs::path& file) { Fill(file, std::string(20000, 'x')); }},
-    // The file is sound to the database's own check, but the account's level is another.
-    {"one byte changed",
-     [](const fs::path& file) {
-         std::string bytes = platform::Files({}).Read(file).value();
-         const size_t level = bytes.find(R"("level":5)");
-         if (level == std::string::npos)
-             return Fill(file, bytes.substr(0, 100));  // The copy holds no account.
-         bytes[level + 8] = '9';
-         Fill(file, bytes);
-     }},
     {"of other tables",
      [](const fs::path& file) {
          fs::remove(file);

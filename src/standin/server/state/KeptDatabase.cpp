@@ -7,8 +7,6 @@
 #include <functional>
 #include <optional>
 
-#include "platform/Hash.h"
-#include "platform/Json.h"
 #include "standin/server/state/AccountStore.h"
 
 namespace solvanta::standin {
@@ -92,26 +90,6 @@ Path SetAside(const Path& file) {
     return aside;
 }
 
-Path DigestsFile(const Path& file) {
-    return Path(file) += ".digests";
-}
-
-std::string DigestOf(const Path& file) {
-    constexpr uintmax_t MostBytes = uintmax_t{1} << 30;
-    const std::optional<std::string> bytes = platform::Files({}).Read(file, MostBytes);
-    return bytes ? platform::Sha256Hex(*bytes) : "";
-}
-
-// A file that the server closed cleanly is as it left it. One with a journal beside it is not: the last run
-// ended without closing it, or another run still has it open.
-Verdict Compare(const Path& file, Verdict found, const platform::Json& digests, const char* key) {
-    if (found.kind != Verdict::Sound || !digests[key].IsString()) return found;
-    std::error_code ignored;
-    if (fs::exists(Path(file) += "-wal", ignored)) return found;
-    if (DigestOf(file) == digests[key].AsString()) return found;
-    return {Verdict::Damaged, "it has changed since the server closed it"};
-}
-
 bool HasJournals(const Path& file) {
     std::error_code ignored;
     return fs::exists(Path(file) += "-wal", ignored) || fs::exists(Path(file) += "-shm", ignored);
@@ -137,11 +115,7 @@ KeptDatabase::KeptDatabase(const Path& file, bool hadOne) : file(file), database
 Database KeptDatabase::Open(bool hadOne) {
     platform::Files({}).CreateFolder(file.parent_path());
     std::optional<Database> opened;
-    constexpr uintmax_t MostDigestBytes = 4096;
-    const platform::Json digests =
-        platform::Json::Parse(platform::Files({}).Read(DigestsFile(file), MostDigestBytes).value_or(""))
-            .value_or(platform::Json());
-    Verdict found = Compare(file, Look(file), digests, "database");
+    Verdict found = Look(file);
     if (found.kind == Verdict::Sound) found = Check([&] { return Database(file); }, opened);
     if (opened) return std::move(*opened);
     if (found.kind == Verdict::Damaged) {
@@ -154,7 +128,7 @@ Database KeptDatabase::Open(bool hadOne) {
     }
 
     const Path copy = platform::LastCopyOf(file);
-    Verdict copied = Compare(copy, Look(copy), digests, "copy");
+    Verdict copied = Look(copy);
     if (copied.kind == Verdict::Sound) copied = Check([&] { return Database::ReadOnly(copy); }, opened);
     if (opened) {
         opened->CopyTo(file);
@@ -178,24 +152,9 @@ Database KeptDatabase::Open(bool hadOne) {
     return Database(file);
 }
 
-KeptDatabase::~KeptDatabase() {
-    database.Close();
-    std::error_code ignored;
-    if (fs::exists(Path(file) += "-wal", ignored)) return;
-    platform::Json digests = platform::Json::Object({{"database", DigestOf(file)}});
-    if (!copyDigest.empty()) digests.Set("copy", copyDigest);
-    try {
-        platform::Files({}).Write(DigestsFile(file), digests.Dump());
-    } catch (const platform::FileError&) {
-        // The next start then checks the database by its own means alone.
-    }
-}
-
 void KeptDatabase::KeepCopy() {
     try {
-        const Path copy = platform::LastCopyOf(file);
-        database.CopyTo(copy);
-        copyDigest = DigestOf(copy);
+        database.CopyTo(platform::LastCopyOf(file));
     } catch (const DatabaseError& error) {
         notes.push_back(
             fmt::format("No new copy of the database {} could be made, so the one before is kept: {}",

@@ -17,10 +17,6 @@ public:
     // lost rather than never made. Throws DatabaseError when the database cannot be used (it refuses writes,
     // or the disk refuses it); damage never throws.
     KeptDatabase(const platform::Path& file, bool hadOne);
-    // Closes the database and notes the digests of it and its copy, by which the next start knows a change
-    // that the server did not make, such as one changed byte, which the database's own check would miss.
-    ~KeptDatabase();
-    KeptDatabase(KeptDatabase&&) = delete;
 
     // Takes the last good copy again, as it stands now. A copy that cannot be made leaves the one before, and
     // is told in the notes.
@@ -39,7 +35,6 @@ private:
     platform::Path file;
     std::vector<std::string> notes;
     bool hasLostAccounts = false;
-    std::string copyDigest;
 
 public:
     Database database;
