@@ -36,6 +36,9 @@ public:
     // One that lives in memory, for what the server's tables should be.
     static Database InMemory();
 
+    // Lets go of the file, so that it is whole by itself. Nothing may be run after.
+    void Close() { connection.reset(); }
+
     // Whether the file refuses writes, as a read-only file does, although it opened.
     bool IsReadOnly() const;
 
