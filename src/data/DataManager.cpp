@@ -10,6 +10,7 @@
 #include "data/state/DefineValues.h"
 #include "data/time/Now.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "framework/log/TLog.h"
 #include "framework/scene/EnumSceneNames.h"
@@ -64,6 +65,7 @@ struct Hub {
     int isDataReady = 0;
     bool isPreferencesChecked = false;
     bool isPlayerRecordLost = false;
+    std::optional<DataManager::SetAsideRecord> untoldSetAside;
     TWGFramework::TLog myLog{"DataManager", true};
 };
 
@@ -291,9 +293,29 @@ std::array<platform::Path, 2> SavedUserInfoFiles() {
 
 void DataManager::SetUserInfoAside() {
     auto& files = Service<platform::Files>();
-    for (const platform::Path& path : SavedUserInfoFiles()) {
-        if (files.Exists(path)) TryFileChange([&] { files.Move(path, platform::Path(path) += ".orphaned"); });
+    const std::array<platform::Path, 2> saved = SavedUserInfoFiles();
+    std::vector<platform::Path> asides;
+    for (const platform::Path& path : saved) asides.push_back(platform::Path(path) += ".orphaned");
+    const std::string suffix = platform::FreeSuffix(asides);
+    std::optional<std::string> kept;
+    for (size_t index = 0; index < saved.size(); ++index) {
+        const platform::Path aside = asides[index].string() + suffix;
+        if (files.Exists(saved[index]) && TryFileChange([&] { files.Move(saved[index], aside); }) && !kept)
+            kept = aside.string();
     }
+    if (!kept) return;
+    const solvanta::UserInfo& player = MyInfo();
+    Records().untoldSetAside = SetAsideRecord{*kept, player.GetCurrentGameLevel(), player.coin};
+    Log::Error(fmt::format("The player's record, at level {}, is set aside as {}",
+                           player.GetCurrentGameLevel(), *kept));
+}
+
+std::optional<DataManager::SetAsideRecord> DataManager::TakeSetAsideNotice() {
+    return std::exchange(Records().untoldSetAside, std::nullopt);
+}
+
+bool DataManager::IsSetAsideNoticeOwed() {
+    return Records().untoldSetAside.has_value();
 }
 
 bool DataManager::HasSavedUserInfo() {

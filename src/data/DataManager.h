@@ -85,9 +85,20 @@ public:
 
     // Forgets the player, in memory and on disk.
     static void ResetUserInfo();
-    // Moves the saved record and its last good copy out of the way, under their names plus ".orphaned", for
-    // an account that this device can no longer open.
+    // Where a player's record went when it was set aside, and what it held.
+    struct SetAsideRecord {
+        std::string file;
+        int level = 0;
+        int coins = 0;
+    };
+
+    // Moves the saved record and its last good copy out of the way, for an account that this device can no
+    // longer open: under their names plus ".orphaned" and the first number that no record set aside before
+    // has taken, so that none is ever overwritten. The player is owed a word on it.
     static void SetUserInfoAside();
+    // That word, once.
+    static std::optional<SetAsideRecord> TakeSetAsideNotice();
+    static bool IsSetAsideNoticeOwed();
     // Whether the record, or its last good copy, is on the disk, whatever it holds.
     static bool HasSavedUserInfo();
 

@@ -455,6 +455,17 @@ bool IsWithin(const Path& path, const Path& file) {
     return std::mismatch(path.begin(), path.end(), file.begin(), file.end()).first == path.end();
 }
 
+std::string FreeSuffix(const std::vector<Path>& names) {
+    for (int number = 1;; ++number) {
+        const std::string suffix = number == 1 ? "" : fmt::format(".{}", number);
+        std::error_code ignored;
+        const auto isTaken = [&](const Path& name) {
+            return fs::symlink_status(Path(name) += suffix, ignored).type() != fs::file_type::not_found;
+        };
+        if (std::ranges::none_of(names, isTaken)) return suffix;
+    }
+}
+
 Path LastCopyOf(const Path& path) {
     return Path(path) += ".last";
 }

@@ -191,6 +191,10 @@ private:
 // Where a file that is written whole keeps its previous content.
 Path LastCopyOf(const Path& path);
 
+// The first of "", ".2", ".3" and on that, added to each of the names, names nothing yet: so a set of files
+// that is put aside for good never takes the place of one put there before.
+std::string FreeSuffix(const std::vector<Path>& names);
+
 // Whether a file lies at the path or below it.
 bool IsWithin(const Path& path, const Path& file);
 

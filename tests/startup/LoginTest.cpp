@@ -24,6 +24,7 @@
 #include "startup/login/LoginScene.h"
 #include "support/LobbyTest.h"
 #include "support/Memory.h"
+#include "support/ReadOnly.h"
 
 namespace solvanta::test {
 namespace {
@@ -47,7 +48,10 @@ protected:
     static bool IsBlocked() { return UILoadingBlocker::Instance()->IsShown(); }
 
     static bool ShowsText(std::string_view name, const std::string& key) {
-        const std::string wanted = LocalizationText::GetText(key);
+        return ShowsWords(name, LocalizationText::GetText(key));
+    }
+
+    static bool ShowsWords(std::string_view name, const std::string& wanted) {
         for (const Ref<Object>& object : drive::FindOnScreen(name)) {
             for (const Ref<Text>& text : object->GetAllInChildren<Text>())
                 if (text->GetText() == wanted) return true;
@@ -214,50 +218,113 @@ TEST_F(Login, APlayerRecordLostWithItsLastCopyComesBackOnlyFromTheServer) {
 }
 
 // Damaged or deleted, every copy of the id gone leaves the account out of this device's reach. The player is
-// told so in the same words, and the record of that progress is kept aside, not deleted.
+// told so in words that say where the record of that progress is kept, and each such record keeps a name of
+// its own.
 TEST_F(Login, ADeviceIdLostWithEveryCopySaysSoInWords) {
     const std::pair<const char*, void (*)(const platform::Path&)> losses[] = {
         {"damaged", [](const platform::Path& file) { std::filesystem::resize_file(file, 10); }},
         {"deleted", [](const platform::Path& file) { std::filesystem::remove(file); }},
     };
-    Drive("play-through 3 \n quit");
+    const platform::Path record = dataFolder.Path() / "cacheUserInfo.dat";
+    std::vector<std::pair<platform::Path, std::string>> kept;
+    Drive("play-through 3");
     for (const auto& [name, lose] : losses) {
         SCOPED_TRACE(name);
+        const int level = DataManager::MyInfo().GetCurrentGameLevel();
+        const int coins = DataManager::MyInfo().coin;
+        App().Quit();
         for (const char* copy :
              {"preferences.json", "preferences.json.last", "device_id.txt", "device_id.txt.last"})
             if (std::filesystem::exists(dataFolder.Path() / copy)) lose(dataFolder.Path() / copy);
-        const platform::Path record = dataFolder.Path() / "cacheUserInfo.dat";
         const std::optional<std::string> played = platform::Files({}).Read(record);
         ASSERT_TRUE(played);
+        kept.emplace_back(record.string() + (kept.empty() ? ".orphaned" : ".orphaned.2"), *played);
 
         Launch();
         Driver().WaitUntil([] { return Shows("ErrorPopup"); }, "the notice");
-        EXPECT_TRUE(ShowsText("ErrorPopup", "Error_DeviceKeyLost"));
-        EXPECT_TRUE(platform::Files({}).Read(record.string() + ".orphaned") == played) << "kept aside whole";
+        const std::string words =
+            LocalizationText::GetText("Error_DeviceKeyLost") + "\n" +
+            LocalizationText::Format("Login_RecordKeptAside", level, coins, kept.back().first.string());
+        EXPECT_TRUE(ShowsWords("ErrorPopup", words)) << words;
+        for (const auto& [aside, bytes] : kept)
+            EXPECT_TRUE(platform::Files({}).Read(aside) == bytes) << aside << " kept aside whole";
         Drive("tap ErrorPopup/Ok \n login \n expect-scene _2_Lobby");
         EXPECT_FALSE(Shows("ErrorPopup")) << "once";
-        App().Quit();
     }
 }
 
-// A server that has lost its accounts refuses the one that the record names. The record may be all that is
-// left of that progress, so the restart keeps it aside.
-TEST_F(Login, ARecordWhoseAccountIsRefusedIsKeptAside) {
+// A refusal of the account for any other cause is told in the same way.
+TEST_F(Login, ARecordWhoseAccountIsRefusedIsKeptAsideAndToldOf) {
     Drive("play-through 3 \n quit");
     EndProgram();
     const platform::Path record = dataFolder.Path() / "cacheUserInfo.dat";
     const std::optional<std::string> played = platform::Files({}).Read(record);
-    std::filesystem::resize_file(dataFolder.Path() / "standin/server.sqlite", 0);
+    Launch();
+    Network().Script({.match = "/auth/login", .status = 401, .body = R"({"result": false, "error": 401})"});
+    drive::PressStart(Driver());
+    Driver().WaitUntil([] { return Shows("ErrorPopup"); }, "the notice");
+    const std::string aside = record.string() + ".orphaned";
+    EXPECT_TRUE(ShowsWords("ErrorPopup", LocalizationText::GetText("Login_AccountRefused") + "\n" +
+                                             LocalizationText::Format("Login_RecordKeptAside", 4,
+                                                                      Server().GetAccount().coins, aside)));
+    EXPECT_TRUE(platform::Files({}).Read(aside) == played) << "kept aside whole";
+    Drive("tap ErrorPopup/Ok \n lobby");
+}
+
+// The stand-in server keeps its database as the game keeps its records, so damage to it costs no win: its
+// last good copy holds what it had answered, and the requests that wait bring the rest.
+TEST_F(Login, DamageToTheServersDatabaseCostsNoWin) {
+    const std::pair<const char*, void (*)(const platform::Path&)> damages[] = {
+        {"emptied", [](const platform::Path& file) { std::filesystem::resize_file(file, 0); }},
+        {"removed", [](const platform::Path& file) { std::filesystem::remove(file); }},
+        {"cut short", [](const platform::Path& file) { std::filesystem::resize_file(file, 9000); }},
+    };
+    const platform::Path database = dataFolder.Path() / "standin/server.sqlite";
+    int level = 3;
+    Drive("play-through 3");
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        level += 2;
+        Drive("network off \n play-through " + std::to_string(level));
+        const int coins = DataManager::MyInfo().coin;
+        EndProgram();
+        damage(database);
+
+        Launch();
+        Drive("login \n await-lobby");
+        EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), level + 1);
+        EXPECT_EQ(DataManager::MyInfo().coin, coins);
+        EXPECT_EQ(Server().GetAccount().level, level + 1);
+        EXPECT_FALSE(Shows("ErrorPopup"));
+    }
+}
+
+// With no good copy left the account is gone, but the player's progress is not: it plays on offline, told
+// why, and its requests wait.
+TEST_F(Login, WithNoGoodCopyOfTheServersDatabaseThePlayerKeepsItsProgress) {
+    Drive("play-through 3 \n network off \n play-through 5");
+    const int coins = DataManager::MyInfo().coin;
+    EndProgram();
+    for (const char* file : {"standin/server.sqlite", "standin/server.sqlite.last"})
+        if (std::filesystem::exists(dataFolder.Path() / file))
+            std::filesystem::resize_file(dataFolder.Path() / file, 0);
+    const std::optional<std::string> unsent =
+        platform::Files({}).Read(dataFolder.Path() / "MustSendMessages.dat");
 
     Launch();
-    const platform::Path aside = record.string() + ".orphaned";
-    Driver().WaitUntil([&] { return std::filesystem::exists(aside); }, "the record to be kept aside");
-    EXPECT_TRUE(platform::Files({}).Read(aside) == played) << "kept aside whole";
-    EXPECT_FALSE(std::filesystem::exists(record));
+    Driver().WaitUntil([] { return Shows("ErrorPopup"); }, "the notice");
+    EXPECT_TRUE(ShowsText("ErrorPopup", "Login_ServerLostAccount"));
+    Drive("tap ErrorPopup/Ok \n login \n await-lobby");
+    EXPECT_EQ(DataManager::MyInfo().GetCurrentGameLevel(), 6);
+    EXPECT_EQ(DataManager::MyInfo().coin, coins);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "cacheUserInfo.dat.orphaned"));
+    EndProgram();
+    EXPECT_EQ(platform::Files({}).Read(dataFolder.Path() / "MustSendMessages.dat"), unsent);
 }
 
 // Damage to what the stand-in server keeps, or to the save folder's lock, keeps no player out. A key or the
-// lock is made afresh; the database holds the accounts, so without it the game plays offline and says so.
+// lock is made afresh, and the database is read from its last good copy; a database that cannot be written
+// leaves the game to play offline, and say so.
 TEST_F(Login, DamageBesideTheSavesKeepsNoPlayerOut) {
     const auto inTheWay = [](const platform::Path& file) {
         std::filesystem::remove(file);
@@ -267,6 +334,7 @@ TEST_F(Login, DamageBesideTheSavesKeepsNoPlayerOut) {
         const std::string zeros(std::filesystem::file_size(file), '\0');
         std::ofstream(file, std::ios::binary | std::ios::trunc) << zeros;
     };
+    std::optional<ReadOnly> readOnly;
     const struct {
         const char* file;
         std::function<void(const platform::Path&)> damage;
@@ -275,13 +343,16 @@ TEST_F(Login, DamageBesideTheSavesKeepsNoPlayerOut) {
         {"standin/keys/store", zeroed, false},
         {"standin/keys/analytics", inTheWay, false},
         {"running.lock", inTheWay, false},
-        {"standin/server.sqlite", zeroed, true},
+        {"standin/server.sqlite", zeroed, false},
+        {"standin/server.sqlite", [&](const platform::Path& file) { readOnly.emplace(file); }, true},
     };
     Drive("play-through 3 \n quit");
     for (const auto& [name, damage, isServerDown] : cases) {
         SCOPED_TRACE(name);
         EndProgram();
+        readOnly.reset();
         damage(dataFolder.Path() / name);
+        if (readOnly && !readOnly->isSet) continue;
         Launch();
         if (isServerDown) {
             Driver().WaitUntil([] { return Shows("ErrorPopup"); }, "the notice");

@@ -7,6 +7,7 @@
 #include "framework/popup/ErrorPopup.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/scene/SceneController.h"
+#include "framework/text/LocalizationText.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "framework/util/GlobalFunctions.h"
 #include "platform/RecordJson.h"
@@ -183,6 +184,7 @@ bool NetworkCore::EndsInFatalError(const NetEvent& ev) {
 
 // True unless the code is fatal.
 bool NetworkCore::CheckErrorCode(Enum_NetErrorCode errorCode) {
+    if (errorCode == Enum_NetErrorCode::AccountLost) TellOfLostAccount();
     if (errorCode == Enum_NetErrorCode::UnauthorizedError) {
         // A device that lost its id is a stranger to its own account, and is told so.
         if (DefineValues::IsDeviceIDLost()) DefineValues::OweDeviceIDLossNotice();
@@ -200,10 +202,24 @@ void NetworkCore::DoFitalErrorAction(const NetErrorMessage& errorMessage) {
         fmt::format("Fatal error: {} {}", static_cast<int>(errorMessage.error), errorMessage.error_name);
     myLog.LogError(message);
     // The restart has begun already, and the title tells the player in words.
-    if (errorMessage.error == Enum_NetErrorCode::UnauthorizedError && DefineValues::IsDeviceIDLost()) return;
+    if (errorMessage.error == Enum_NetErrorCode::UnauthorizedError &&
+        (DefineValues::IsDeviceIDLost() || DataManager::IsSetAsideNoticeOwed()))
+        return;
     PopupManager::ClearAll();
     PopupManager::ShowPopup<ErrorPopup>(Popups().ErrorPopup)
         ->SetErrorMessage(message, &SceneController::ResetAndRestartGame);
+}
+
+// Every request of this device will meet the same answer, so the player is told once a run, and plays on
+// with what it holds.
+void NetworkCore::TellOfLostAccount() {
+    struct Told {
+        bool isTold = false;
+    };
+    if (std::exchange(RunState<Told>().isTold, true)) return;
+    myLog.LogError("The server has lost the account {}", DataManager::GetCAUID());
+    PopupManager::ShowPopup<ErrorPopup>(Popups().ErrorPopup, {.showAfterActiveIsClosed = true})
+        ->SetErrorMessage(LocalizationText::GetText("Login_ServerLostAccount"));
 }
 
 bool NetworkCore::IsNeedToRetry(RequestState state, NetEvent& ev) const {

@@ -84,6 +84,7 @@ private:
     bool EndsInFatalError(const NetEvent& ev);
     bool CheckErrorCode(Enum_NetErrorCode errorCode);
     void DoFitalErrorAction(const NetErrorMessage& errorMessage);
+    void TellOfLostAccount();
     bool IsNeedToRetry(RequestState state, NetEvent& ev) const;
     bool SendPing();
 

@@ -50,6 +50,9 @@ enum class Enum_NetErrorCode {
     IndexError = 1,
     NotEnoughCoin = 2,
     UnauthorizedError = 401,
+    // The server lost the account that the request names, with no copy left. The request stays for later,
+    // as it does for any trouble that is the server's, so that the device keeps what it holds.
+    AccountLost = 410,
     QuennetError = 442,
     FatalError = 444,
     JsonParseFailed = 99999,  // The client's own, for a reply that it cannot read.

@@ -6,6 +6,7 @@
 #include "standin/server/Tables.h"
 #include "standin/server/state/AccountStore.h"
 #include "standin/server/state/Database.h"
+#include "standin/server/state/KeptDatabase.h"
 
 namespace solvanta::standin {
 
@@ -15,8 +16,9 @@ struct Backend {
     const platform::Clock& clock;
     platform::Path content;  // The served part of the share folder.
     Tables tables;
+    KeptDatabase store;  // Before the keys, which tell that the server has kept data here before.
     Keys keys;
-    Database database;
+    Database& database = store.database;
     AccountStore accounts{database};
 };
 

@@ -68,9 +68,10 @@ platform::HttpResponse JsonReply(const Json& body, int status) {
 }
 
 // The game keeps a request for later only while `result` is true, and drops a kept one quietly only on 444. A
-// request that arrived too slowly is answered if it is sent again.
+// request that arrived too slowly is answered if it is sent again. One for a lost account is kept, so that
+// the player keeps what it would have brought should the database be put back.
 platform::HttpResponse ErrorReply(int status, std::string_view name) {
-    const bool temporary = status >= 500 || status == Status::TooSlow;
+    const bool temporary = status >= 500 || status == Status::TooSlow || status == Status::AccountLost;
     const int code = temporary || status == Status::Unauthorized ? status : Status::Hopeless;
     return JsonReply(
         Json::Object({{"result", temporary}, {"error", code}, {"error_name", name}, {"error_message", name}}),

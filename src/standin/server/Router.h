@@ -19,6 +19,8 @@ struct Status {
     static constexpr int Forbidden = 403;
     static constexpr int NotFound = 404;
     static constexpr int TooSlow = 408;
+    // The account that the request names is gone with a database that was lost.
+    static constexpr int AccountLost = 410;
     static constexpr int TooLarge = 413;
     static constexpr int UnsupportedType = 415;
     static constexpr int HeadersTooLarge = 431;

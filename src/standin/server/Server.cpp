@@ -7,14 +7,24 @@
 #include "standin/server/Backend.h"
 
 namespace solvanta::standin {
+namespace {
+
+// For the server's owner.
+void Tell(const std::vector<std::string>& notes) {
+    for (const std::string& note : notes) Console::PrintError("Stand-in server: {}.\n", note);
+}
+
+}  // namespace
 
 Server::Server(const platform::Clock& clock, const platform::Path& dataFolder,
                const platform::Path& shareFolder)
-    : backend(new Backend{.clock = clock,
-                          .content = shareFolder / "content",
-                          .tables = Tables::Load(shareFolder / "content"),
-                          .keys = Keys::LoadOrCreate(dataFolder),
-                          .database = Database(dataFolder / "server.sqlite")}) {
+    : backend(new Backend{
+          .clock = clock,
+          .content = shareFolder / "content",
+          .tables = Tables::Load(shareFolder / "content"),
+          .store = KeptDatabase(dataFolder / "server.sqlite", std::filesystem::exists(dataFolder / "keys")),
+          .keys = Keys::LoadOrCreate(dataFolder)}) {
+    Tell(backend->store.TakeNotes());
     Database::Transaction transaction(backend->database);
     backend->accounts.CreateTables();
     for (auto add : {AddGameApi, AddStaticFiles, AddCommonApi, AddAnalytics, AddAdServer, AddToolServer})
@@ -22,7 +32,12 @@ Server::Server(const platform::Clock& clock, const platform::Path& dataFolder,
     transaction.Commit();
 }
 
-Server::~Server() = default;
+// A clean exit takes the copy again, so that a database damaged later costs nothing that was answered.
+Server::~Server() {
+    const std::lock_guard lock(mutex);
+    backend->store.KeepCopy();
+    Tell(backend->store.TakeNotes());
+}
 
 platform::HttpResponse Server::Handle(const platform::HttpRequest& request) {
     if (request.body.size() > MaxBodyBytes) return ErrorReply(Status::TooLarge, "TooLarge");

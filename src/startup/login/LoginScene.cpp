@@ -103,15 +103,26 @@ void LoginScene::Start() {
     DefineValues::CanvasScaleFactor() = Self().WorldTransform().Scale().x;
     versionText->SetText(fmt::format("Ver. {}", platform::AppVersion()));
     ConsentManager::CheckConsentInformation({this, &LoginScene::ShowButtonGroup});
-    if (DefineValues::TakeDeviceIDLossNotice()) {
-        PopupManager::ShowPopup<ErrorPopup>(Popups().ErrorPopup, {.showAfterActiveIsClosed = true})
-            ->SetErrorMessage(LocalizationText::GetText("Error_DeviceKeyLost"));
-    }
+    TellOfRefusedAccount();
     // Without a word the player would only find one thing after another that does not answer.
     if (Service<platform::Settings>().GetBool(platform::Settings::ServerUnavailableKey)) {
         PopupManager::ShowPopup<ErrorPopup>(Popups().ErrorPopup, {.showAfterActiveIsClosed = true})
             ->SetErrorMessage(LocalizationText::GetText("Login_ServerUnavailable"));
     }
+}
+
+// Why the game starts anew, and where the record of the earlier progress is kept.
+void LoginScene::TellOfRefusedAccount() {
+    const bool isDeviceIDLost = DefineValues::TakeDeviceIDLossNotice();
+    const std::optional<DataManager::SetAsideRecord> aside = DataManager::TakeSetAsideNotice();
+    if (!isDeviceIDLost && !aside) return;
+    std::string message =
+        LocalizationText::GetText(isDeviceIDLost ? "Error_DeviceKeyLost" : "Login_AccountRefused");
+    if (aside)
+        message +=
+            "\n" + LocalizationText::Format("Login_RecordKeptAside", aside->level, aside->coins, aside->file);
+    PopupManager::ShowPopup<ErrorPopup>(Popups().ErrorPopup, {.showAfterActiveIsClosed = true})
+        ->SetErrorMessage(message);
 }
 
 bool LoginScene::IsReadyToLogin() const {

@@ -61,6 +61,7 @@ private:
     void Login();
     void OnLoggedIn(bool result);
     void ShowPlayerRecordLost();
+    void TellOfRefusedAccount();
     void DownloadDefaultTextFile();
     void EpisodeProgressInfoRequest();
     void SpecialEpisodeProgressInfoRequest();

@@ -43,6 +43,9 @@ Account Identify(Backend& backend, const Json& body) {
     const std::string& claimed = body["ca_uid"].AsString();
     const std::string& socialUser = body["fb_uid"].AsString();
     AccountStore& accounts = backend.accounts;
+    // Refused, such a device would give up the progress that it alone still holds.
+    if (!claimed.empty() && backend.store.HasLostAccounts() && !accounts.Find(claimed))
+        throw Refusal(Status::AccountLost, "AccountLost");
     const Account fresh = Account::New(backend.tables, backend.clock.UnixSeconds());
 
     Account account = !socialUser.empty() ? accounts.OfSocialUser(socialUser, device, fresh)

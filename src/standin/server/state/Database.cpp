@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstring>
+
 namespace solvanta::standin {
 namespace {
 
@@ -25,17 +27,89 @@ void KeepToOwner(const platform::Path& file) {
     }
 }
 
+// The data reach the disk before the file's name leads to them, and the name before this returns.
+void SyncAndRename(const platform::Path& from, const platform::Path& to) {
+    const auto sync = [](const platform::Path& path, int flags) {
+        const int descriptor = open(path.c_str(), flags | O_CLOEXEC);
+        const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+        if (descriptor >= 0) close(descriptor);
+        return synced;
+    };
+    if (!sync(from, O_RDONLY)) throw DatabaseError("Cannot write " + from.string() + ": " + strerror(errno));
+    // A folder in the copy's place would refuse it for good, and holds nothing of ours.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(to, ignored)))
+        std::filesystem::remove_all(to, ignored);
+    if (rename(from.c_str(), to.c_str()) != 0)
+        throw DatabaseError("Cannot write " + to.string() + ": " + strerror(errno));
+    sync(to.parent_path().empty() ? "." : to.parent_path(), O_RDONLY | O_DIRECTORY);
+}
+
 }  // namespace
 
-Database::Database(const platform::Path& file) : connection(nullptr, sqlite3_close) {
-    KeepToOwner(file);
+Database::Database(Raw, const char* name, int flags) : connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open(file.c_str(), &opened);
+    const int code = sqlite3_open_v2(name, &opened, flags, nullptr);
     connection.reset(opened);
     Check(code);
     sqlite3_busy_timeout(opened, BusyWaitMilliseconds);
+}
+
+Database::Database(const platform::Path& file)
+    : Database((KeepToOwner(file), Raw{}), file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = FULL");  // The game forgets a request once it is answered.
+}
+
+Database Database::ReadOnly(const platform::Path& file) {
+    return Database(Raw{}, file.c_str(), SQLITE_OPEN_READONLY);
+}
+
+Database Database::InMemory() {
+    return Database(Raw{}, ":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+}
+
+bool Database::IsReadOnly() const {
+    return sqlite3_db_readonly(connection.get(), "main") == 1;
+}
+
+void Database::CopyTo(const platform::Path& file) const {
+    const platform::Path partial = platform::Path(file) += ".partial";
+    // The backup gives the copy the journal mode of this database, so any of the journals may be left.
+    const auto clear = [&] {
+        std::error_code ignored;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            std::filesystem::remove(platform::Path(partial) += suffix, ignored);
+    };
+    clear();
+    try {
+        KeepToOwner(partial);
+        Database copy(Raw{}, partial.c_str(), SQLITE_OPEN_READWRITE);
+        sqlite3_backup* backup = sqlite3_backup_init(copy.connection.get(), "main", connection.get(), "main");
+        if (!backup) copy.Check(sqlite3_errcode(copy.connection.get()));
+        const int stepped = sqlite3_backup_step(backup, -1);
+        const int finished = sqlite3_backup_finish(backup);
+        // A failed step leaves its code on the backup, not on either connection.
+        if (stepped != SQLITE_DONE) throw DatabaseError(sqlite3_errstr(stepped));
+        copy.Check(finished);
+        // A copy in the journal's mode would need that journal beside it to be whole.
+        copy.Run("PRAGMA journal_mode = DELETE");
+        copy.Close();
+        SyncAndRename(partial, file);
+    } catch (const DatabaseError&) {
+        clear();
+        throw;
+    }
+}
+
+std::optional<std::string> Database::Flaw() {
+    const std::vector<std::string> found = Run("PRAGMA quick_check");
+    if (found.size() == 1 && found.front() == "ok") return std::nullopt;
+    return found.empty() ? "its check gives nothing" : found.front();
+}
+
+std::vector<std::string> Database::Columns(std::string_view table) {
+    return Run("SELECT name FROM pragma_table_info(?) ORDER BY cid", {table});
 }
 
 std::vector<std::string> Database::Run(const char* statement, Parameters parameters) {
@@ -70,7 +144,10 @@ std::optional<std::string> Database::First(const char* statement, Parameters par
 }
 
 void Database::Check(int code) const {
-    if (code != SQLITE_OK) throw DatabaseError(sqlite3_errmsg(connection.get()));
+    if (code == SQLITE_OK) return;
+    const int kind = code & 0xff;
+    const char* message = connection ? sqlite3_errmsg(connection.get()) : sqlite3_errstr(code);
+    throw DatabaseError(message, kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB);
 }
 
 Database::Transaction::Transaction(Database& database) : database(database) {

@@ -1,0 +1,165 @@
+#include "standin/server/state/KeptDatabase.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <optional>
+
+#include "standin/server/state/AccountStore.h"
+
+namespace solvanta::standin {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Path;
+
+constexpr const char* Journals[] = {"", "-wal", "-shm"};
+
+// What a file at the database's place, or at its copy's, turned out to be.
+struct Verdict {
+    enum Kind { Missing, Sound, Damaged } kind;
+    std::string why;
+};
+
+// The tables that hold the accounts, as the server makes them. A file without them is no database of ours,
+// however sound.
+std::vector<std::pair<std::string, std::vector<std::string>>> AccountTables() {
+    Database reference = Database::InMemory();
+    AccountStore(reference).CreateTables();
+    std::vector<std::pair<std::string, std::vector<std::string>>> tables;
+    for (std::string& name : reference.Run("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+        std::vector<std::string> columns = reference.Columns(name);
+        tables.emplace_back(std::move(name), std::move(columns));
+    }
+    return tables;
+}
+
+// Only damage is a verdict: anything else that goes wrong (a disk that refuses, a file that may not be
+// read) is thrown, since setting the file aside would not help.
+Verdict Check(const std::function<Database()>& open, std::optional<Database>& opened) {
+    try {
+        Database database = open();
+        if (std::optional<std::string> flaw = database.Flaw())
+            return {Verdict::Damaged, "its check finds " + *flaw};
+        for (const auto& [table, columns] : AccountTables()) {
+            if (database.Columns(table) != columns)
+                return {Verdict::Damaged, fmt::format("it has no table {} as the server keeps it", table)};
+        }
+        opened.emplace(std::move(database));
+    } catch (const DatabaseError& error) {
+        if (!error.isDamage) throw;
+        return {Verdict::Damaged, error.what()};
+    }
+    return {Verdict::Sound, {}};
+}
+
+// A database file opens with a header of its own, so an emptied file, or one of anything else, is known
+// before the library is asked, which would take an empty file for a new database.
+Verdict Look(const Path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (status.type() == fs::file_type::not_found) return {Verdict::Missing, {}};
+    if (status.type() != fs::file_type::regular) return {Verdict::Damaged, "something else is in its place"};
+    constexpr std::string_view Header{"SQLite format 3", 16};
+    std::string start(Header.size(), '\0');
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw DatabaseError(fmt::format("Cannot read {}: {}", file.string(), std::strerror(errno)));
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    if (in.gcount() == 0) return {Verdict::Damaged, "it is empty"};
+    if (start != Header) return {Verdict::Damaged, "it holds no database"};
+    return {Verdict::Sound, {}};
+}
+
+// Moves the file and its journals to a name that no earlier damage has taken, so that each is kept for
+// a look, and gives that name.
+Path SetAside(const Path& file) {
+    const Path base = Path(file) += ".unreadable";
+    std::vector<Path> names;
+    for (const char* journal : Journals) names.push_back(Path(base) += journal);
+    const Path aside = Path(base) += platform::FreeSuffix(names);
+    for (const char* journal : Journals) {
+        const Path from = Path(file) += journal;
+        std::error_code error;
+        if (fs::symlink_status(from, error).type() == fs::file_type::not_found) continue;
+        fs::rename(from, Path(aside) += journal, error);
+        if (error)
+            throw DatabaseError(fmt::format("Cannot set {} aside: {}", from.string(), error.message()));
+    }
+    return aside;
+}
+
+bool HasJournals(const Path& file) {
+    std::error_code ignored;
+    return fs::exists(Path(file) += "-wal", ignored) || fs::exists(Path(file) += "-shm", ignored);
+}
+
+}  // namespace
+
+KeptDatabase::KeptDatabase(const Path& file, bool hadOne) : file(file), database(Open(hadOne)) {
+    if (database.IsReadOnly())
+        throw DatabaseError(fmt::format("Cannot write {}: it is read-only", file.string()));
+    // A real write, so that a database that cannot take one is known at the start and not at each request.
+    Database::Transaction transaction(database);
+    database.Run("CREATE TABLE IF NOT EXISTS keeping (name TEXT PRIMARY KEY, value TEXT)");
+    if (hasLostAccounts) database.Run("INSERT OR IGNORE INTO keeping VALUES ('lost', datetime('now'))");
+    database.Run("REPLACE INTO keeping VALUES ('opened', datetime('now'))");
+    transaction.Commit();
+    hasLostAccounts = database.First("SELECT value FROM keeping WHERE name = 'lost'").has_value();
+    KeepCopy();
+}
+
+// The opened database is the one that was checked, so that its journal, which holds the latest requests,
+// is read with it.
+Database KeptDatabase::Open(bool hadOne) {
+    platform::Files({}).CreateFolder(file.parent_path());
+    std::optional<Database> opened;
+    Verdict found = Look(file);
+    if (found.kind == Verdict::Sound) found = Check([&] { return Database(file); }, opened);
+    if (opened) return std::move(*opened);
+    if (found.kind == Verdict::Damaged) {
+        const Path aside = SetAside(file);
+        notes.push_back(
+            fmt::format("The database {} is set aside as {}: {}", file.string(), aside.string(), found.why));
+    } else if (HasJournals(file)) {
+        // Journals without their database would be read into the copy that takes its place.
+        SetAside(file);
+    }
+
+    const Path copy = platform::LastCopyOf(file);
+    Verdict copied = Look(copy);
+    if (copied.kind == Verdict::Sound) copied = Check([&] { return Database::ReadOnly(copy); }, opened);
+    if (opened) {
+        opened->CopyTo(file);
+        opened.reset();
+        notes.push_back(fmt::format("The database {} is {}, and its last good copy takes its place",
+                                    file.string(), found.kind == Verdict::Missing ? "missing" : "damaged"));
+        return Database(file);
+    }
+    if (copied.kind == Verdict::Damaged) {
+        const Path aside = SetAside(copy);
+        notes.push_back(fmt::format("Its last good copy {} is set aside as {} too: {}", copy.string(),
+                                    aside.string(), copied.why));
+    }
+    hasLostAccounts = hadOne || found.kind == Verdict::Damaged || copied.kind == Verdict::Damaged;
+    if (hasLostAccounts) {
+        notes.push_back(
+            fmt::format("No good copy of the database {} is left, so a new one is made; a device that "
+                        "names an account of the old one keeps its progress, and is told so",
+                        file.string()));
+    }
+    return Database(file);
+}
+
+void KeptDatabase::KeepCopy() {
+    try {
+        database.CopyTo(platform::LastCopyOf(file));
+    } catch (const DatabaseError& error) {
+        notes.push_back(
+            fmt::format("No new copy of the database {} could be made, so the one before is kept: {}",
+                        file.string(), error.what()));
+    }
+}
+
+}  // namespace solvanta::standin

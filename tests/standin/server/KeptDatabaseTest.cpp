@@ -1,0 +1,153 @@
+// The accounts outlast damage to the file that holds them: a last good copy takes its place, and where none
+// is left the devices keep what they hold.
+#include <fstream>
+
+#include "platform/Files.h"
+#include "standin/server/ServerFixture.h"
+#include "standin/server/state/Database.h"
+#include "support/ReadOnly.h"
+
+namespace solvanta::standin {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Damage = void (*)(const fs::path&);
+
+void Fill(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+const std::pair<const char*, Damage> Damages[] = {
+    {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
+    {"removed", [](const fs::path& file) { fs::remove(file); }},
+    {"cut short", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 3); }},
+    {"zeroed", [](const fs::path& file) { Fill(file, std::string(fs::file_size(file), '\0')); }},
+    {"garbage", [](const fs::path& file) { Fill(file, std::string(20000, 'x')); }},
+    {"of other tables",
+     [](const fs::path& file) {
+         fs::remove(file);
+         Database(file).Run("CREATE TABLE accounts (name TEXT)");
+     }},
+    {"a folder",
+     [](const fs::path& file) {
+         fs::remove(file);
+         fs::create_directories(file / "in the way");
+     }},
+};
+
+using test::ReadOnly;
+
+class KeptDatabaseTest : public ServerFixture {
+protected:
+    KeptDatabaseTest() {
+        Login();
+        Preset(5, 120, 7);
+        Restart();  // As a clean exit and start do.
+    }
+
+    void ExpectTheAccount() {
+        const Account kept = Stored();
+        EXPECT_EQ(kept.id, accountId);
+        EXPECT_EQ(kept.level, 5);
+        EXPECT_EQ(kept.coins, 120);
+        EXPECT_EQ(Send(LevelEnd(5, true)).status, 200) << "the device may still use it";
+    }
+
+    std::vector<platform::Path> SetAside() const {
+        std::vector<platform::Path> found;
+        for (const platform::Path& file : platform::Files({}).List(folder.Path()))
+            if (file.string().find(".unreadable") != std::string::npos && !file.string().ends_with("-wal") &&
+                !file.string().ends_with("-shm"))
+                found.push_back(file);
+        return found;
+    }
+
+    fs::path File() const { return folder.Path() / "server.sqlite"; }
+    fs::path Copy() const { return folder.Path() / "server.sqlite.last"; }
+};
+
+TEST_F(KeptDatabaseTest, ADamagedOrMissingDatabaseGivesWayToItsCopyAndIsKeptAside) {
+    size_t damaged = 0;
+    for (const auto& [name, damage] : Damages) {
+        SCOPED_TRACE(name);
+        server.reset();
+        damage(File());
+        Restart();
+        ExpectTheAccount();
+        if (std::string_view(name) != "removed") ++damaged;
+        EXPECT_EQ(SetAside().size(), damaged) << "each under a name of its own";
+        Preset(5, 120, 7);  // The level won above, taken back for the next case.
+        Restart();
+    }
+}
+
+TEST_F(KeptDatabaseTest, ADamagedCopyIsTakenAgainAtTheStart) {
+    for (const auto& [name, damage] : Damages) {
+        SCOPED_TRACE(name);
+        server.reset();
+        damage(Copy());
+        Restart();
+        server.reset();
+        fs::resize_file(File(), 0);
+        Restart();
+        ExpectTheAccount();
+        Preset(5, 120, 7);
+    }
+}
+
+// The account is gone, but the device still holds its progress: refused, it would start the player again.
+TEST_F(KeptDatabaseTest, WithNoGoodCopyLeftADeviceKeepsItsAccountForLater) {
+    for (const auto& [name, damage] : Damages) {
+        SCOPED_TRACE(name);
+        server.reset();
+        fs::resize_file(File(), 0);
+        damage(Copy());
+        Restart();
+        const platform::HttpResponse refused = Send(LevelEnd(5, true));
+        EXPECT_EQ(refused.status, 410);
+        EXPECT_TRUE(Json::Parse(refused.body).value()["result"].AsBool()) << "so the request is kept";
+
+        const std::string lost = std::exchange(accountId, "");
+        device = "device-b";
+        Login();
+        EXPECT_NE(accountId, lost) << "a new device plays as before";
+        EXPECT_EQ(Send(Request("/auth/login")).status, 200);
+        Restart();
+        accountId = lost;
+        device = "device-a";
+        EXPECT_EQ(Send(LevelEnd(5, true)).status, 410) << "for good";
+    }
+}
+
+TEST_F(KeptDatabaseTest, ADatabaseThatRefusesWritesKeepsTheServerFromStarting) {
+    for (const fs::path& place : {File(), folder.Path()}) {
+        SCOPED_TRACE(place);
+        server.reset();
+        {
+            const ReadOnly readOnly(place);
+            if (!readOnly.isSet) GTEST_SKIP() << "this file system has no read-only files for the superuser";
+            EXPECT_THROW(Restart(), DatabaseError);
+        }
+        Restart();
+        ExpectTheAccount();
+        Preset(5, 120, 7);
+    }
+}
+
+TEST_F(KeptDatabaseTest, ACopyThatCannotBeMadeLeavesTheOneBefore) {
+    server.reset();
+    const std::optional<std::string> before = platform::Files({}).Read(Copy());
+    fs::create_directories(folder.Path() / "server.sqlite.last.partial/in the way");
+    Restart();
+    Preset(9, 0, 0);
+    server.reset();
+    EXPECT_EQ(platform::Files({}).Read(Copy()), before);
+
+    fs::resize_file(File(), 0);
+    Restart();
+    EXPECT_EQ(Stored().level, 5);
+}
+
+}  // namespace
+}  // namespace solvanta::standin
