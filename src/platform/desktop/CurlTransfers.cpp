@@ -94,6 +94,10 @@ public:
         if (!certificateFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, certificateFile.c_str());
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // A transfer given up while its name is still being looked up would otherwise hold this thread, and
+        // every other transfer with it, until the lookup ends, which takes as long as the system's resolver
+        // waits for an answer that may never come.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
