@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -226,6 +227,29 @@ TEST(CurlHttp, GivesUpARequestAtOnceWhileItsNameIsLookedUp) {
     EXPECT_NE(WEXITSTATUS(status), HeldOthers) << "another request waited for the lookup";
     EXPECT_NE(WEXITSTATUS(status), HeldItsOwner) << "the client waited for the lookup as it went";
     EXPECT_EQ(WEXITSTATUS(status), LetGo);
+}
+
+// A program that the game starts, such as the desktop's opener of a link, gets none of its connections: it
+// would hold them open, to the server's eyes, for as long as it runs.
+TEST(CurlHttp, KeepsItsConnectionsFromTheProgramsThatTheGameStarts) {
+    const RawServer server(Reply("Content-Length: 100\r\n", "never all of it"));
+    CurlHttp http;
+    http.Send({.url = server.url}, [](const HttpResponse&) {});
+    ASSERT_TRUE(Eventually([&] { return server.FirstArrival().has_value(); }));
+
+    int connections = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::stoi(entry.path().filename());
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
+            peer.sin_family != AF_INET ||
+            server.url.find(":" + std::to_string(ntohs(peer.sin_port)) + "/") == std::string::npos)
+            continue;
+        ++connections;
+        EXPECT_TRUE(fcntl(descriptor, F_GETFD) & FD_CLOEXEC);
+    }
+    EXPECT_EQ(connections, 1);
 }
 
 }  // namespace
