@@ -1,10 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <net/if.h>
 #include <netinet/in.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -82,6 +91,23 @@ bool Eventually(const std::function<bool()>& condition) {
     return condition();
 }
 
+// Puts the calling process, which must have one thread, on a network of its own whose name server takes
+// every question and never answers, so that a lookup lasts until the resolver gives up. False where the
+// system does not let a process have such a network.
+bool EnterANetworkWhoseNamesAreNeverAnswered(const std::string& resolverFile) {
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS | CLONE_NEWNET) != 0) return false;
+    const int control = socket(AF_INET, SOCK_DGRAM, 0);
+    ifreq loopback{};
+    std::strncpy(loopback.ifr_name, "lo", sizeof loopback.ifr_name - 1);
+    loopback.ifr_flags = IFF_UP | IFF_RUNNING;
+    const int nameServer = socket(AF_INET, SOCK_DGRAM, 0);  // Open for as long as the process lives.
+    const sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(53), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    return ioctl(control, SIOCSIFFLAGS, &loopback) == 0 &&
+           bind(nameServer, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+           mount(resolverFile.c_str(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) == 0;
+}
+
 std::string Reply(std::string_view headers, std::string_view body) {
     return "HTTP/1.1 200 OK\r\n" + std::string(headers) + "\r\n" + std::string(body);
 }
@@ -123,7 +149,7 @@ TEST(CurlHttp, RefusesAReplyLongerThanTheRequestAllows) {
 // still waits for the poll. Its arrival is timed against the moment it was made, by the server.
 TEST(CurlHttp, ARequestReachesItsServerWhileTheMainThreadIsHeld) {
     constexpr auto Held = std::chrono::seconds(3);
-    constexpr auto WellInsideTheHold = std::chrono::milliseconds(500);
+    constexpr auto WellInsideTheHold = std::chrono::milliseconds(100);
     const RawServer server(Reply("Content-Length: 2\r\n", "ok"));
     CurlHttp http;
     std::optional<HttpResponse> result;
@@ -159,6 +185,71 @@ TEST(CurlHttp, GivesUpARequestThatIsCancelledOrLeftUnderWay) {
         other.Poll();
     }
     EXPECT_TRUE(Eventually([&] { return server.HangUps() == 2; }));
+}
+
+// A request given up while its server's name is still being looked up lets go at once: the other requests
+// go on, and the client goes without waiting for the lookup.
+TEST(CurlHttp, GivesUpARequestAtOnceWhileItsNameIsLookedUp) {
+    constexpr auto AtOnce = std::chrono::seconds(2);
+    constexpr auto Looking = std::chrono::milliseconds(200);
+    const std::string resolverFile = testing::TempDir() + "resolv-" + std::to_string(getpid()) + ".conf";
+    // Far longer than the client should take, so that waiting for the lookup cannot pass for letting go.
+    std::ofstream(resolverFile) << "nameserver 127.0.0.1\noptions timeout:20 attempts:1\n";
+
+    // Apart from the codes that a crash or a sanitizer gives.
+    enum Outcome { LetGo = 10, HeldOthers, HeldItsOwner, NoNetwork };
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!EnterANetworkWhoseNamesAreNeverAnswered(resolverFile)) std::_Exit(NoNetwork);
+        const RawServer server(Reply("Content-Length: 2\r\n", "ok"));
+        const auto never = [](const HttpResponse&) {};
+        auto http = std::make_unique<CurlHttp>();
+        const Http::RequestId looking = http->Send({.url = "https://names.are.never.answered/"}, never);
+        std::this_thread::sleep_for(Looking);
+        const Steady::time_point cancelled = Steady::now();
+        http->Cancel(looking);
+        http->Send({.url = server.url}, never);
+        if (!Eventually([&] { return server.FirstArrival().has_value(); }) ||
+            *server.FirstArrival() - cancelled > AtOnce)
+            std::_Exit(HeldOthers);
+
+        http->Send({.url = "https://names.are.never.answered/"}, never);
+        std::this_thread::sleep_for(Looking);
+        const Steady::time_point leaving = Steady::now();
+        http.reset();
+        std::_Exit(Steady::now() - leaving > AtOnce ? HeldItsOwner : LetGo);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::filesystem::remove(resolverFile);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == NoNetwork) GTEST_SKIP() << "No network of its own for the test";
+    EXPECT_NE(WEXITSTATUS(status), HeldOthers) << "another request waited for the lookup";
+    EXPECT_NE(WEXITSTATUS(status), HeldItsOwner) << "the client waited for the lookup as it went";
+    EXPECT_EQ(WEXITSTATUS(status), LetGo);
+}
+
+// A program that the game starts, such as the desktop's opener of a link, gets none of its connections: it
+// would hold them open, to the server's eyes, for as long as it runs.
+TEST(CurlHttp, KeepsItsConnectionsFromTheProgramsThatTheGameStarts) {
+    const RawServer server(Reply("Content-Length: 100\r\n", "never all of it"));
+    CurlHttp http;
+    http.Send({.url = server.url}, [](const HttpResponse&) {});
+    ASSERT_TRUE(Eventually([&] { return server.FirstArrival().has_value(); }));
+
+    int connections = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::stoi(entry.path().filename());
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
+            peer.sin_family != AF_INET ||
+            server.url.find(":" + std::to_string(ntohs(peer.sin_port)) + "/") == std::string::npos)
+            continue;
+        ++connections;
+        EXPECT_TRUE(fcntl(descriptor, F_GETFD) & FD_CLOEXEC);
+    }
+    EXPECT_EQ(connections, 1);
 }
 
 }  // namespace

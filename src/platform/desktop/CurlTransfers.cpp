@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <map>
@@ -30,6 +31,12 @@ HttpFailure FailureOf(CURLcode code) {
 void* OpenMulti() {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     return curl_multi_init();
+}
+
+// A program that the game starts, such as the desktop's opener of a link, would otherwise get a copy of every
+// connection open at the time, and hold it open for as long as it runs.
+curl_socket_t OpenSocket(void*, curlsocktype, curl_sockaddr* address) {
+    return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
 }
 
 CURLM* Multi(void* multi) {
@@ -94,6 +101,11 @@ public:
         if (!certificateFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, certificateFile.c_str());
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+        // A transfer given up while its name is still being looked up would otherwise hold this thread, and
+        // every other transfer with it, until the lookup ends, which takes as long as the system's resolver
+        // waits for an answer that may never come.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
