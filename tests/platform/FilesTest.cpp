@@ -105,6 +105,27 @@ TEST(Files, ARefusedSaveHoldsOnlyItsNewestBytes) {
               std::string(SaveBytes, static_cast<char>('a' + 4998 % 26)));
 }
 
+// Files refused one at a time and then saved together are one save from then on: the older bytes that waited
+// on their own must never come back over the newer.
+TEST(Files, FilesRefusedAloneAndThenSavedTogetherKeepTheirNewestBytes) {
+    const TempFolder folder;
+    const Path names = folder.Path() / "names.dat";
+    const Path requests = folder.Path() / "requests.dat";
+    RefusingDisk files({folder.Path(), folder.Path(), folder.Path()});
+    files.Refuse({"names.dat", "requests.dat"});
+    EXPECT_THROW(files.Write(names, "names 1"), platform::FileError);
+    EXPECT_THROW(files.Write(requests, "requests 1"), platform::FileError);
+    files.WriteTogetherSoon({{names, "names 2"}, {requests, "requests 2"}}, nullptr);
+    files.Flush();
+    EXPECT_EQ(files.Read(requests), "requests 2");
+
+    files.Refuse({});
+    EXPECT_FALSE(files.Finish());
+    EXPECT_EQ(Files({}).Read(names), "names 2");
+    EXPECT_EQ(Files({}).Read(requests), "requests 2");
+    EXPECT_EQ(files.Read(requests), "requests 2");
+}
+
 // A quit tries the saves that wait once more, and what it says of them must be true: bytes that the file
 // holds already are no change to lose, however full the disk.
 TEST(Files, ASaveOfWhatTheFileHoldsIsNoChangeToLose) {
