@@ -155,6 +155,25 @@ TEST(Files, ASaveOfWhatTheFileHoldsIsNoChangeToLose) {
     EXPECT_EQ(Files({}).Read(same), "kept");
 }
 
+// A file changed behind the game's back keeps its size and time where the change puts the time back, as a
+// copy that keeps times or a restored backup does: only its bytes tell that it no longer holds the save.
+TEST(Files, AFileChangedWithItsTimeKeptIsNoCopyOfTheSave) {
+    const TempFolder folder;
+    const Path save = folder.Path() / "save.dat";
+    RefusingDisk files({folder.Path(), folder.Path(), folder.Path()});
+    files.Write(save, "kept");
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(save);
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << "lost";
+    std::filesystem::last_write_time(save, time);
+
+    files.Refuse({"save.dat"});
+    EXPECT_THROW(files.Write(save, "kept"), platform::FileError);
+    EXPECT_TRUE(files.Finish());
+    files.Refuse({});
+    EXPECT_FALSE(files.Finish());
+    EXPECT_EQ(Files({}).Read(save), "kept");
+}
+
 TEST(Files, ARemovedFileForgetsTheWritesThatWaitForIt) {
     const TempFolder folder;
     const Path blocked = folder.Path() / "blocked.dat";
