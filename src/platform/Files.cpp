@@ -350,9 +350,17 @@ bool Files::IsOnDisk(const Path& path, std::string_view bytes) const {
         if (!onDisk.contains(path.string())) return false;
     }
     const std::optional<Written> now = WrittenOf(path, bytes);
-    const std::scoped_lock lock(onDiskMutex);
-    const auto known = onDisk.find(path.string());
-    return now && known != onDisk.end() && known->second == *now;
+    {
+        const std::scoped_lock lock(onDiskMutex);
+        const auto known = onDisk.find(path.string());
+        if (!now || known == onDisk.end() || known->second != *now) return false;
+    }
+    // A change that puts the time back, as a copy that keeps times does, leaves the size and time alike, so
+    // only the bytes can tell. They are read only when a save is refused.
+    std::string held(bytes.size(), '\0');
+    std::ifstream file(path, std::ios::binary);
+    return file.read(held.data(), static_cast<std::streamsize>(held.size())) &&
+           file.peek() == std::ifstream::traits_type::eof() && held == bytes;
 }
 
 // Nothing forgets what was there, as after a move or a removal.

@@ -4,11 +4,13 @@
 #include <fmt/format.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/AppInfo.h"
 
@@ -49,24 +51,37 @@ void CallHolderToFront(int descriptor) {
         kill(holder.l_pid, CallToFront);
 }
 
+bool IsSameFile(int descriptor, const Path& path) {
+    struct stat held {};
+    struct stat named {};
+    return fstat(descriptor, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
 }  // namespace
+
+FolderLock::Descriptor::~Descriptor() {
+    if (descriptor >= 0) close(descriptor);
+}
+
+FolderLock::Descriptor& FolderLock::Descriptor::operator=(Descriptor&& other) noexcept {
+    std::swap(descriptor, other.descriptor);
+    return *this;
+}
 
 FolderLock::FolderLock(Files& files) {
     const Path path = files.Persistent() / LockFileName;
-
-    // Opening a file that is there changes nothing, so a copy that is turned away leaves no trace.
-    descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
-    const int refusal = errno;
-    if (descriptor < 0 && (refusal == EISDIR || refusal == EACCES || refusal == EPERM)) {
-        // A folder in its place locks nothing, and a file that cannot be opened for writing cannot be locked
-        // by a record lock. Either is kept aside for a look, and the lock made anew.
-        try {
-            files.SetAside(path);
+    Descriptor setAside;
+    for (;;) {
+        // Opening a file that is there changes nothing, so a copy that is turned away leaves no trace.
+        descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
+        const int refusal = errno;
+        if (descriptor >= 0 || (refusal != EISDIR && refusal != EACCES && refusal != EPERM)) break;
+        const Standing standing = TakeOver(files, path, refusal, setAside);
+        if (standing == Standing::Held) return;
+        if (standing == Standing::SetAside) {
             errno = ENOENT;
-        } catch (const FileError&) {
-            // A file that will not move, as an immutable one, can still be locked whole for reading.
-            if (refusal != EISDIR && LockReadOnly(path)) return;
-            errno = refusal;
+            break;
         }
     }
     if (descriptor < 0 && errno == ENOENT) {
@@ -89,18 +104,34 @@ FolderLock::FolderLock(Files& files) {
         fmt::format("{} is already running with the saves in {}", ProductName, files.Persistent().string()));
 }
 
-// Every copy that meets the same immutable file comes here, so they exclude each other.
-bool FolderLock::LockReadOnly(const Path& path) {
-    descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    ListenForLaterCopies();
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
-    const bool isHeld = errno == EWOULDBLOCK;
-    close(descriptor);
-    descriptor = -1;
-    if (!isHeld) return false;
-    throw AlreadyRunning(
-        fmt::format("{} is already running with the saves in {}", ProductName, path.parent_path().string()));
+// A folder in the lock's place locks nothing, and a file that cannot be opened for writing cannot take a
+// record lock. Either is kept aside for a look, and the lock made anew; one that will not move, as an
+// immutable file, is locked whole as it is. Every copy that meets it takes it whole first, and sets aside
+// only what is still there, so that no copy moves a fresh lock that another has just made and locked.
+FolderLock::Standing FolderLock::TakeOver(Files& files, const Path& path, int refusal, Descriptor& setAside) {
+    Descriptor found{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (found.descriptor < 0 && errno == ENOENT) return Standing::Changed;
+    if (found.descriptor >= 0 && flock(found.descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw AlreadyRunning(fmt::format("{} is already running with the saves in {}", ProductName,
+                                         path.parent_path().string()));
+    if (found.descriptor >= 0) {
+        const int writable = open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (writable >= 0) close(writable);
+        if (writable >= 0 || !IsSameFile(found.descriptor, path)) return Standing::Changed;
+    }
+    try {
+        files.SetAside(path);
+        setAside = std::move(found);
+        return Standing::SetAside;
+    } catch (const FileError&) {
+        if (refusal == EISDIR || found.descriptor < 0) {
+            errno = refusal;
+            throw FileError(fmt::format("Cannot open {}: {}", path.string(), std::strerror(refusal)));
+        }
+        ListenForLaterCopies();
+        descriptor = std::exchange(found.descriptor, -1);
+        return Standing::Held;
+    }
 }
 
 FolderLock::~FolderLock() {

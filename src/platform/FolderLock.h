@@ -26,7 +26,17 @@ public:
     static bool TakeCallToFront();
 
 private:
-    bool LockReadOnly(const Path& path);
+    struct Descriptor {
+        int descriptor = -1;
+        ~Descriptor();
+        Descriptor& operator=(Descriptor&& other) noexcept;
+    };
+    enum class Standing {
+        Held,      // The file is locked as it is.
+        SetAside,  // It is out of the way, for a fresh lock.
+        Changed,   // Another copy changed it meanwhile; to be opened again.
+    };
+    Standing TakeOver(Files& files, const Path& path, int refusal, Descriptor& setAside);
 
     int descriptor = -1;
 };

@@ -38,14 +38,48 @@ const SaveWriter::Waiting* SaveWriter::Find(const Path& path) const {
     return const_cast<SaveWriter*>(this)->Find(path);  // NOLINT(*-const-cast): the same search.
 }
 
+// Files saved one at a time and later together would otherwise each wait in a save of their own, and the
+// older bytes of one would come back over the newer once both were written.
+SaveWriter::Waiting* SaveWriter::Gather(const SaveChange& change) {
+    const auto holds = [&](const Waiting& save) {
+        return std::ranges::any_of(
+            change.files, [&](const auto& file) { return FileOf(save, file.first) != save.files.end(); });
+    };
+    Waiting* into = nullptr;
+    for (Waiting& save : waiting) {
+        if (holds(save) && (!into || save.isMaking || (!into->isMaking && save.first < into->first)))
+            into = &save;
+    }
+    if (!into) return nullptr;
+    for (auto other = waiting.begin(); other != waiting.end();) {
+        if (&*other == into || !holds(*other)) {
+            ++other;
+            continue;
+        }
+        for (auto& [path, bytes] : other->files) {
+            if (FileOf(*into, path) == into->files.end()) into->files.emplace_back(path, std::move(bytes));
+        }
+        for (Path& earlier : other->after) {
+            if (std::ranges::find(into->after, earlier) == into->after.end())
+                into->after.push_back(std::move(earlier));
+        }
+        if (!into->failed) into->failed = std::move(other->failed);
+        if (!into->refusal) into->refusal = other->refusal;
+        into->hasFailed = into->hasFailed || other->hasFailed;
+        if (other->first < into->first) {
+            into->first = other->first;
+            into->hasCarried = into->isMaking;
+        }
+        other = waiting.erase(other);
+    }
+    return into;
+}
+
 void SaveWriter::Add(SaveChange change) {
     {
         const std::scoped_lock lock(mutex);
         ++handovers;
-        Waiting* save = nullptr;
-        for (const auto& [path, bytes] : change.files) {
-            if ((save = Find(path))) break;
-        }
+        Waiting* save = Gather(change);
         if (!save) {
             save = &waiting.emplace_back();
             save->first = handovers;
@@ -212,8 +246,9 @@ void SaveWriter::MakeOne(std::unique_lock<std::mutex>& lock, Waiting& save) {
     } else if (save.last == made) {
         std::erase_if(waiting, [&](const Waiting& other) { return &other == &save; });
     } else {
-        // Newer bytes came while these were written, and wait for their own turn.
-        save.first = made + 1;
+        // Newer bytes came while these were written, and wait for their own turn; so do older ones that
+        // joined them meanwhile.
+        if (!std::exchange(save.hasCarried, false)) save.first = made + 1;
         save.refusal.reset();
         save.hasFailed = false;
     }

@@ -71,14 +71,17 @@ private:
         uint64_t first = 0;  // The oldest handover whose bytes are not yet on the disk.
         uint64_t last = 0;   // The newest, whose bytes wait.
         bool isMaking = false;
-        bool isDue = true;       // To be tried; false once refused, until the next try.
-        bool hasFailed = false;  // Its first refusal is reported; the later ones are not.
+        bool isDue = true;        // To be tried; false once refused, until the next try.
+        bool hasFailed = false;   // Its first refusal is reported; the later ones are not.
+        bool hasCarried = false;  // Older bytes joined it while it was being made.
         std::optional<FileError> refusal;
     };
 
     void Start();
     void Run(const std::stop_token& stop);
     void MakeOne(std::unique_lock<std::mutex>& lock, Waiting& save);
+    // The one waiting save that holds the files of the change, made of every save that holds one of them.
+    Waiting* Gather(const SaveChange& change);
     Waiting* Find(const Path& path);
     const Waiting* Find(const Path& path) const;
     // A waiting save to a file that this one depends on, handed over before this one's bytes.

@@ -120,6 +120,27 @@ TEST(Files, ARefusedSaveHoldsOnlyItsNewestBytes) {
               std::string(SaveBytes, static_cast<char>('a' + 4998 % 26)));
 }
 
+// Files refused one at a time and then saved together are one save from then on: the older bytes that waited
+// on their own must never come back over the newer.
+TEST(Files, FilesRefusedAloneAndThenSavedTogetherKeepTheirNewestBytes) {
+    const TempFolder folder;
+    const Path names = folder.Path() / "names.dat";
+    const Path requests = folder.Path() / "requests.dat";
+    RefusingDisk files({folder.Path(), folder.Path(), folder.Path()});
+    files.Refuse({"names.dat", "requests.dat"});
+    EXPECT_THROW(files.Write(names, "names 1"), platform::FileError);
+    EXPECT_THROW(files.Write(requests, "requests 1"), platform::FileError);
+    files.WriteTogetherSoon({{names, "names 2"}, {requests, "requests 2"}}, nullptr);
+    files.Flush();
+    EXPECT_EQ(files.Read(requests), "requests 2");
+
+    files.Refuse({});
+    EXPECT_FALSE(files.Finish());
+    EXPECT_EQ(Files({}).Read(names), "names 2");
+    EXPECT_EQ(Files({}).Read(requests), "requests 2");
+    EXPECT_EQ(files.Read(requests), "requests 2");
+}
+
 // A quit tries the saves that wait once more, and what it says of them must be true: bytes that the file
 // holds already are no change to lose, however full the disk.
 TEST(Files, ASaveOfWhatTheFileHoldsIsNoChangeToLose) {
@@ -147,6 +168,25 @@ TEST(Files, ASaveOfWhatTheFileHoldsIsNoChangeToLose) {
     files.Refuse({});
     EXPECT_FALSE(files.Finish());
     EXPECT_EQ(Files({}).Read(same), "kept");
+}
+
+// A file changed behind the game's back keeps its size and time where the change puts the time back, as a
+// copy that keeps times or a restored backup does: only its bytes tell that it no longer holds the save.
+TEST(Files, AFileChangedWithItsTimeKeptIsNoCopyOfTheSave) {
+    const TempFolder folder;
+    const Path save = folder.Path() / "save.dat";
+    RefusingDisk files({folder.Path(), folder.Path(), folder.Path()});
+    files.Write(save, "kept");
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(save);
+    std::ofstream(save, std::ios::binary | std::ios::trunc) << "lost";
+    std::filesystem::last_write_time(save, time);
+
+    files.Refuse({"save.dat"});
+    EXPECT_THROW(files.Write(save, "kept"), platform::FileError);
+    EXPECT_TRUE(files.Finish());
+    files.Refuse({});
+    EXPECT_FALSE(files.Finish());
+    EXPECT_EQ(Files({}).Read(save), "kept");
 }
 
 TEST(Files, ARemovedFileForgetsTheWritesThatWaitForIt) {
