@@ -78,7 +78,7 @@ public:
 protected:
     // The decoder, given a picture whose header declares that size. It refuses one that its own reading finds
     // larger, stops a PNG whose pixels inflate past its rows and a JPEG past MaxJpegScans itself, and
-    // refuses a file that is cut off.
+    // refuses a file that is cut off before its last row.
     virtual DecodedPicture DecodeChecked(std::string_view bytes, PictureSize declared) = 0;
 };
 

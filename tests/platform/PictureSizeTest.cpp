@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,21 @@ namespace solvanta::platform {
 namespace {
 
 constexpr PictureSize Any{1 << 14, 1 << 14};
+
+// The PNG with its first block of compressed pixels made one of a kind that does not exist, and the checksum
+// of the chunk that holds it made right again, so that only the inflating finds it damaged.
+std::string WithDamagedPixels(std::string png) {
+    constexpr size_t ZlibHeaderBytes = 2;
+    constexpr char ReservedLastBlock = 0x07;
+    const size_t type = png.find("IDAT");
+    size_t length = 0;
+    for (size_t at = type - 4; at < type; ++at) length = length << 8 | static_cast<uint8_t>(png[at]);
+    png[type + 4 + ZlibHeaderBytes] = ReservedLastBlock;
+    uint32_t crc = static_cast<uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(png.data() + type), static_cast<uInt>(4 + length)));
+    for (int at = 3; at >= 0; --at, crc >>= 8) png[type + 4 + length + at] = static_cast<char>(crc & 0xff);
+    return png;
+}
 
 TEST(PictureSize, IsReadFromTheHeaderOfWhatTheEncodersWrite) {
     const std::shared_ptr<Images> images = MakeImages();
@@ -71,6 +87,9 @@ TEST(PictureSize, TheOneDecodeRefusesWhatItsUseDoesNotTake) {
          "it has 65 x 48 pixels, and the most it takes is 64 x 64"},
         {"a header alone", test::PngHeaderOnly(30000, 30000), "it has 30000 x 30000 pixels"},
         {"inflating", test::InflatingPng(64, 64, 64 << 20), "its pixels inflate to more than 64 x 64 take"},
+        {"a PNG whose pixels are damaged", WithDamagedPixels(images->EncodePng(Bitmap(64, 48))),
+         "the decoder finds it damaged"},
+        {"a PNG cut off", images->EncodePng(test::Noise(64, 48)).substr(0, 2000), "it is cut off"},
         {"a whole JPEG", jpeg, ""},
         {"a JPEG cut off", jpeg.substr(0, jpeg.size() - 40), "it is cut off"},
         {"no picture", "<html>", "it is no PNG or JPEG whose size can be read"},

@@ -58,6 +58,7 @@ public:
         }
         if (!info) return "there is no memory for the decoder";
         if (!message.empty()) return fmt::format("the decoder finds it damaged: {}", message);
+        if (!damage.empty()) return fmt::format("the decoder finds it damaged: {}", damage);
         return ended ? "its pixels end before its last row" : "it is cut off";
     }
 
@@ -71,10 +72,14 @@ private:
     }
 
     // Other warnings are of ancillary chunks, which are passed over, or of bytes after the compressed data's
-    // end, which nothing inflates.
+    // end, which nothing inflates, or of compressed data that is damaged: the decoder then stops short of the
+    // rows, and only its words say why.
     static void Warn(png_structp png, png_const_charp text) {
-        if (std::string_view(text).find(DataPastTheRows) == std::string_view::npos) return;
         PngReader& reader = Of(png);
+        if (std::string_view(text).find(DataPastTheRows) == std::string_view::npos) {
+            if (reader.readingRows && reader.rowsLeft > 0 && reader.damage.empty()) reader.damage = text;
+            return;
+        }
         reader.inflatesPast = true;
         std::longjmp(reader.jump, 1);
     }
@@ -95,6 +100,7 @@ private:
         if (!reader.MakeBitmap(size)) reader.Refuse("there is no memory for its pixels");
         reader.interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
         reader.rowsLeft = reader.RowsToCome();
+        reader.readingRows = true;
     }
 
     // Each row of each pass comes once; a pass without columns is left out.
@@ -147,8 +153,10 @@ private:
     Bitmap bitmap;
     std::string message;
     std::string refusal;    // Ours, where the decoder itself found nothing wrong.
+    std::string damage;     // What the decoder warned of while the rows were still to come.
     uint64_t rowsLeft = 1;  // Until the header says how many.
     bool interlaced = false;
+    bool readingRows = false;
     bool ended = false;
     bool inflatesPast = false;
 };
