@@ -25,8 +25,9 @@ bool IsExempt(const std::string& path) {
 
 TEST(Console, IsTheOnlyWayToTheStandardStreams) {
     const std::regex direct(
-        R"(\b(stdout|stderr|std::cout|std::cerr|std::clog|STDOUT_FILENO|STDERR_FILENO|CLI11_PARSE)\b)"
-        R"(|\b(fmt::print|std::print|printf|puts|fputs|putchar|perror)\s*\()");
+        R"(\b(stdout|stderr|std::w?cout|std::w?cerr|std::w?clog|STDOUT_FILENO|STDERR_FILENO|CLI11_PARSE)\b)"
+        R"(|\b(fmt::v?print|fmt::println|std::v?print|std::println|v?printf|puts|fputs|putchar|perror)\s*\()"
+        R"(|\bSDL_Log\w*\s*\(|\bwrite\s*\(\s*[12]\s*,)");
     std::vector<std::string> writers;
     for (const char* folder : {"src", "tools"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / folder)) {
