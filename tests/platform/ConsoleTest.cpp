@@ -90,8 +90,8 @@ TEST_F(StandardErrorOnAPipe, GivesAReaderWithRoomEverything) {
     Console::WriteError(text);
     std::string received(text.size() + 1, '\0');
     fcntl(ends[0], F_SETFL, O_NONBLOCK);
-    const ssize_t read = ::read(ends[0], received.data(), received.size());
-    EXPECT_EQ(read, static_cast<ssize_t>(text.size()));
+    const ssize_t taken = read(ends[0], received.data(), received.size());
+    EXPECT_EQ(taken, static_cast<ssize_t>(text.size()));
 }
 
 }  // namespace
