@@ -17,7 +17,7 @@ int Failed(const std::exception& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    solvanta::Console::Prepare();
+    solvanta::Console::Prepare(solvanta::Console::WhenStalled::Drop);
     solvanta::AppOptions options;
 
     CLI::App cli("Lorimesh:Solvanta Life, a tap-to-blast puzzle game with a home to decorate", "solvanta");

@@ -1,13 +1,20 @@
 #include "platform/Console.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <mutex>
 
 namespace solvanta::platform::Console {
 namespace {
+
+std::atomic<WhenStalled> whenStalled = WhenStalled::Wait;
 
 // Straight to the descriptor, past the C library's buffers: those would keep a failure for a later call to
 // find, and a buffer that is still full when the process ends is lost.
@@ -17,6 +24,32 @@ void WriteAll(int descriptor, std::string_view text) {
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return;
         text.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+// The descriptor is shared with the programs that started this one, so it cannot be made non-blocking
+// without making it so for them too. A pipe that says it takes more takes at least PIPE_BUF bytes at once
+// without blocking; the lock keeps another thread from taking that room between the asking and the writing.
+void WriteWhatIsTaken(int descriptor, std::string_view text) {
+    static std::mutex writing;
+    const std::scoped_lock lock(writing);
+    while (!text.empty()) {
+        pollfd stream{descriptor, POLLOUT, 0};
+        const int ready = poll(&stream, 1, 0);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0 || (stream.revents & POLLOUT) == 0) return;
+        const ssize_t written = write(descriptor, text.data(), std::min<size_t>(text.size(), PIPE_BUF));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+void WriteTo(int descriptor, std::string_view text) {
+    if (whenStalled == WhenStalled::Drop) {
+        WriteWhatIsTaken(descriptor, text);
+    } else {
+        WriteAll(descriptor, text);
     }
 }
 
@@ -36,7 +69,8 @@ void OnBrokenPipe(int) {}
 
 }  // namespace
 
-void Prepare() {
+void Prepare(WhenStalled stalled) {
+    whenStalled = stalled;
     GiveNothingToTheClosed();
     // A handler that does nothing rather than an ignored signal, because the programs that the game starts
     // (the browser, for a link) would inherit the ignoring, but not a handler. The write then fails with
@@ -49,11 +83,11 @@ void Prepare() {
 }
 
 void Write(std::string_view text) {
-    WriteAll(STDOUT_FILENO, text);
+    WriteTo(STDOUT_FILENO, text);
 }
 
 void WriteError(std::string_view text) {
-    WriteAll(STDERR_FILENO, text);
+    WriteTo(STDERR_FILENO, text);
 }
 
 }  // namespace solvanta::platform::Console

@@ -9,9 +9,13 @@
 
 namespace solvanta::platform::Console {
 
+// What a write does when the stream's reader is alive but takes nothing more. A tool waits, as what it says
+// is its result; the game drops the text, as no frame may wait for a reader.
+enum class WhenStalled { Wait, Drop };
+
 // The first call of every program. A closed standard stream is given /dev/null, so that no file opened later
 // takes its number and receives the program's lines, and a closed pipe no longer ends the process.
-void Prepare();
+void Prepare(WhenStalled stalled = WhenStalled::Wait);
 
 // The text as it stands, in one write where the system takes it so, safe on any thread and in a terminate
 // handler.

@@ -126,4 +126,31 @@ for stream in out error; do
         if [[ -s $windowed/running.lock ]]; then fail "With standard $stream $way the lines went into the lock"; fi
     done
 done
+# A reader that is alive but takes nothing, as a stopped terminal or a hung parent, holds no frame of the game:
+# it starts and quits when asked, its lines dropped. Descriptor 7 is such a pipe, full.
+mkfifo "$work/stalled"
+exec 7<>"$work/stalled"
+dd if=/dev/zero of=/dev/stdout bs=4096 count=1024 oflag=nonblock >&7 2>/dev/null
+stalled=$work/windowed-stalled
+(
+    exec 2>&7 >/dev/null
+    exec "$bin/solvanta" --verbose --data-dir "$stalled"
+) &
+running=$!
+for _ in $(seq 600); do
+    if [[ -s $stalled/device_id.txt ]] || ! kill -0 $running 2>/dev/null; then break; fi
+    sleep 0.1
+done
+[[ -s $stalled/device_id.txt ]] || fail "With standard error stalled the game did not start"
+kill -TERM $running 2>/dev/null
+for _ in $(seq 600); do
+    if ! kill -0 $running 2>/dev/null; then break; fi
+    sleep 0.1
+done
+if kill -0 $running 2>/dev/null; then
+    fail "With standard error stalled the game did not quit when asked"
+    kill -KILL $running
+fi
+wait $running
+running=
 exit $failed
