@@ -156,7 +156,9 @@ public:
         for (size_t place = 0; place < entries.size(); ++place) {
             Entry& entry = entries[place];
             if (entry.kind == Entry::Kind::Damaged) {
-                Recover(place);
+                const size_t end = EndOfDamage(place);
+                Recover(place, end);
+                place = end - 1;
             } else if (entry.kind == Entry::Kind::Foreign) {
                 Note(place, "there is no such request in this build; it is kept aside unsent");
                 contents.unread.push_back({NameAt(place), std::move(entry.body)});
@@ -182,17 +184,29 @@ private:
                                place < names.size() ? names[place] : "unnamed", what));
     }
 
-    void Recover(size_t place) {
+    size_t EndOfDamage(size_t place) const {
+        while (place < entries.size() && entries[place].kind == Entry::Kind::Damaged) ++place;
+        return place;
+    }
+
+    // Damaged neighbours share the gap between the whole entries around them, so they are mended together.
+    void Recover(size_t from, size_t end) {
         contents.isDamaged = true;
-        if (isHeld) return Note(place, "it is damaged");
-        if (TakeFromCopy(copy, previous, NextIndex(entries, place + 1), contents.queue, previous) > 0)
-            return Note(place, "it is damaged, and is read from the last good copy");
-        if (IsOnlyTaking(place))
-            return Note(place,
-                        fmt::format("it is damaged, and the last good copy does not hold it; the names "
-                                    "say it was a {}, which no later request depends on",
-                                    names[place]));
-        Note(place, "it is damaged, and the last good copy does not hold it");
+        const auto noteEach = [&](std::string_view what) {
+            for (size_t place = from; place < end; ++place) Note(place, what);
+        };
+        if (isHeld) return noteEach("it is damaged");
+        const int found = TakeFromCopy(copy, previous, NextIndex(entries, end), contents.queue, previous);
+        if (found >= static_cast<int>(end - from))
+            return noteEach("it is damaged, and is read from the last good copy");
+        bool isOnlyTaking = true;
+        for (size_t place = from; place < end; ++place) isOnlyTaking = isOnlyTaking && IsOnlyTaking(place);
+        if (isOnlyTaking)
+            return noteEach(
+                "it is damaged, and the last good copy may not hold it; the names say it was of a kind that "
+                "no "
+                "later request depends on");
+        noteEach("it is damaged, and the last good copy may not hold it");
         isHeld = true;
     }
 
