@@ -557,7 +557,8 @@ TEST_F(MustSendFiles, ARequestTakenAgainFromTheCopyIsPaidOnce) {
 }
 
 // The body is the judge of an entry: its check finds a changed byte, and it names its own kind. A damaged
-// entry is taken from the last good copy, and where that lacks it, what follows it is not sent out of order.
+// entry is taken from the last good copy, and where that lacks it, what follows it is not sent out of order,
+// unless the names say that it was of a kind that nothing waits for.
 TEST_F(MustSendFiles, AnEntryIsTakenOnlyWhole) {
     Launch("Stage");
     const auto request = [](int index, int type) {
@@ -587,6 +588,7 @@ TEST_F(MustSendFiles, AnEntryIsTakenOnlyWhole) {
         return json.Dump();
     };
     const std::string three = checked({start1, end2, start3});
+    const std::string startEndStart = list({"Net_LevelStart", "Net_LevelEnd", "Net_LevelStart"});
     const struct {
         const char* name;
         MustSendQueueData files;
@@ -603,6 +605,11 @@ TEST_F(MustSendFiles, AnEntryIsTakenOnlyWhole) {
         {"names out of step", {.data = three, .typeList = list({"Net_LevelEnd"})}, "1 2 3 ", 0, false},
         {"a changed number, mended",
          {.data = changed(three, R"(messageIdx\":)", 1), .lastData = three},
+         "1 2 3 ",
+         0,
+         true},
+        {"two neighbours changed, both mended",
+         {.data = changed(changed(three, R"(messageIdx\":)", 0), R"(messageIdx\":)", 1), .lastData = three},
          "1 2 3 ",
          0,
          true},
@@ -627,6 +634,22 @@ TEST_F(MustSendFiles, AnEntryIsTakenOnlyWhole) {
          0,
          true},
         {"no copy, and one behind it", {.data = changed(three, R"(messageIdx\":)")}, "", 0, true},
+        {"no copy of a start, which nothing waits for",
+         {.data = changed(three, R"(messageIdx\":)"), .typeList = startEndStart},
+         "2 3 ",
+         0,
+         true},
+        {"no copy of an end, which the rest waits for",
+         {.data = changed(three, R"(messageIdx\":)", 1), .typeList = startEndStart},
+         "1 ",
+         0,
+         true},
+        {"no copy of a start, and the names out of step",
+         {.data = changed(three, R"(messageIdx\":)"),
+          .typeList = list({"Net_LevelStart", "Net_LevelStart", "Net_LevelEnd"})},
+         "",
+         0,
+         true},
         {"a body with no envelope", {.data = list({start1, "[", end2})}, "1 ", 0, true},
         {"duplicated", {.data = duplicated(checked({start1, end2}))}, "1 2 ", 0, false},
         {"one number twice", {.data = list({start1, request(1, 107), end2})}, "1 2 ", 1, false},

@@ -67,7 +67,11 @@ std::vector<size_t> Places(const fs::path& name, size_t size, size_t count) {
     return places;
 }
 
-class ByteSweep : public testing::Test {
+// The changes are dealt out in turn to this many tests, which a parallel run plays side by side: one alone
+// would take minutes.
+constexpr size_t Shares = 8;
+
+class ByteSweep : public testing::TestWithParam<size_t> {
 protected:
     void SetUp() override {
         Player player(played.Path(), 1);
@@ -77,16 +81,19 @@ protected:
     }
 
     // Changes a byte at that many places of each save file and of each last good copy, each in a copy of the
-    // played folder of its own. A copy is read only when its file is damaged, so fewer places of it will do.
+    // played folder of its own, and tries this test's share of them. A copy is read only when its file is
+    // damaged, so fewer places of it will do.
     void AtPlacesOfEachFile(size_t placesInEachFile, size_t placesInEachCopy) {
         const std::vector<fs::path> files = SaveFiles(played.Path());
         ASSERT_FALSE(files.empty());
+        size_t turn = 0;
         for (const fs::path& name : files) {
             const std::string bytes = platform::Files({}).Read(played.Path() / name).value_or("");
             const bool isCopy = name.extension() == ".last";
             const std::vector<size_t> places =
                 Places(name, bytes.size(), isCopy ? placesInEachCopy : placesInEachFile);
             for (size_t which = 0; which < places.size(); ++which) {
+                if (turn++ % Shares != GetParam()) continue;
                 std::string changed = bytes;
                 const size_t place = places[which];
                 changed[place] = static_cast<char>(changed[place] ^ Flips[which % std::size(Flips)]);
@@ -145,9 +152,11 @@ private:
     std::vector<Holdings> history;
 };
 
-TEST_F(ByteSweep, OneByteOfASaveFileIsChanged) {
+TEST_P(ByteSweep, OneByteOfASaveFileIsChanged) {
     AtPlacesOfEachFile(30, 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ByteSweep, testing::Range<size_t>(0, Shares));
 
 }  // namespace
 }  // namespace solvanta::test

@@ -50,6 +50,14 @@ constexpr std::array MustSendRoutes = {
     Net_EpisodeClear::Route,   Net_SetEpisodePrologue::Route, Net_Purchase_HardCurrency::Route,
 };
 
+// Kinds that only take from the player. When one is lost, the server holds more than the player has, and
+// every later request still finds what it needs, so its loss holds back none of them.
+constexpr std::array OnlyTaking = {
+    Net_LevelStart::Route.className,
+    Net_IngameItemUse::Route.className,
+    Net_UseJewel::Route.className,
+};
+
 // A list whose key was damaged would read as an empty one.
 std::optional<RequestList> ParseList(std::string_view text) {
     const std::optional<Json> json = Json::Parse(text);
@@ -142,13 +150,15 @@ int TakeFromCopy(const MustSendQueue& copy, std::optional<int> after, std::optio
 class RequestReader {
 public:
     RequestReader(const RequestList& list, const std::vector<std::string>& names, MustSendQueue copy)
-        : entries(ReadEntries(list)), names(names), copy(std::move(copy)) {}
+        : entries(ReadEntries(list)), names(names), copy(std::move(copy)), areNamesInStep(AreNamesInStep()) {}
 
     MustSendQueueData::Contents Read() {
         for (size_t place = 0; place < entries.size(); ++place) {
             Entry& entry = entries[place];
             if (entry.kind == Entry::Kind::Damaged) {
-                Recover(place);
+                const size_t end = EndOfDamage(place);
+                Recover(place, end);
+                place = end - 1;
             } else if (entry.kind == Entry::Kind::Foreign) {
                 Note(place, "there is no such request in this build; it is kept aside unsent");
                 contents.unread.push_back({NameAt(place), std::move(entry.body)});
@@ -174,13 +184,46 @@ private:
                                place < names.size() ? names[place] : "unnamed", what));
     }
 
-    void Recover(size_t place) {
+    size_t EndOfDamage(size_t place) const {
+        while (place < entries.size() && entries[place].kind == Entry::Kind::Damaged) ++place;
+        return place;
+    }
+
+    // Damaged neighbours share the gap between the whole entries around them, so they are mended together.
+    void Recover(size_t from, size_t end) {
         contents.isDamaged = true;
-        if (isHeld) return Note(place, "it is damaged");
-        if (TakeFromCopy(copy, previous, NextIndex(entries, place + 1), contents.queue, previous) > 0)
-            return Note(place, "it is damaged, and is read from the last good copy");
-        Note(place, "it is damaged, and the last good copy does not hold it");
+        const auto noteEach = [&](std::string_view what) {
+            for (size_t place = from; place < end; ++place) Note(place, what);
+        };
+        if (isHeld) return noteEach("it is damaged");
+        const int found = TakeFromCopy(copy, previous, NextIndex(entries, end), contents.queue, previous);
+        if (found >= static_cast<int>(end - from))
+            return noteEach("it is damaged, and is read from the last good copy");
+        bool isOnlyTaking = true;
+        for (size_t place = from; place < end; ++place) isOnlyTaking = isOnlyTaking && IsOnlyTaking(place);
+        if (isOnlyTaking)
+            return noteEach(
+                "it is damaged, and the last good copy may not hold it; the names say it was of a kind that "
+                "no "
+                "later request depends on");
+        noteEach("it is damaged, and the last good copy may not hold it");
         isHeld = true;
+    }
+
+    // The names file is written apart from the bodies, so a name at the damaged place is still good where the
+    // two lists are in step: as long, and naming every whole body as it names itself.
+    bool AreNamesInStep() const {
+        if (names.size() != entries.size()) return false;
+        for (size_t place = 0; place < entries.size(); ++place) {
+            const std::optional<NetEvent>& request = entries[place].request;
+            if (request && names[place] != request->className) return false;
+        }
+        return true;
+    }
+
+    bool IsOnlyTaking(size_t place) const {
+        return areNamesInStep &&
+               std::ranges::any_of(OnlyTaking, [&](std::string_view name) { return names[place] == name; });
     }
 
     // The body names its own kind, and the names only bear it out: a crash between the two writes leaves
@@ -201,6 +244,7 @@ private:
     std::vector<Entry> entries;
     const std::vector<std::string>& names;
     MustSendQueue copy;
+    bool areNamesInStep;  // Read before the requests are taken out of the entries.
     MustSendQueueData::Contents contents;
     std::optional<int> previous;  // The highest number taken so far.
     bool isHeld = false;  // A request is lost, and what follows it would reach the server out of order.

@@ -35,9 +35,10 @@ struct MustSendQueueData {
     static MustSendQueueData GetJSonString(const MustSendQueue& queue,
                                            const std::vector<UnreadRequest>& unread = {});
 
-    // A damaged entry is taken from the last good copy. Where that does not hold it, the requests after it
-    // are left out too, since the server would have them out of order. A whole entry that this build cannot
-    // send is logged and kept aside.
+    // A damaged entry, or a run of them, is taken from the last good copy. Where that does not hold it, the
+    // requests after it are left out too, since the server would have them out of order, unless the names say
+    // it was of a kind that none of them depends on. A whole entry that this build cannot send is logged and
+    // kept aside.
     Contents Read() const;
     MustSendQueue ToDic() const { return Read().queue; }
 
