@@ -16,6 +16,10 @@ void Launcher::OpenUrl(const std::string& url, std::function<void(bool opened)> 
     pending.push_back({std::move(outcome), std::move(done)});
 }
 
+void Launcher::Share(const Shared& shared, std::function<void(bool opened)> done) {
+    pending.push_back({Offer(shared), std::move(done)});
+}
+
 void Launcher::Poll() {
     // A callback may open another link, so the finished ones are taken out before any is called.
     std::vector<std::pair<std::function<void(bool)>, bool>> finished;
@@ -30,6 +34,15 @@ void Launcher::Poll() {
 
 Launcher::Outcome RecordingLauncher::Open(const std::string& url) {
     opened.push_back(url);
+    return Answer();
+}
+
+Launcher::Outcome RecordingLauncher::Offer(const Shared& shared) {
+    shares.push_back(shared);
+    return Answer();
+}
+
+Launcher::Outcome RecordingLauncher::Answer() const {
     const Opening outcome = refuses ? Opening::Failed : Opening::Opened;
     return [outcome] { return outcome; };
 }

@@ -23,8 +23,9 @@ public:
     // server.
     void OpenUrl(const std::string& url, std::function<void(bool opened)> done);
 
-    // Opens the share sheet, and does not wait for it.
-    virtual void Share(const Shared& shared) = 0;
+    // Opens the share sheet, or where there is none the picture itself, and answers from Poll as OpenUrl
+    // does.
+    void Share(const Shared& shared, std::function<void(bool opened)> done);
 
     void Poll() override;
 
@@ -35,9 +36,7 @@ protected:
     // outcome is known, so it must not wait.
     using Outcome = std::function<Opening()>;
     virtual Outcome Open(const std::string& url) = 0;
-
-    // Keeps asking after an opening whose outcome nobody waits for, so that it is still seen to its end.
-    void Follow(Outcome outcome) { pending.push_back({std::move(outcome), {}}); }
+    virtual Outcome Offer(const Shared& shared) = 0;
 
 private:
     struct Pending {
@@ -57,10 +56,10 @@ public:
     std::vector<Shared> shares;
     bool refuses = false;
 
-    void Share(const Shared& shared) override { shares.push_back(shared); }
-
 private:
     Outcome Open(const std::string& url) override;
+    Outcome Offer(const Shared& shared) override;
+    Outcome Answer() const;
 };
 
 }  // namespace solvanta::platform

@@ -95,6 +95,17 @@ TEST_F(Ui, TextWrapsAndShrinksToItsBox) {
     }
 }
 
+// An address has no spaces: cut across lines it keeps its size, where plain text would shrink to fit one
+// line.
+TEST_F(Ui, TextThatMayCutWordsBreaksAnywhereBeforeItShrinks) {
+    const Ref<Text> text =
+        Build(R"(<Object size="300 120"><Text fontSize="40" cutWords="true"/></Object>)")->Get<Text>();
+    text->SetText("https://a.example/" + std::string(20, 'w'));
+    EXPECT_LE(text->Extent().x, 300);
+    EXPECT_THAT(text->Extent().y, testing::AllOf(testing::Gt(80), testing::Le(120)))
+        << "lines of a readable size";
+}
+
 TEST_F(Ui, CentredTextWrapsIntoEvenLines) {
     const Ref<Text> text = Build(R"(<Object size="320 120"><Text fontSize="50"/></Object>)")->Get<Text>();
     text->SetText("on on on");

@@ -2,6 +2,8 @@
 #include "engine/Prelude.h"
 #include "engine/render/PictureLimit.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Text.h"
+#include "framework/popup/LinkPopup.h"
 #include "framework/ui/UILoadingBlocker.h"
 #include "levelflow/life/LifeSystem.h"
 #include "lobby/cutscene/UICutscene.h"
@@ -101,6 +103,24 @@ TEST_F(Decoration, EverySlotLeadsToOneEpilogueTheRewardAndTheShare) {
     constexpr PictureLimit Shared{
         .use = "shared picture", .width = 1920, .height = 1080, .maxBytes = 16 << 20};
     EXPECT_TRUE(Sprite::Decode(Service<platform::Files>().Read(shares[0].file).value_or(""), Shared));
+}
+
+// Where no program opens the shared picture, the game says so, and where the picture lies, and that stays
+// while the episodes' window opens behind it.
+TEST_F(Decoration, ASharedPictureThatNoProgramOpensIsShownWithItsPlace) {
+    Drive("account slots 11 \n login");
+    dynamic_cast<platform::RecordingLauncher&>(Service<platform::Launcher>()).refuses = true;
+    DataManager::StatisticInfo().clickedReviewButton = true;
+    Drive(
+        "skip-cutscene \n tap Claim \n expect PopUpEpisodeShare \n tap Share \n expect-gone "
+        "PopUpEpisodeShare");
+    Drive("wait 1 \n expect LinkPopup/Address");
+    const auto text = [](const char* name) {
+        return FindOfType<LinkPopup>()->Self().Find(name)->Get<Text>()->GetText();
+    };
+    EXPECT_EQ(text("Address"), (dataFolder.Path() / "episode_completed.png").string());
+    EXPECT_EQ(text("Title"), "Can't Open Picture");
+    Drive("tap LinkPopup/Ok \n expect-gone LinkPopup");
 }
 
 TEST_F(Decoration, AnEpilogueThatWasMissedPlaysOnArrivalAndGoesOnWithoutAScreenshot) {

@@ -83,7 +83,7 @@ TextLayout::TextLayout(Request wanted) : request(std::move(wanted)), fontSize(re
     std::vector<Line> lines;
     for (;; fontSize *= ShrinkStep) {
         const bool lastTry = !request.bestFit || fontSize <= request.fontSize * SmallestShare;
-        lines = paragraphs.Break(request.wrap ? room.x / fontSize : Unlimited, lastTry);
+        lines = paragraphs.Break(request.wrap ? room.x / fontSize : Unlimited, lastTry || request.cutWords);
         const float height = 1 + request.lineSpacing * static_cast<float>(lines.size() - 1);
         extent = Vec2(Widest(lines), height) * fontSize;
         if (lastTry || (extent.x <= room.x && extent.y <= room.y)) break;

@@ -18,6 +18,7 @@ struct TextLayout {
         Text::VerticalAlign verticalAlign;
         bool wrap;
         bool bestFit;
+        bool cutWords;
 
         bool operator==(const Request&) const = default;
     };

@@ -22,6 +22,7 @@ void Text::Bind(Binder& bind) {
     bind.Field("lineSpacing", lineSpacing);
     bind.Field("wrap", wrap);
     bind.Field("bestFit", bestFit);
+    bind.Field("cutWords", cutWords);
     bind.Field("outline", outline);
     bind.Field("outlineWidth", outlineWidth);
     bind.Field("drop", drop);
@@ -29,8 +30,8 @@ void Text::Bind(Binder& bind) {
 
 const TextLayout& Text::Layout() {
     const Rect box = Self().LocalRect();
-    TextLayout::Request request{text,   box.min, box.max,       fontSize, lineSpacing,
-                                weight, align,   verticalAlign, wrap,     bestFit};
+    TextLayout::Request request{text,  box.min,       box.max, fontSize, lineSpacing, weight,
+                                align, verticalAlign, wrap,    bestFit,  cutWords};
     if (!layout || layout->request != request) layout = std::make_shared<TextLayout>(std::move(request));
     return *layout;
 }

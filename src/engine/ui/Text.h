@@ -23,6 +23,8 @@ public:
     float lineSpacing = 1.2f;
     bool wrap = true;
     bool bestFit = true;
+    // For a text without spaces, such as an address: it breaks anywhere before it shrinks.
+    bool cutWords = false;
 
     // The outline's width and how far its shadow drops are fractions of the font size.
     Color outline = Color::Clear();

@@ -6,7 +6,8 @@
 #include "engine/ui/Text.h"
 #include "framework/popup/PopupLibrary.h"
 #include "framework/popup/PopupManager.h"
-#include "platform/Launcher.h"
+#include "framework/text/LocalizationText.h"
+#include "framework/ui/BackButtonHandler.h"
 #include "platform/Url.h"
 
 namespace solvanta {
@@ -18,8 +19,24 @@ void LinkPopup::Open(const std::string& url) {
     Service<platform::Launcher>().OpenUrl(url, [url](bool opened) {
         if (opened) return;
         Log::Warning("No program opened " + ShownAddress(url));
-        PopupManager::ShowPopup<LinkPopup>(Popups().LinkPopup)->SetAddress(url);
+        Show()->SetAddress(url);
     });
+}
+
+void LinkPopup::Share(const platform::Launcher::Shared& shared) {
+    Service<platform::Launcher>().Share(shared, [file = shared.file](bool opened) {
+        if (opened) return;
+        Log::Warning("No program opened " + file.string());
+        Show()->SetPicture(file);
+    });
+}
+
+// The answer may come as the game moves on to another screen, which closes every popup; this one stays until
+// the player has read it.
+Ref<LinkPopup> LinkPopup::Show() {
+    const auto popup = PopupManager::ShowPopup<LinkPopup>(Popups().LinkPopup);
+    BackButtonHandler::Instance()->KeepThroughExecuteAll(popup->GetHandle());
+    return popup;
 }
 
 std::string LinkPopup::ShownAddress(const std::string& url) {
@@ -31,11 +48,19 @@ std::string LinkPopup::ShownAddress(const std::string& url) {
 
 void LinkPopup::Bind(Binder& bind) {
     DefaultPopup::Bind(bind);
+    bind.Field("title", title);
+    bind.Field("message", message);
     bind.Field("address", address);
 }
 
 void LinkPopup::SetAddress(const std::string& url) {
     address->SetText(ShownAddress(url));
+}
+
+void LinkPopup::SetPicture(const platform::Path& file) {
+    title->SetText(LocalizationText::GetText("Link_PictureTitle"));
+    message->SetText(LocalizationText::GetText("Link_PictureMessage"));
+    address->SetText(file.string());
 }
 
 SOLVANTA_COMPONENT(LinkPopup);

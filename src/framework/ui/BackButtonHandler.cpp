@@ -47,6 +47,8 @@ void BackButtonHandler::RemoveEvent(const Action<>& dele) {
     const auto newest =
         std::ranges::find(delegates.rbegin(), delegates.rend(), dele.Owner(), &Action<>::Owner);
     if (newest != delegates.rend()) delegates.erase(std::prev(newest.base()));
+    if (std::ranges::find(delegates, dele.Owner(), &Action<>::Owner) == delegates.end())
+        std::erase(lasting, dele.Owner());
 }
 
 void BackButtonHandler::RemoveEventPop() {
@@ -56,11 +58,17 @@ void BackButtonHandler::RemoveEventPop() {
 void BackButtonHandler::RemoveAllEvents() {
     Log::Info(fmt::format("[BackButtonHandler] RemoveAllEvents {0}", delegates.size()));
     delegates.clear();
+    lasting.clear();
 }
 
 void BackButtonHandler::ExecuteAll() {
-    while (!delegates.empty()) {
-        const Action<> newest = delegates.back();
+    const auto isSwept = [this](const Action<>& action) {
+        return std::ranges::find(lasting, action.Owner()) == lasting.end();
+    };
+    for (auto found = std::ranges::find_if(delegates.rbegin(), delegates.rend(), isSwept);
+         found != delegates.rend();
+         found = std::ranges::find_if(delegates.rbegin(), delegates.rend(), isSwept)) {
+        const Action<> newest = *found;
         newest();
         std::erase(delegates, newest);  // By identity, since most actions remove themselves.
     }

@@ -21,8 +21,10 @@ public:
     void RemoveEventPop();
     void RemoveAllEvents();
 
-    // Runs and removes every action, newest first.
+    // Runs and removes every action, newest first, but those of owners that answer the player and stay until
+    // the player closes them.
     void ExecuteAll();
+    void KeepThroughExecuteAll(Handle owner) { lasting.push_back(owner); }
 
     // Unblocks the key, and starts watching it the first time.
     void StartBackButtonEvent();
@@ -35,6 +37,7 @@ private:
     bool RunNewestAction();
 
     std::vector<Action<>> delegates;
+    std::vector<Handle> lasting;
     bool isInitialized = false;
 };
 

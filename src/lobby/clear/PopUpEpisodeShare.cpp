@@ -1,9 +1,9 @@
 #include "lobby/clear/PopUpEpisodeShare.h"
 
 #include "engine/Prelude.h"
+#include "framework/popup/LinkPopup.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/text/LocalizationText.h"
-#include "platform/Launcher.h"
 #include "services/analytics/AppEventManager.h"
 
 namespace solvanta {
@@ -36,7 +36,7 @@ void PopUpEpisodeShare::SetData(const EpisodeProgressInfo& info) {
 }
 
 void PopUpEpisodeShare::Share() {
-    Service<platform::Launcher>().Share({.file = filePath, .subject = "Episode"});
+    LinkPopup::Share({.file = filePath, .subject = "Episode"});
     ShareComplete();
 }
 

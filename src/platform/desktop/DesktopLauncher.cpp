@@ -32,11 +32,11 @@ pid_t Spawn(const std::string& program, const std::string& argument) {
 
 }  // namespace
 
-void DesktopLauncher::Share(const Shared& shared) {
+Launcher::Outcome DesktopLauncher::Offer(const Shared& shared) {
     std::string url = "file://";
     for (const Path& part : std::filesystem::absolute(shared.file).relative_path())
         url += "/" + EscapeUrl(part.string());
-    Follow(Open(url));
+    return Open(url);
 }
 
 Launcher::Outcome DesktopLauncher::Open(const std::string& url) {

@@ -12,11 +12,10 @@ class DesktopLauncher final : public Launcher {
 public:
     explicit DesktopLauncher(std::string opener = "xdg-open") : opener(std::move(opener)) {}
 
-    // A desktop has no share sheet, so a shared picture opens in the picture viewer.
-    void Share(const Shared& shared) override;
-
 private:
     Outcome Open(const std::string& url) override;
+    // A desktop has no share sheet, so a shared picture opens in the picture viewer.
+    Outcome Offer(const Shared& shared) override;
 
     std::string opener;
 };
