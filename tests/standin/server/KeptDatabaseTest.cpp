@@ -135,6 +135,21 @@ TEST_F(KeptDatabaseTest, ADatabaseThatRefusesWritesKeepsTheServerFromStarting) {
     }
 }
 
+// A killed server takes no copy at its exit, and the device has forgotten what was answered since the start.
+TEST_F(KeptDatabaseTest, TheCopyHoldsWhatWasAnsweredBeforeACrash) {
+    ASSERT_EQ(Send(LevelEnd(5, true)).status, 200);
+    const int won = Stored().level;
+    ASSERT_GT(won, 5);
+    server->SettleCopy();
+    const std::optional<std::string> atTheCrash = platform::Files({}).Read(Copy());
+    ASSERT_TRUE(atTheCrash);
+    server.reset();  // Its clean exit's copy is then undone, as a kill would have left it.
+    Fill(Copy(), *atTheCrash);
+    fs::resize_file(File(), 0);
+    Restart();
+    EXPECT_EQ(Stored().level, won);
+}
+
 TEST_F(KeptDatabaseTest, ACopyThatCannotBeMadeLeavesTheOneBefore) {
     server.reset();
     const std::optional<std::string> before = platform::Files({}).Read(Copy());

@@ -108,6 +108,11 @@ KeptDatabase::KeptDatabase(const Path& file, bool hadOne) : file(file), database
     transaction.Commit();
     hasLostAccounts = database.First("SELECT value FROM keeping WHERE name = 'lost'").has_value();
     KeepCopy();
+    copier = std::thread([this] { CopyWhenChanged(); });
+}
+
+KeptDatabase::~KeptDatabase() {
+    StopCopying();
 }
 
 // The opened database is the one that was checked, so that its journal, which holds the latest requests,
@@ -153,13 +158,83 @@ Database KeptDatabase::Open(bool hadOne) {
 }
 
 void KeptDatabase::KeepCopy() {
+    TellFailure(CopyFrom(database));
+}
+
+std::string KeptDatabase::CopyFrom(const Database& source) const {
     try {
-        database.CopyTo(platform::LastCopyOf(file));
+        source.CopyTo(platform::LastCopyOf(file));
     } catch (const DatabaseError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+void KeptDatabase::TellFailure(std::string failure) {
+    const std::lock_guard lock(copying);
+    if (!failure.empty() && failure != lastFailure) {
         notes.push_back(
             fmt::format("No new copy of the database {} could be made, so the one before is kept: {}",
-                        file.string(), error.what()));
+                        file.string(), failure));
     }
+    lastFailure = std::move(failure);
+}
+
+void KeptDatabase::Changed() {
+    const std::lock_guard lock(copying);
+    pending = true;
+    wake.notify_one();
+}
+
+void KeptDatabase::Settle() {
+    std::unique_lock lock(copying);
+    settled.wait(lock, [&] { return stopping || (!pending && !busy); });
+}
+
+void KeptDatabase::Finish() {
+    StopCopying();
+    KeepCopy();
+}
+
+std::vector<std::string> KeptDatabase::TakeNotes() {
+    const std::lock_guard lock(copying);
+    return std::exchange(notes, {});
+}
+
+// Copies through a connection of its own: in the database's journal mode its reading holds up no request,
+// and the copy is whole as of one moment. Changes made while a copy is taken ask for the next one.
+void KeptDatabase::CopyWhenChanged() {
+    std::optional<Database> reader;
+    std::unique_lock lock(copying);
+    for (;;) {
+        wake.wait(lock, [&] { return pending || stopping; });
+        if (stopping) return;
+        pending = false;
+        busy = true;
+        lock.unlock();
+        std::string failure;
+        try {
+            if (!reader) reader.emplace(file);
+            failure = CopyFrom(*reader);
+        } catch (const DatabaseError& error) {
+            failure = error.what();
+        }
+        if (!failure.empty()) reader.reset();  // Opened afresh, in case the file was put back meanwhile.
+        TellFailure(std::move(failure));
+        lock.lock();
+        busy = false;
+        settled.notify_all();
+    }
+}
+
+void KeptDatabase::StopCopying() {
+    {
+        const std::lock_guard lock(copying);
+        stopping = true;
+        wake.notify_one();
+        settled.notify_all();
+    }
+    if (copier.joinable()) copier.join();
 }
 
 }  // namespace solvanta::standin
