@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "standin/server/ServerFixture.h"
 #include "standin/server/state/Database.h"
+#include "standin/server/state/KeptDatabase.h"
 #include "support/ReadOnly.h"
 
 namespace solvanta::standin {
@@ -162,6 +163,25 @@ TEST_F(KeptDatabaseTest, ACopyThatCannotBeMadeLeavesTheOneBefore) {
     fs::resize_file(File(), 0);
     Restart();
     EXPECT_EQ(Stored().level, 5);
+}
+
+// A first start that is killed leaves a database that never held an account, which is no loss: a server that
+// took it for one would answer every device it does not know as one whose account it lost.
+TEST(KeptDatabaseFirstStart, OneThatEndedEarlyLeavesNothingLost) {
+    const std::pair<const char*, void (*)(const fs::path&)> ends[] = {
+        {"just after the file was made", [](const fs::path& file) { Database{file}; }},
+        {"before the server's own tables", [](const fs::path& file) { KeptDatabase(file, false); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        const test::TempFolder folder;
+        const fs::path file = folder.Path() / "server.sqlite";
+        end(file);
+        KeptDatabase store(file, false);
+        EXPECT_FALSE(store.HasLostAccounts());
+        EXPECT_EQ(store.TakeNotes(), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(folder.Path() / "server.sqlite.unreadable"));
+    }
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ Verdict Check(const std::function<Database()>& open, std::optional<Database>& op
         Database database = open();
         if (std::optional<std::string> flaw = database.Flaw())
             return {Verdict::Damaged, "its check finds " + *flaw};
+        // The first start makes every table in one step with the file, so one without any was left by a
+        // start that ended before it, and held nothing.
+        if (database.First("SELECT count(*) FROM sqlite_master") == "0") return {Verdict::Missing, {}};
         for (const auto& [table, columns] : AccountTables()) {
             if (database.Columns(table) != columns)
                 return {Verdict::Damaged, fmt::format("it has no table {} as the server keeps it", table)};
@@ -90,6 +93,15 @@ Path SetAside(const Path& file) {
     return aside;
 }
 
+// Removes a database that holds nothing, with its journals.
+void Forget(const Path& file) {
+    for (const char* journal : Journals) {
+        std::error_code error;
+        fs::remove(Path(file) += journal, error);
+        if (error) throw DatabaseError(fmt::format("Cannot remove {}: {}", file.string(), error.message()));
+    }
+}
+
 bool HasJournals(const Path& file) {
     std::error_code ignored;
     return fs::exists(Path(file) += "-wal", ignored) || fs::exists(Path(file) += "-shm", ignored);
@@ -103,6 +115,7 @@ KeptDatabase::KeptDatabase(const Path& file, bool hadOne) : file(file), database
     // A real write, so that a database that cannot take one is known at the start and not at each request.
     Database::Transaction transaction(database);
     database.Run("CREATE TABLE IF NOT EXISTS keeping (name TEXT PRIMARY KEY, value TEXT)");
+    AccountStore(database).CreateTables();
     if (hasLostAccounts) database.Run("INSERT OR IGNORE INTO keeping VALUES ('lost', datetime('now'))");
     database.Run("REPLACE INTO keeping VALUES ('opened', datetime('now'))");
     transaction.Commit();
@@ -123,6 +136,7 @@ Database KeptDatabase::Open(bool hadOne) {
     Verdict found = Look(file);
     if (found.kind == Verdict::Sound) found = Check([&] { return Database(file); }, opened);
     if (opened) return std::move(*opened);
+    if (found.kind == Verdict::Missing && fs::exists(file)) Forget(file);
     if (found.kind == Verdict::Damaged) {
         const Path aside = SetAside(file);
         notes.push_back(
