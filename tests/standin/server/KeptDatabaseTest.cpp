@@ -169,6 +169,7 @@ TEST_F(KeptDatabaseTest, ACopyThatCannotBeMadeLeavesTheOneBefore) {
 // took it for one would answer every device it does not know as one whose account it lost.
 TEST(KeptDatabaseFirstStart, OneThatEndedEarlyLeavesNothingLost) {
     const std::pair<const char*, void (*)(const fs::path&)> ends[] = {
+        {"while the file was still empty", [](const fs::path& file) { Fill(file, ""); }},
         {"just after the file was made", [](const fs::path& file) { Database{file}; }},
         {"before the server's own tables", [](const fs::path& file) { KeptDatabase(file, false); }},
     };

@@ -21,6 +21,7 @@ constexpr const char* Journals[] = {"", "-wal", "-shm"};
 struct Verdict {
     enum Kind { Missing, Sound, Damaged } kind;
     std::string why;
+    bool isEmpty = false;
 };
 
 // The tables that hold the accounts, as the server makes them. A file without them is no database of ours,
@@ -70,7 +71,7 @@ Verdict Look(const Path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DatabaseError(fmt::format("Cannot read {}: {}", file.string(), std::strerror(errno)));
     in.read(start.data(), static_cast<std::streamsize>(start.size()));
-    if (in.gcount() == 0) return {Verdict::Damaged, "it is empty"};
+    if (in.gcount() == 0) return {Verdict::Damaged, "it is empty", true};
     if (start != Header) return {Verdict::Damaged, "it holds no database"};
     return {Verdict::Sound, {}};
 }
@@ -133,7 +134,11 @@ KeptDatabase::~KeptDatabase() {
 Database KeptDatabase::Open(bool hadOne) {
     platform::Files({}).CreateFolder(file.parent_path());
     std::optional<Database> opened;
+    const Path copy = platform::LastCopyOf(file);
     Verdict found = Look(file);
+    // The library writes a new file's header only after its journal is on the disk, so a first start that
+    // ended meanwhile leaves an empty file where nothing was ever kept.
+    if (found.isEmpty && !hadOne && Look(copy).kind == Verdict::Missing) found = {Verdict::Missing, {}};
     if (found.kind == Verdict::Sound) found = Check([&] { return Database(file); }, opened);
     if (opened) return std::move(*opened);
     if (found.kind == Verdict::Missing && fs::exists(file)) Forget(file);
@@ -146,7 +151,6 @@ Database KeptDatabase::Open(bool hadOne) {
         SetAside(file);
     }
 
-    const Path copy = platform::LastCopyOf(file);
     Verdict copied = Look(copy);
     if (copied.kind == Verdict::Sound) copied = Check([&] { return Database::ReadOnly(copy); }, opened);
     if (opened) {
