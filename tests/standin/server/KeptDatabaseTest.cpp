@@ -1,6 +1,7 @@
 // The accounts outlast damage to the file that holds them: a last good copy takes its place, and where none
 // is left the devices keep what they hold.
 #include <fstream>
+#include <thread>
 
 #include "platform/Files.h"
 #include "standin/server/ServerFixture.h"
@@ -163,6 +164,21 @@ TEST_F(KeptDatabaseTest, ACopyThatCannotBeMadeLeavesTheOneBefore) {
     fs::resize_file(File(), 0);
     Restart();
     EXPECT_EQ(Stored().level, 5);
+}
+
+// Two servers may share a folder, and so the names that their copies are written to.
+TEST(KeptDatabaseShared, CopiesOfTwoServersOnOneFolderTakeTurns) {
+    const test::TempFolder folder;
+    const fs::path file = folder.Path() / "server.sqlite";
+    Database(file).Run("CREATE TABLE t (x)");
+    const auto copy = [&] {
+        Database database(file);
+        for (int time = 0; time < 20; ++time) database.CopyTo(folder.Path() / "server.sqlite.last");
+    };
+    std::thread other([&] { EXPECT_NO_THROW(copy()); });
+    EXPECT_NO_THROW(copy());
+    other.join();
+    EXPECT_EQ(Database::ReadOnly(folder.Path() / "server.sqlite.last").Flaw(), std::nullopt);
 }
 
 // A first start that is killed leaves a database that never held an account, which is no loss: a server that
