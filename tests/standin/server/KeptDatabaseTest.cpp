@@ -152,6 +152,20 @@ TEST_F(KeptDatabaseTest, TheCopyHoldsWhatWasAnsweredBeforeACrash) {
     EXPECT_EQ(Stored().level, won);
 }
 
+// A file removed under a running server holds nothing the copy should take.
+TEST_F(KeptDatabaseTest, ADatabaseRemovedWhileServingIsNotCopiedOverItsCopy) {
+    for (const char* journal : {"", "-wal", "-shm"}) fs::remove(File().string() + journal);
+    ASSERT_EQ(Send(LevelEnd(5, true)).status, 200);
+    server->SettleCopy();
+    const std::optional<std::string> atTheCrash = platform::Files({}).Read(Copy());
+    ASSERT_TRUE(atTheCrash);
+    server.reset();
+    Fill(Copy(), *atTheCrash);
+    fs::remove(File());
+    Restart();
+    EXPECT_EQ(Stored().level, 5) << "as the copy was at the start";
+}
+
 TEST_F(KeptDatabaseTest, ACopyThatCannotBeMadeLeavesTheOneBefore) {
     server.reset();
     const std::optional<std::string> before = platform::Files({}).Read(Copy());

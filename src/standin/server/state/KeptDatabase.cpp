@@ -220,7 +220,8 @@ std::vector<std::string> KeptDatabase::TakeNotes() {
 }
 
 // Copies through a connection of its own: in the database's journal mode its reading holds up no request,
-// and the copy is whole as of one moment. Changes made while a copy is taken ask for the next one.
+// and the copy is whole as of one moment. It only reads, so that a file removed meanwhile is not made anew
+// and copied over the good copy. Changes made while a copy is taken ask for the next one.
 void KeptDatabase::CopyWhenChanged() {
     std::optional<Database> reader;
     std::unique_lock lock(copying);
@@ -232,7 +233,7 @@ void KeptDatabase::CopyWhenChanged() {
         lock.unlock();
         std::string failure;
         try {
-            if (!reader) reader.emplace(file);
+            if (!reader) reader.emplace(Database::ReadOnly(file));
             failure = CopyFrom(*reader);
         } catch (const DatabaseError& error) {
             failure = error.what();
