@@ -35,7 +35,7 @@ Server::Server(const platform::Clock& clock, const platform::Path& dataFolder,
 // A clean exit takes the copy again, so that a database damaged later costs nothing that was answered.
 Server::~Server() {
     const std::lock_guard lock(mutex);
-    backend->store.KeepCopy();
+    backend->store.Finish();
     Tell(backend->store.TakeNotes());
 }
 
@@ -45,7 +45,10 @@ platform::HttpResponse Server::Handle(const platform::HttpRequest& request) {
         const std::lock_guard lock(mutex);
         Database::Transaction transaction(backend->database);
         platform::HttpResponse response = router.Dispatch(request);
-        if (response.Succeeded()) transaction.Commit();
+        if (response.Succeeded()) {
+            transaction.Commit();
+            backend->store.Changed();
+        }
         return response;
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal.status, refusal.what());
@@ -53,6 +56,10 @@ platform::HttpResponse Server::Handle(const platform::HttpRequest& request) {
         Console::PrintError("Stand-in server: {}\n", error.what());
         return ErrorReply(Status::Unavailable, "Unavailable");
     }
+}
+
+void Server::SettleCopy() {
+    backend->store.Settle();
 }
 
 const Keys& Server::GetKeys() const {
@@ -99,6 +106,7 @@ void Server::EditAccount(const std::function<void(Account&)>& edit, std::string_
     edit(*account);
     backend->accounts.Save(*account);
     transaction.Commit();
+    backend->store.Changed();
 }
 
 void Server::SetOption(Option option, int value) {

@@ -64,6 +64,9 @@ public:
     void SetOption(Option option, int value);
     void EditTables(const std::function<void(Tables&)>& edit);
 
+    // Waits until the last good copy of the database holds every change committed so far.
+    void SettleCopy();
+
     // The bodies of the analytics events received, oldest first.
     std::vector<platform::Json> AnalyticsEvents();
 

@@ -1,10 +1,12 @@
 // The accounts outlast damage to the file that holds them: a last good copy takes its place, and where none
 // is left the devices keep what they hold.
 #include <fstream>
+#include <thread>
 
 #include "platform/Files.h"
 #include "standin/server/ServerFixture.h"
 #include "standin/server/state/Database.h"
+#include "standin/server/state/KeptDatabase.h"
 #include "support/ReadOnly.h"
 
 namespace solvanta::standin {
@@ -135,6 +137,35 @@ TEST_F(KeptDatabaseTest, ADatabaseThatRefusesWritesKeepsTheServerFromStarting) {
     }
 }
 
+// A killed server takes no copy at its exit, and the device has forgotten what was answered since the start.
+TEST_F(KeptDatabaseTest, TheCopyHoldsWhatWasAnsweredBeforeACrash) {
+    ASSERT_EQ(Send(LevelEnd(5, true)).status, 200);
+    const int won = Stored().level;
+    ASSERT_GT(won, 5);
+    server->SettleCopy();
+    const std::optional<std::string> atTheCrash = platform::Files({}).Read(Copy());
+    ASSERT_TRUE(atTheCrash);
+    server.reset();  // Its clean exit's copy is then undone, as a kill would have left it.
+    Fill(Copy(), *atTheCrash);
+    fs::resize_file(File(), 0);
+    Restart();
+    EXPECT_EQ(Stored().level, won);
+}
+
+// A file removed under a running server holds nothing the copy should take.
+TEST_F(KeptDatabaseTest, ADatabaseRemovedWhileServingIsNotCopiedOverItsCopy) {
+    for (const char* journal : {"", "-wal", "-shm"}) fs::remove(File().string() + journal);
+    ASSERT_EQ(Send(LevelEnd(5, true)).status, 200);
+    server->SettleCopy();
+    const std::optional<std::string> atTheCrash = platform::Files({}).Read(Copy());
+    ASSERT_TRUE(atTheCrash);
+    server.reset();
+    Fill(Copy(), *atTheCrash);
+    fs::remove(File());
+    Restart();
+    EXPECT_EQ(Stored().level, 5) << "as the copy was at the start";
+}
+
 TEST_F(KeptDatabaseTest, ACopyThatCannotBeMadeLeavesTheOneBefore) {
     server.reset();
     const std::optional<std::string> before = platform::Files({}).Read(Copy());
@@ -147,6 +178,41 @@ TEST_F(KeptDatabaseTest, ACopyThatCannotBeMadeLeavesTheOneBefore) {
     fs::resize_file(File(), 0);
     Restart();
     EXPECT_EQ(Stored().level, 5);
+}
+
+// Two servers may share a folder, and so the names that their copies are written to.
+TEST(KeptDatabaseShared, CopiesOfTwoServersOnOneFolderTakeTurns) {
+    const test::TempFolder folder;
+    const fs::path file = folder.Path() / "server.sqlite";
+    Database(file).Run("CREATE TABLE t (x)");
+    const auto copy = [&] {
+        Database database(file);
+        for (int time = 0; time < 20; ++time) database.CopyTo(folder.Path() / "server.sqlite.last");
+    };
+    std::thread other([&] { EXPECT_NO_THROW(copy()); });
+    EXPECT_NO_THROW(copy());
+    other.join();
+    EXPECT_EQ(Database::ReadOnly(folder.Path() / "server.sqlite.last").Flaw(), std::nullopt);
+}
+
+// A first start that is killed leaves a database that never held an account, which is no loss: a server that
+// took it for one would answer every device it does not know as one whose account it lost.
+TEST(KeptDatabaseFirstStart, OneThatEndedEarlyLeavesNothingLost) {
+    const std::pair<const char*, void (*)(const fs::path&)> ends[] = {
+        {"while the file was still empty", [](const fs::path& file) { Fill(file, ""); }},
+        {"just after the file was made", [](const fs::path& file) { Database{file}; }},
+        {"before the server's own tables", [](const fs::path& file) { KeptDatabase(file, false); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        const test::TempFolder folder;
+        const fs::path file = folder.Path() / "server.sqlite";
+        end(file);
+        KeptDatabase store(file, false);
+        EXPECT_FALSE(store.HasLostAccounts());
+        EXPECT_EQ(store.TakeNotes(), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(folder.Path() / "server.sqlite.unreadable"));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -73,7 +74,27 @@ bool Database::IsReadOnly() const {
     return sqlite3_db_readonly(connection.get(), "main") == 1;
 }
 
+// Held while a copy is written: another server on the same folder writes to the same names, and each would
+// remove the other's half-written file. The system lets go of it should the process be killed.
+class CopyLock {
+public:
+    explicit CopyLock(const platform::Path& file) : name(platform::Path(file) += ".lock") {
+        descriptor = open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OwnerOnly);
+        while (descriptor >= 0 && flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        if (descriptor < 0) throw DatabaseError("Cannot write " + name.string() + ": " + strerror(errno));
+    }
+    ~CopyLock() { close(descriptor); }
+    CopyLock(const CopyLock&) = delete;
+    CopyLock& operator=(const CopyLock&) = delete;
+
+private:
+    platform::Path name;
+    int descriptor;
+};
+
 void Database::CopyTo(const platform::Path& file) const {
+    const CopyLock lock(file);
     const platform::Path partial = platform::Path(file) += ".partial";
     // The backup gives the copy the journal mode of this database, so any of the journals may be left.
     const auto clear = [&] {

@@ -21,6 +21,7 @@ constexpr const char* Journals[] = {"", "-wal", "-shm"};
 struct Verdict {
     enum Kind { Missing, Sound, Damaged } kind;
     std::string why;
+    bool isEmpty = false;
 };
 
 // The tables that hold the accounts, as the server makes them. A file without them is no database of ours,
@@ -43,6 +44,9 @@ Verdict Check(const std::function<Database()>& open, std::optional<Database>& op
         Database database = open();
         if (std::optional<std::string> flaw = database.Flaw())
             return {Verdict::Damaged, "its check finds " + *flaw};
+        // The first start makes every table in one step with the file, so one without any was left by a
+        // start that ended before it, and held nothing.
+        if (database.First("SELECT count(*) FROM sqlite_master") == "0") return {Verdict::Missing, {}};
         for (const auto& [table, columns] : AccountTables()) {
             if (database.Columns(table) != columns)
                 return {Verdict::Damaged, fmt::format("it has no table {} as the server keeps it", table)};
@@ -67,7 +71,7 @@ Verdict Look(const Path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DatabaseError(fmt::format("Cannot read {}: {}", file.string(), std::strerror(errno)));
     in.read(start.data(), static_cast<std::streamsize>(start.size()));
-    if (in.gcount() == 0) return {Verdict::Damaged, "it is empty"};
+    if (in.gcount() == 0) return {Verdict::Damaged, "it is empty", true};
     if (start != Header) return {Verdict::Damaged, "it holds no database"};
     return {Verdict::Sound, {}};
 }
@@ -90,6 +94,15 @@ Path SetAside(const Path& file) {
     return aside;
 }
 
+// Removes a database that holds nothing, with its journals.
+void Forget(const Path& file) {
+    for (const char* journal : Journals) {
+        std::error_code error;
+        fs::remove(Path(file) += journal, error);
+        if (error) throw DatabaseError(fmt::format("Cannot remove {}: {}", file.string(), error.message()));
+    }
+}
+
 bool HasJournals(const Path& file) {
     std::error_code ignored;
     return fs::exists(Path(file) += "-wal", ignored) || fs::exists(Path(file) += "-shm", ignored);
@@ -103,11 +116,17 @@ KeptDatabase::KeptDatabase(const Path& file, bool hadOne) : file(file), database
     // A real write, so that a database that cannot take one is known at the start and not at each request.
     Database::Transaction transaction(database);
     database.Run("CREATE TABLE IF NOT EXISTS keeping (name TEXT PRIMARY KEY, value TEXT)");
+    AccountStore(database).CreateTables();
     if (hasLostAccounts) database.Run("INSERT OR IGNORE INTO keeping VALUES ('lost', datetime('now'))");
     database.Run("REPLACE INTO keeping VALUES ('opened', datetime('now'))");
     transaction.Commit();
     hasLostAccounts = database.First("SELECT value FROM keeping WHERE name = 'lost'").has_value();
     KeepCopy();
+    copier = std::thread([this] { CopyWhenChanged(); });
+}
+
+KeptDatabase::~KeptDatabase() {
+    StopCopying();
 }
 
 // The opened database is the one that was checked, so that its journal, which holds the latest requests,
@@ -115,9 +134,14 @@ KeptDatabase::KeptDatabase(const Path& file, bool hadOne) : file(file), database
 Database KeptDatabase::Open(bool hadOne) {
     platform::Files({}).CreateFolder(file.parent_path());
     std::optional<Database> opened;
+    const Path copy = platform::LastCopyOf(file);
     Verdict found = Look(file);
+    // The library writes a new file's header only after its journal is on the disk, so a first start that
+    // ended meanwhile leaves an empty file where nothing was ever kept.
+    if (found.isEmpty && !hadOne && Look(copy).kind == Verdict::Missing) found = {Verdict::Missing, {}};
     if (found.kind == Verdict::Sound) found = Check([&] { return Database(file); }, opened);
     if (opened) return std::move(*opened);
+    if (found.kind == Verdict::Missing && fs::exists(file)) Forget(file);
     if (found.kind == Verdict::Damaged) {
         const Path aside = SetAside(file);
         notes.push_back(
@@ -127,7 +151,6 @@ Database KeptDatabase::Open(bool hadOne) {
         SetAside(file);
     }
 
-    const Path copy = platform::LastCopyOf(file);
     Verdict copied = Look(copy);
     if (copied.kind == Verdict::Sound) copied = Check([&] { return Database::ReadOnly(copy); }, opened);
     if (opened) {
@@ -153,13 +176,84 @@ Database KeptDatabase::Open(bool hadOne) {
 }
 
 void KeptDatabase::KeepCopy() {
+    TellFailure(CopyFrom(database));
+}
+
+std::string KeptDatabase::CopyFrom(const Database& source) const {
     try {
-        database.CopyTo(platform::LastCopyOf(file));
+        source.CopyTo(platform::LastCopyOf(file));
     } catch (const DatabaseError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+void KeptDatabase::TellFailure(std::string failure) {
+    const std::lock_guard lock(copying);
+    if (!failure.empty() && failure != lastFailure) {
         notes.push_back(
             fmt::format("No new copy of the database {} could be made, so the one before is kept: {}",
-                        file.string(), error.what()));
+                        file.string(), failure));
     }
+    lastFailure = std::move(failure);
+}
+
+void KeptDatabase::Changed() {
+    const std::lock_guard lock(copying);
+    pending = true;
+    wake.notify_one();
+}
+
+void KeptDatabase::Settle() {
+    std::unique_lock lock(copying);
+    settled.wait(lock, [&] { return stopping || (!pending && !busy); });
+}
+
+void KeptDatabase::Finish() {
+    StopCopying();
+    KeepCopy();
+}
+
+std::vector<std::string> KeptDatabase::TakeNotes() {
+    const std::lock_guard lock(copying);
+    return std::exchange(notes, {});
+}
+
+// Copies through a connection of its own: in the database's journal mode its reading holds up no request,
+// and the copy is whole as of one moment. It only reads, so that a file removed meanwhile is not made anew
+// and copied over the good copy. Changes made while a copy is taken ask for the next one.
+void KeptDatabase::CopyWhenChanged() {
+    std::optional<Database> reader;
+    std::unique_lock lock(copying);
+    for (;;) {
+        wake.wait(lock, [&] { return pending || stopping; });
+        if (stopping) return;
+        pending = false;
+        busy = true;
+        lock.unlock();
+        std::string failure;
+        try {
+            if (!reader) reader.emplace(Database::ReadOnly(file));
+            failure = CopyFrom(*reader);
+        } catch (const DatabaseError& error) {
+            failure = error.what();
+        }
+        if (!failure.empty()) reader.reset();  // Opened afresh, in case the file was put back meanwhile.
+        TellFailure(std::move(failure));
+        lock.lock();
+        busy = false;
+        settled.notify_all();
+    }
+}
+
+void KeptDatabase::StopCopying() {
+    {
+        const std::lock_guard lock(copying);
+        stopping = true;
+        wake.notify_one();
+        settled.notify_all();
+    }
+    if (copier.joinable()) copier.join();
 }
 
 }  // namespace solvanta::standin
