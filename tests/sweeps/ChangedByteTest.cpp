@@ -124,27 +124,9 @@ private:
         }
     }
 
-    // The next start, offline and then online, has at least what the sitting had before its last deed, and
-    // game and server agree on holdings that the sitting passed through.
+    // The next start, offline and then online, has at least what the sitting had before its last deed.
     void ExpectAtMostTheLastDeedLost(Player& player) {
-        const size_t kept = history.size() - 2;
-        const Holdings& secured = history[kept];
-        player.App().SetNetwork(false);
-        player.Start();
-        const Holdings offline = Holdings::InGame();
-        EXPECT_TRUE(offline.level >= secured.level && offline.slots >= secured.slots &&
-                    offline.jewels >= secured.jewels && offline.payments >= secured.payments)
-            << "Offline the game has " << offline << ", but it had " << history.back();
-        player.App().Quit();
-
-        player.App().SetNetwork(true);
-        player.Start();
-        player.AwaitDelivery();
-        const Holdings holdings = Holdings::OnServer(player.App().Server());
-        EXPECT_EQ(Holdings::InGame(), holdings);
-        const auto found = std::ranges::find(history, holdings);
-        ASSERT_NE(found, history.end()) << "The player never had " << holdings;
-        EXPECT_GE(static_cast<size_t>(found - history.begin()), kept) << "The player is back at " << holdings;
+        ExpectDeedsKept(player, history, history.size() - 2);
         player.App().Quit();
     }
 

@@ -1,5 +1,7 @@
 #include "sweeps/Player.h"
 
+#include <gtest/gtest.h>
+
 #include <fmt/ranges.h>
 #include <sstream>
 
@@ -75,6 +77,26 @@ Holdings Holdings::OnServer(standin::Server& server) {
     return {account.level,    CountBuilt(account.Progress(account.currentCareer).slots),
             account.coins,    account.jewels,
             account.payCount, {account.items.begin() + Good::FirstItem, account.items.end()}};
+}
+
+void ExpectDeedsKept(Player& player, const std::vector<Holdings>& history, size_t kept) {
+    const Holdings& secured = history[kept];
+    player.App().SetNetwork(false);
+    player.Start();
+    const Holdings offline = Holdings::InGame();
+    EXPECT_TRUE(offline.level >= secured.level && offline.slots >= secured.slots &&
+                offline.jewels >= secured.jewels && offline.payments >= secured.payments)
+        << "Offline the game has " << offline << ", but it had " << history.back();
+    player.App().Quit();
+
+    player.App().SetNetwork(true);
+    player.Start();
+    player.AwaitDelivery();
+    const Holdings holdings = Holdings::OnServer(player.App().Server());
+    EXPECT_EQ(Holdings::InGame(), holdings);
+    const auto found = std::ranges::find(history, holdings);
+    ASSERT_NE(found, history.end()) << "The player never had " << holdings;
+    EXPECT_GE(static_cast<size_t>(found - history.begin()), kept) << "The player is back at " << holdings;
 }
 
 std::ostream& operator<<(std::ostream& out, const Holdings& holdings) {

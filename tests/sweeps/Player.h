@@ -23,6 +23,12 @@ struct Holdings {
 
 std::ostream& operator<<(std::ostream& out, const Holdings& holdings);
 
+class Player;
+
+// The next start, offline and then online, has at least what the sitting had after that many deeds of its
+// history, and game and server agree on holdings that the sitting passed through.
+void ExpectDeedsKept(Player& player, const std::vector<Holdings>& history, size_t kept);
+
 class Player {
 public:
     // The clock starts that many hours late, for a folder that has been played in before.

@@ -307,26 +307,7 @@ private:
         ExpectDeedsKept(player, history.size() - 2);
     }
 
-    // The next start, offline and then online, has at least what the sitting had after that many deeds.
-    void ExpectDeedsKept(Player& player, size_t kept) {
-        const Holdings& secured = history[kept];
-        player.App().SetNetwork(false);
-        player.Start();
-        const Holdings offline = Holdings::InGame();
-        EXPECT_TRUE(offline.level >= secured.level && offline.slots >= secured.slots &&
-                    offline.jewels >= secured.jewels && offline.payments >= secured.payments)
-            << "Offline the game has " << offline << ", but it had " << history.back();
-        player.App().Quit();
-
-        player.App().SetNetwork(true);
-        player.Start();
-        player.AwaitDelivery();
-        const Holdings holdings = Holdings::OnServer(player.App().Server());
-        EXPECT_EQ(Holdings::InGame(), holdings);
-        const std::optional<size_t> deeds = DeedsBehind(holdings);
-        ASSERT_TRUE(deeds) << "The player never had " << holdings;
-        EXPECT_GE(*deeds, kept) << "The player is back at " << holdings;
-    }
+    void ExpectDeedsKept(Player& player, size_t kept) { test::ExpectDeedsKept(player, history, kept); }
 
     void WithPlayer(const std::function<void(Player&)>& use) {
         const TempFolder folder;
