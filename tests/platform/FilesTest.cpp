@@ -37,7 +37,8 @@ TEST(Files, TheBackgroundWritesTheBytesThatWaitWithoutCopyingThem) {
     const char* const given = bytes.data();
     const char* written = nullptr;
     {
-        platform::BackgroundWriter writer([&](const platform::Change& change) { written = change.bytes.data(); });
+        platform::BackgroundWriter writer(
+            [&](const platform::Change& change) { written = change.bytes.data(); });
         writer.Add({"download", std::move(bytes)});
     }
     EXPECT_EQ(written, given);
