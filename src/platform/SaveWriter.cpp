@@ -7,7 +7,7 @@ namespace {
 
 template <class Save>
 auto FileOf(Save& save, const Path& path) {
-    return std::ranges::find(save.files, path, &std::pair<Path, std::string>::first);
+    return std::ranges::find(save.files, path, [](const auto& file) -> const Path& { return file.first; });
 }
 
 }  // namespace
@@ -85,10 +85,11 @@ void SaveWriter::Add(SaveChange change) {
             save->first = handovers;
         }
         for (auto& [path, bytes] : change.files) {
+            auto shared = std::make_shared<const std::string>(std::move(bytes));
             if (const auto file = FileOf(*save, path); file != save->files.end()) {
-                file->second = std::move(bytes);
+                file->second = std::move(shared);
             } else {
-                save->files.emplace_back(path, std::move(bytes));
+                save->files.emplace_back(path, std::move(shared));
             }
         }
         for (Path& earlier : change.after) {
@@ -160,7 +161,7 @@ std::optional<std::string> SaveWriter::Pending(const Path& path) const {
     const std::scoped_lock lock(mutex);
     const Waiting* save = Find(path);
     if (!save) return std::nullopt;
-    return FileOf(*save, path)->second;
+    return *FileOf(*save, path)->second;
 }
 
 bool SaveWriter::HasPendingBelow(const Path& folder) const {
@@ -227,12 +228,13 @@ void SaveWriter::Run(const std::stop_token& stop) {
 
 void SaveWriter::MakeOne(std::unique_lock<std::mutex>& lock, Waiting& save) {
     save.isMaking = true;
-    const std::vector<std::pair<Path, std::string>> files = save.files;
+    // The bytes are shared, not copied: a copy made on this thread would leave its memory with the thread.
+    const std::vector<std::pair<Path, Bytes>> files = save.files;
     const uint64_t made = save.last;
     lock.unlock();
     std::optional<FileError> error;
     try {
-        for (const auto& [path, bytes] : files) make(path, bytes);
+        for (const auto& [path, bytes] : files) make(path, *bytes);
     } catch (const FileError& failure) {
         error = failure;
     }

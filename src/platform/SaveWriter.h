@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -64,8 +65,12 @@ public:
     std::vector<std::pair<Files::Failed, std::string>> TakeFailures();
 
 private:
+    // Newer bytes take the place of those that wait rather than change them, so a save being made holds its
+    // own.
+    using Bytes = std::shared_ptr<const std::string>;
+
     struct Waiting {
-        std::vector<std::pair<Path, std::string>> files;
+        std::vector<std::pair<Path, Bytes>> files;
         std::vector<Path> after;
         Files::Failed failed;
         uint64_t first = 0;  // The oldest handover whose bytes are not yet on the disk.

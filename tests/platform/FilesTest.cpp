@@ -6,6 +6,7 @@
 
 #include "platform/BackgroundWriter.h"
 #include "platform/Files.h"
+#include "platform/SaveWriter.h"
 #include "support/Folders.h"
 #include "support/RefusingDisk.h"
 
@@ -40,6 +41,21 @@ TEST(Files, TheBackgroundWritesTheBytesThatWaitWithoutCopyingThem) {
         platform::BackgroundWriter writer(
             [&](const platform::Change& change) { written = change.bytes.data(); });
         writer.Add({"download", std::move(bytes)});
+    }
+    EXPECT_EQ(written, given);
+}
+
+// So is a save, whose bytes may change while they are written.
+TEST(Files, ASaveIsWrittenFromTheBytesThatWaitWithoutCopyingThem) {
+    constexpr size_t Megabyte = 1 << 20;
+    std::string bytes(4 * Megabyte, 'x');
+    const char* const given = bytes.data();
+    const char* written = nullptr;
+    {
+        platform::SaveWriter writer([&](const Path&, std::string_view save) { written = save.data(); });
+        platform::SaveChange save;
+        save.files.emplace_back("save", std::move(bytes));
+        writer.Add(std::move(save));
     }
     EXPECT_EQ(written, given);
 }

@@ -14,6 +14,8 @@ namespace {
 constexpr int BusyWaitMilliseconds = 1000;
 
 constexpr mode_t OwnerOnly = 0600;
+// A connection used only for copying keeps so few pages in its cache.
+constexpr const char* SmallCache = "PRAGMA cache_size = 16";
 
 // The accounts are guarded by nothing but their device ids, so no other user of the machine may read
 // them. SQLite gives its journal files the mode of the database file, so that file is made first; a file
@@ -62,8 +64,12 @@ Database::Database(const platform::Path& file)
     Run("PRAGMA synchronous = FULL");  // The game forgets a request once it is answered.
 }
 
+// Only copies read through it, page by page, so it keeps few of them: a cache of the whole database would
+// stay with the copying thread for the rest of the run.
 Database Database::ReadOnly(const platform::Path& file) {
-    return Database(Raw{}, file.c_str(), SQLITE_OPEN_READONLY);
+    Database database(Raw{}, file.c_str(), SQLITE_OPEN_READONLY);
+    database.Run(SmallCache);
+    return database;
 }
 
 Database Database::InMemory() {
@@ -106,6 +112,7 @@ void Database::CopyTo(const platform::Path& file) const {
     try {
         KeepToOwner(partial);
         Database copy(Raw{}, partial.c_str(), SQLITE_OPEN_READWRITE);
+        copy.Run(SmallCache);
         sqlite3_backup* backup = sqlite3_backup_init(copy.connection.get(), "main", connection.get(), "main");
         if (!backup) copy.Check(sqlite3_errcode(copy.connection.get()));
         const int stepped = sqlite3_backup_step(backup, -1);
